@@ -1,0 +1,28 @@
+#pragma once
+// Audio output: one WAV voice and one MIDI player opened under a name.
+
+#include <optional>
+#include <string>
+
+namespace pv {
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+
+  // Plays a WAV file. A new WAV replaces the one playing. Synchronous play returns when
+  // the sound has finished; asynchronous play returns at once. A looping WAV repeats
+  // until another WAV replaces it. A file that cannot be played is silent.
+  virtual void PlayWav(const std::string& path, bool loop, bool synchronous) = 0;
+
+  // MIDI music under an alias. Each returns false on failure.
+  virtual bool OpenMidi(const std::string& path, const std::string& alias) = 0;
+  virtual bool PlayMidi(const std::string& alias) = 0;
+  // Length and position in one unit, so that position == length at the end of the piece.
+  virtual std::optional<long> MidiLength(const std::string& alias) = 0;
+  virtual std::optional<long> MidiPosition(const std::string& alias) = 0;
+  // Closes every MIDI player opened so far.
+  virtual void CloseAll() = 0;
+};
+
+}  // namespace pv

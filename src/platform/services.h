@@ -1,0 +1,74 @@
+#pragma once
+// The platform layer: the few services the core needs from the outside world.
+// The desktop build provides them with Qt, SDL2 and FluidSynth (platform/desktop);
+// the tests provide fakes (tests/support).
+
+#include <cstdint>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace pv {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Seconds since midnight with fractions, as the activities record them.
+  virtual double SecondsSinceMidnight() = 0;
+  // Seconds on a clock that never wraps or jumps; for waits and durations.
+  virtual double MonotonicSeconds() = 0;
+  // Gives the processor away for about this long (clock waits sleep in short slices).
+  virtual void Sleep(double seconds) = 0;
+};
+
+class EventPump {
+ public:
+  virtual ~EventPump() = default;
+  // Lets pending window events run: key events and button clicks are delivered here.
+  virtual void DoEvents() = 0;
+};
+
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // The rectangle of the stage changed; it must become visible at once.
+  virtual void Present(const Rect& changed) = 0;
+  // Everything presented so far must now be on the screen (called before any wait).
+  virtual void Flush() = 0;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+  // True for OK, false for Cancel.
+  virtual bool AskOkCancel(const std::string& text, const std::string& title) = 0;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Opens a file with the desktop's associated program. False when it could not be started.
+  virtual bool OpenFile(const std::string& path) = 0;
+};
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // Size of the screen the program is on, in device-independent pixels.
+  virtual ScreenSize Size() = 0;
+};
+
+class Random {
+ public:
+  virtual ~Random() = default;
+  // A number in [0, 1), as the platform's pseudo-random source gives it.
+  virtual double Next() = 0;
+};
+
+}  // namespace pv

@@ -1,0 +1,60 @@
+#pragma once
+// The model of the activity window: its off-screen surfaces, its stage, its buttons and
+// labels, and its three key fields. The desktop window is a view of this model.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace pv {
+
+struct Control {
+  std::string Caption;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = false;
+};
+
+// What the core asks of the window that shows the model.
+class ActivityView {
+ public:
+  virtual ~ActivityView() = default;
+  // Inner size of the activity window in device-independent pixels.
+  virtual int WindowWidth() = 0;
+  virtual int WindowHeight() = 0;
+  // A control's caption, place or visibility changed.
+  virtual void ControlsChanged() = 0;
+  // Give the keyboard focus to the stage, so no button has it.
+  virtual void FocusStage() = 0;
+};
+
+constexpr int kPoolSize = 12;
+
+struct ActivityWindow {
+  Surface PBACK;  // the visible stage
+  std::array<Surface, kPoolSize> PBPic;
+  std::array<Surface, kPoolSize> PBMask;
+  Surface PBSaveBack;
+  Surface PBTemp;
+  Surface PBBltTemp;
+  Surface PBScanPointer, PBScanPointerMask, PBScanPointerBack;
+  Surface PBSwitchLeft, PBSwitchMaskLeft, PBSwitchSaveBackLeft;
+  Surface PBSwitchRight, PBSwitchMaskRight, PBSwitchSaveBackRight;
+
+  Control CmdNext{"Next", 0, 0, 100, 30, true};
+  Control CmdQuit{"Activities", 0, 0, 100, 30, true};
+  Control LabLitRemainLeft{"Presses Remaining", 0, 0, 140, 20, false};
+  Control LabRemainLeft{"", 0, 0, 140, 20, false};
+  Control LabLitRemainRight{"Presses Remaining", 0, 0, 140, 20, false};
+  Control LabRemainRight{"", 0, 0, 140, 20, false};
+
+  std::int16_t LeftPressed = 0;
+  std::int16_t RightPressed = 0;
+  std::int16_t KeyReleased = 1;
+};
+
+}  // namespace pv

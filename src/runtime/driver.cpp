@@ -1,0 +1,85 @@
+#include "runtime/driver.h"
+
+#include "activities/segment_table.h"
+#include "sprites/picture_pool.h"
+#include "timing_sound/sound.h"
+
+namespace pv {
+
+void CmdNext_Click(Context& cx) {
+  StopSound(cx);
+  cx.run.NextRequested = 1;
+  cx.run.AbortWait = kTrue;
+}
+
+void CmdQuit_Click(Context& cx) {
+  StopSound(cx);
+  cx.run.AbortWait = kTrue;
+  cx.run.QuitRequested = 1;
+}
+
+void RunActivities(Context& cx) {
+  cx.win.KeyReleased = 1;
+  cx.run.QuitRequested = 0;
+  cx.run.RewardIndex = 0;
+  bool anySelected = false;
+  for (int i = 1; i <= kSegmentCount; ++i) anySelected |= cx.run.SegmentSelected[i] == 1;
+  // With nothing selected the cycle would never reach a check of QuitRequested.
+  while (anySelected && cx.run.QuitRequested != 1) {
+    for (const Segment& segment : SegmentTable()) {
+      if (cx.run.SegmentSelected[segment.Number] != 1) continue;
+      PrepareActivityScreen(cx);
+      segment.Run(cx);
+      cx.selection.CheckSegment[segment.Number] = false;
+      if (cx.run.QuitRequested == 1) break;
+    }
+  }
+  cx.run.QuitRequested = 0;
+}
+
+namespace {
+
+void PlaceBelow(Control& label, const Control& above) {
+  label.Left = above.Left;
+  label.Top = above.Top + above.Height + 1;
+  label.Visible = false;
+}
+
+}  // namespace
+
+void PrepareActivityScreen(Context& cx) {
+  ActivityWindow& w = cx.win;
+  cx.run.IterationNumber = 1;
+  StopSound(cx);
+  const int width = cx.platform.view ? cx.platform.view->WindowWidth() : w.PBACK.Width();
+  const int height = cx.platform.view ? cx.platform.view->WindowHeight() : w.PBACK.Height();
+  w.PBACK.Resize(width, height);
+  const Rect whole = w.PBACK.FillRect(0, 0, width, height, 0);
+  if (cx.platform.presenter) cx.platform.presenter->Present(whole);
+  w.PBSaveBack.Resize(width, height);
+  w.PBTemp.Resize(700, 550);
+  w.PBBltTemp.Resize(700, 550);
+  ComputeScreenGrid(cx);
+  cx.sprites.SlotInUse.fill(0);
+  cx.sprites.SlotLayout.clear();
+  cx.sprites.SlotCount = 0;
+  cx.sprites.ScanTargetCount = 0;
+  Blit(w.PBSaveBack, 0, 0, width, height, w.PBACK, 0, 0, RasterOp::Copy);
+
+  w.CmdQuit.Left = cx.sprites.Grid.ScreenWidthPx - w.CmdQuit.Width;
+  w.CmdQuit.Top = 0;
+  w.CmdQuit.Visible = true;
+  w.CmdNext.Left = 0;
+  w.CmdNext.Top = 0;
+  w.CmdNext.Visible = true;
+  PlaceBelow(w.LabLitRemainLeft, w.CmdNext);
+  PlaceBelow(w.LabRemainLeft, w.LabLitRemainLeft);
+  PlaceBelow(w.LabLitRemainRight, w.CmdQuit);
+  PlaceBelow(w.LabRemainRight, w.LabLitRemainRight);
+  if (cx.platform.view) {
+    cx.platform.view->ControlsChanged();
+    cx.platform.view->FocusStage();
+  }
+}
+
+}  // namespace pv

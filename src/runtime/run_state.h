@@ -1,0 +1,43 @@
+#pragma once
+// The program-wide state of a run of activities, shared by the driver, the switch input,
+// the shared routines, the statistics writer and every activity.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pv {
+
+constexpr std::int16_t kTrue = -1;   // 16-bit boolean true
+constexpr std::int16_t kFalse = 0;
+
+struct RunState {
+  std::array<std::int16_t, 31> SegmentSelected{};  // 1 = segment i selected; only 1..21 used
+  std::int16_t RunIterations = 1;
+  std::int16_t NextRequested = 0;  // flag
+  std::int16_t QuitRequested = 0;  // flag
+  std::int16_t AbortWait = kFalse;  // boolean
+  std::int16_t IterationNumber = 1;
+  std::int16_t RewardIndex = 0;
+
+  // Statistics of the running activity.
+  std::string ActivityName;
+  double ActivityStartTime = 0;       // seconds since midnight
+  double ActivityStartMonotonic = 0;  // the same moment on the clock that does not wrap
+  std::int16_t LeftPresses = 0;
+  std::int16_t RightPresses = 0;
+  std::int16_t InappropriateLeftPresses = 0;
+  std::int16_t InappropriateRightPresses = 0;
+
+  std::int16_t LeftSwitchActive = kFalse;
+  std::int16_t RightSwitchActive = kFalse;
+  std::int16_t LeftPressesUsed = 0;
+  std::int16_t RightPressesUsed = 0;
+  std::string MusicFileName;
+
+  // Set by the statistics writer when a record could not be written; told to the teacher
+  // once the run is back at the activity selection.
+  std::string StatisticsFailure;
+};
+
+}  // namespace pv

@@ -1,0 +1,140 @@
+#include "sprites/picture_pool.h"
+
+#include <utility>
+
+#include "runtime/rounding.h"
+#include "sprites/drawing.h"
+
+namespace pv {
+
+void ComputeScreenGrid(Context& cx) {
+  const double h = cx.platform.view ? cx.platform.view->WindowHeight() : cx.win.PBACK.Height();
+  const double w = cx.platform.view ? cx.platform.view->WindowWidth() : cx.win.PBACK.Width();
+  ScreenGrid& g = cx.sprites.Grid;
+  g.ScreenHeightPx = Round16(h);
+  g.ScreenWidthPx = Round16(w);
+  g.RowThird = Round16(h / 3);
+  g.RowTwoThirds = Round16((h / 3) * 2);
+  g.RowHalf = Round16(h / 2);
+  g.RowQuarter = Round16(h / 4);
+  g.RowThreeQuarters = Round16((h / 4) * 3);
+  g.ColHalf = Round16(w / 2);
+  g.ColQuarter = Round16(w / 4);
+  g.ColThreeQuarters = Round16((w / 4) * 3);
+}
+
+int TakePoolSlot(Context& cx, const std::string& messageWhenFull) {
+  int chosen = -1;
+  for (int i = 0; i < kPoolSize; ++i) {
+    if (chosen < 0 && cx.sprites.SlotInUse[i] == 0) {
+      chosen = i;
+      cx.sprites.SlotInUse[i] = 1;
+    }
+  }
+  if (chosen < 0) cx.platform.dialogs->ShowMessage(messageWhenFull, kProgramTitle);
+  return chosen;
+}
+
+namespace {
+
+// Masks are thresholded to pure black and white, so that JPEG noise leaves no fringe.
+void ThresholdMask(Surface& mask) {
+  for (int y = 0; y < mask.Height(); ++y) {
+    Pixel* row = mask.Row(y);
+    for (int x = 0; x < mask.Width(); ++x) {
+      const Pixel p = row[x];
+      const int lum = (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10;
+      row[x] = lum >= 128 ? 0xFFFFFF : 0;
+    }
+  }
+}
+
+void ReportMissingPicture(Context& cx, const std::string& error) {
+  // One message per activity: the first failure ends the activity at its next check.
+  if (cx.run.NextRequested != 1) cx.platform.dialogs->ShowMessage(error, kProgramTitle);
+  cx.run.NextRequested = 1;
+  cx.run.AbortWait = kTrue;
+}
+
+bool LoadInto(Context& cx, const std::string& path, Surface& target) {
+  PictureLoad load = cx.platform.pictures->Load(path);
+  if (!load.Ok()) {
+    target = Surface();
+    ReportMissingPicture(cx, load.error);
+    return false;
+  }
+  target = std::move(load.surface);
+  return true;
+}
+
+void RefreshSizes(Context& cx, Sprite& s) {
+  const Surface& pic = cx.win.PBPic[s.Slot];
+  s.Height = static_cast<std::int16_t>(pic.Height());
+  s.Width = static_cast<std::int16_t>(pic.Width());
+  s.HalfHeight = Round16(s.Height / 2.0);
+  s.HalfWidth = Round16(s.Width / 2.0);
+}
+
+bool Load(Context& cx, Sprite& s, const std::string& name, bool withMask) {
+  const int slot = TakePoolSlot(cx, "all pictureboxes are used up, cannot add " + name);
+  if (slot < 0) return false;
+  s.Name = name;
+  s.Slot = static_cast<std::int16_t>(slot);
+  return LoadPictureIntoSlot(cx, s, name, withMask);
+}
+
+}  // namespace
+
+bool LoadPictureIntoSlot(Context& cx, Sprite& s, const std::string& name, bool withMask) {
+  bool ok = LoadInto(cx, name + ".jpg", cx.win.PBPic[s.Slot]);
+  if (ok && withMask) {
+    Surface& mask = cx.win.PBMask[s.Slot];
+    ok = LoadInto(cx, name + "_mask.jpg", mask);
+    if (ok) ThresholdMask(mask);
+  }
+  if (!ok) cx.win.PBPic[s.Slot] = Surface();  // never draw half a sprite
+  RefreshSizes(cx, s);
+  return ok;
+}
+
+bool LoadSprite(Context& cx, Sprite& s, const std::string& name) { return Load(cx, s, name, true); }
+
+bool LoadSpriteNoMask(Context& cx, Sprite& s, const std::string& name) { return Load(cx, s, name, false); }
+
+void ChangeSpritePicture(Context& cx, Sprite& s, const std::string& name) {
+  s.Name = name;
+  LoadPictureIntoSlot(cx, s, name, true);
+  DrawSpriteAtSlot(cx, s, s.Left, s.Top, s.SlotNumber);
+}
+
+void ReloadSpriteAtSlot(Context& cx, Sprite& s) {
+  std::swap(s.Name, s.AltName);
+  LoadPictureIntoSlot(cx, s, s.Name, true);
+  DrawSpriteAtSlot(cx, s, s.Left, s.Top, s.SlotNumber);
+}
+
+void ReloadSpriteInPlace(Context& cx, Sprite& s) {
+  std::swap(s.Name, s.AltName);
+  LoadPictureIntoSlot(cx, s, s.Name, true);
+  DrawSpriteAt(cx, s, s.Left, s.Top);
+}
+
+void ToggleSpritePicture(Context& cx, Sprite& s) {
+  std::swap(s.Name, s.AltName);
+  LoadPictureIntoSlot(cx, s, s.Name, false);
+  DrawSpriteOpaqueAtSlot(cx, s, s.Left, s.Top, s.SlotNumber);
+}
+
+void ChangeSpritePictureOpaque(Context& cx, Sprite& s, const std::string& name) {
+  s.Name = name;
+  LoadPictureIntoSlot(cx, s, name, false);
+  DrawSpriteOpaqueAtSlot(cx, s, s.Left, s.Top, s.SlotNumber);
+}
+
+void SetSpriteFlag(Sprite& s) { s.Flag = kTrue; }
+void ClearSpriteFlag(Sprite& s) { s.Flag = kFalse; }
+void SetSpriteAltName(Sprite& s, const std::string& text) { s.AltName = text; }
+void SetSpriteValue(Sprite& s, double value) { s.Value = Round16(value); }
+void IncrementValue(std::int16_t& value) { ++value; }
+
+}  // namespace pv

@@ -1,0 +1,39 @@
+#pragma once
+// The pool of twelve picture/mask surface pairs, loading sprites into it, the small
+// record routines, and the screen grid.
+
+#include <string>
+
+#include "runtime/context.h"
+#include "sprites/sprite.h"
+
+namespace pv {
+
+void ComputeScreenGrid(Context& cx);
+
+// Each loader returns false when the sprite could not be loaded: the pool was full (the
+// record is unchanged), or a file was missing or unreadable (the teacher is told the file's
+// name, the sprite has no size so it draws nothing, and the activity is asked to end).
+bool LoadSprite(Context& cx, Sprite& s, const std::string& name);
+bool LoadSpriteNoMask(Context& cx, Sprite& s, const std::string& name);
+
+// Takes the first free slot, or shows `messageWhenFull` and returns -1.
+int TakePoolSlot(Context& cx, const std::string& messageWhenFull);
+
+// Loads name + ".jpg" into the sprite's slot (and name + "_mask.jpg" when withMask), and
+// refreshes its four size fields. Does not draw.
+bool LoadPictureIntoSlot(Context& cx, Sprite& s, const std::string& name, bool withMask);
+
+void ChangeSpritePicture(Context& cx, Sprite& s, const std::string& name);
+void ReloadSpriteAtSlot(Context& cx, Sprite& s);
+void ReloadSpriteInPlace(Context& cx, Sprite& s);
+void ToggleSpritePicture(Context& cx, Sprite& s);
+void ChangeSpritePictureOpaque(Context& cx, Sprite& s, const std::string& name);
+
+void SetSpriteFlag(Sprite& s);
+void ClearSpriteFlag(Sprite& s);
+void SetSpriteAltName(Sprite& s, const std::string& text);
+void SetSpriteValue(Sprite& s, double value);
+void IncrementValue(std::int16_t& value);
+
+}  // namespace pv

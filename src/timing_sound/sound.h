@@ -1,0 +1,20 @@
+#pragma once
+// Background music (one MIDI piece per activity, under the alias "MyMidi") and WAV effects
+// (one voice: a new WAV replaces the one playing).
+
+#include <string>
+
+#include "runtime/context.h"
+
+namespace pv {
+
+void StartMusic(Context& cx);
+void KeepMusicPlaying(Context& cx);
+void CloseAllMci(Context& cx);
+// loopMode "LOOP" (exactly) repeats the sound; anything else, by convention "DONT_LOOP", plays once.
+void PlaySoundSync(Context& cx, const std::string& file, const std::string& loopMode);
+void PlaySoundAsync(Context& cx, const std::string& file, const std::string& loopMode);
+void StopSound(Context& cx);
+std::string QuoteForMci(const std::string& text);
+
+}  // namespace pv

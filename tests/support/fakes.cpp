@@ -1,0 +1,130 @@
+#include "support/fakes.h"
+
+#include <cmath>
+
+namespace pv::test {
+
+double FakeClock::SecondsSinceMidnight() {
+  now_ += step_;
+  return std::fmod(start_ + now_, 86400.0);
+}
+
+double FakeClock::MonotonicSeconds() {
+  now_ += step_;
+  return now_;
+}
+
+FakeEventPump& FakeEventPump::Add(std::vector<ScriptedEvent> events) {
+  Batch b;
+  b.notBefore = pendingNotBefore_.value_or(0);
+  pendingNotBefore_.reset();
+  b.events = std::move(events);
+  batches_.push_back(std::move(b));
+  return *this;
+}
+
+FakeEventPump& FakeEventPump::Press(int key) {
+  return Add({{ScriptedEvent::Kind::KeyDown, key, {}}, {ScriptedEvent::Kind::KeyUp, key, {}}});
+}
+FakeEventPump& FakeEventPump::KeyDown(int key) { return Add({{ScriptedEvent::Kind::KeyDown, key, {}}}); }
+FakeEventPump& FakeEventPump::KeyUp(int key) { return Add({{ScriptedEvent::Kind::KeyUp, key, {}}}); }
+FakeEventPump& FakeEventPump::ClickNext() { return Add({{ScriptedEvent::Kind::ClickNext, 0, {}}}); }
+FakeEventPump& FakeEventPump::ClickQuit() { return Add({{ScriptedEvent::Kind::ClickQuit, 0, {}}}); }
+FakeEventPump& FakeEventPump::Call(std::function<void()> f) {
+  return Add({{ScriptedEvent::Kind::Call, 0, std::move(f)}});
+}
+FakeEventPump& FakeEventPump::NotBefore(double monotonicSeconds) {
+  pendingNotBefore_ = monotonicSeconds;
+  return *this;
+}
+
+void FakeEventPump::DoEvents() {
+  ++calls_;
+  if (batches_.empty()) {
+    if (idle_) idle_();
+    return;
+  }
+  if (clock_.Now() < batches_.front().notBefore) return;
+  Batch b = std::move(batches_.front());
+  batches_.pop_front();
+  for (const ScriptedEvent& e : b.events) {
+    if (e.kind == ScriptedEvent::Kind::Call) {
+      e.call();
+    } else if (deliver) {
+      deliver(e);
+    }
+  }
+}
+
+void FakeDialogs::ShowMessage(const std::string& text, const std::string&) { messages.push_back(text); }
+
+bool FakeDialogs::AskOkCancel(const std::string& text, const std::string&) {
+  messages.push_back(text);
+  if (answers.empty()) return true;
+  const bool answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+double FakeRandom::Next() {
+  if (!values.empty()) {
+    const double v = values.front();
+    values.pop_front();
+    return v;
+  }
+  state_ = state_ * 1103515245u + 12345u;
+  return static_cast<double>((state_ >> 8) & 0xFFFFFF) / 16777216.0;
+}
+
+void FakeAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
+  log.push_back("wav " + path + (loop ? " loop" : " once") + (synchronous ? " sync" : " async"));
+  if (synchronous && clock_) clock_->Advance(syncDuration);
+}
+
+bool FakeAudio::OpenMidi(const std::string& path, const std::string& alias) {
+  log.push_back("midi open " + path + " " + alias);
+  midiOpen = openSucceeds;
+  return openSucceeds;
+}
+
+bool FakeAudio::PlayMidi(const std::string& alias) {
+  log.push_back("midi play " + alias);
+  return midiOpen && playSucceeds;
+}
+
+std::optional<long> FakeAudio::MidiLength(const std::string& alias) {
+  log.push_back("midi length " + alias);
+  if (!midiOpen) return std::nullopt;
+  return midiLength;
+}
+
+std::optional<long> FakeAudio::MidiPosition(const std::string& alias) {
+  log.push_back("midi position " + alias);
+  if (!midiOpen) return std::nullopt;
+  return midiPosition;
+}
+
+void FakeAudio::CloseAll() {
+  log.push_back("midi close all");
+  midiOpen = false;
+}
+
+std::vector<std::string> FakeAudio::WavsPlayed() const {
+  std::vector<std::string> wavs;
+  for (const std::string& line : log) {
+    if (line.rfind("wav ", 0) != 0) continue;
+    const std::string rest = line.substr(4);
+    wavs.push_back(rest.substr(0, rest.rfind(' ', rest.rfind(' ') - 1)));
+  }
+  return wavs;
+}
+
+PictureLoad FakePictures::Load(const std::string& path) {
+  loaded.push_back(path);
+  auto it = files.find(path);
+  if (it != files.end()) return {it->second, {}};
+  if (fallBackToFiles) return JpegPictureFiles().Load(path);
+  return {{}, "Cannot open picture file " + path};
+}
+
+}  // namespace pv::test

@@ -1,0 +1,165 @@
+#pragma once
+// Fakes of the platform layer: a clock that advances when read, scripted key events and
+// clicks delivered only when the program lets events run, dialogs that record and answer,
+// an audio device that records what was played, pictures served from memory.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/pictures.h"
+#include "platform/services.h"
+#include "runtime/activity_window.h"
+
+namespace pv::test {
+
+class FakeClock : public Clock {
+ public:
+  // Each reading moves the clock on by `step` seconds.
+  explicit FakeClock(double startSinceMidnight = 36000.0, double step = 0.001)
+      : start_(startSinceMidnight), step_(step) {}
+  double SecondsSinceMidnight() override;
+  double MonotonicSeconds() override;
+  void Sleep(double seconds) override { now_ += seconds; }
+  void Advance(double seconds) { now_ += seconds; }
+  double Now() const { return now_; }  // monotonic, without advancing
+  void SetStep(double step) { step_ = step; }
+
+ private:
+  double start_;
+  double step_;
+  double now_ = 0;
+};
+
+struct ScriptedEvent {
+  enum class Kind { KeyDown, KeyUp, ClickNext, ClickQuit, Call } kind;
+  int key = 0;
+  std::function<void()> call;
+};
+
+// Events are queued in batches; each DoEvents delivers the next batch whose time has come
+// (a batch may wait for a monotonic time on the fake clock).
+class FakeEventPump : public EventPump {
+ public:
+  explicit FakeEventPump(FakeClock& clock) : clock_(clock) {}
+  std::function<void(const ScriptedEvent&)> deliver;
+
+  FakeEventPump& Press(int key);    // key-down and key-up in one batch
+  FakeEventPump& KeyDown(int key);
+  FakeEventPump& KeyUp(int key);
+  FakeEventPump& ClickNext();
+  FakeEventPump& ClickQuit();
+  FakeEventPump& Call(std::function<void()> f);
+  // The next queued batch waits until the clock has reached this monotonic time.
+  FakeEventPump& NotBefore(double monotonicSeconds);
+  // Runs `f` whenever the queue is empty at a DoEvents (e.g. to end a run that would go on).
+  void WhenIdle(std::function<void()> f) { idle_ = std::move(f); }
+
+  void DoEvents() override;
+  int Calls() const { return calls_; }
+  bool Empty() const { return batches_.empty(); }
+
+ private:
+  struct Batch {
+    double notBefore = 0;
+    std::vector<ScriptedEvent> events;
+  };
+  FakeEventPump& Add(std::vector<ScriptedEvent> events);
+  FakeClock& clock_;
+  std::deque<Batch> batches_;
+  std::optional<double> pendingNotBefore_;
+  std::function<void()> idle_;
+  int calls_ = 0;
+};
+
+class FakePresenter : public Presenter {
+ public:
+  void Present(const Rect& changed) override { presented.push_back(changed); }
+  void Flush() override { ++flushes; }
+  std::vector<Rect> presented;
+  int flushes = 0;
+};
+
+class FakeDialogs : public Dialogs {
+ public:
+  void ShowMessage(const std::string& text, const std::string& title) override;
+  bool AskOkCancel(const std::string& text, const std::string& title) override;
+  std::vector<std::string> messages;  // every text shown, in order
+  std::deque<bool> answers;           // answers to OK/Cancel questions; OK when empty
+};
+
+class FakeShell : public Shell {
+ public:
+  bool OpenFile(const std::string& path) override {
+    opened.push_back(path);
+    return succeed;
+  }
+  std::vector<std::string> opened;
+  bool succeed = true;
+};
+
+class FakeScreen : public Screen {
+ public:
+  ScreenSize Size() override { return size; }
+  ScreenSize size{1024, 768};
+};
+
+class FakeRandom : public Random {
+ public:
+  double Next() override;
+  std::deque<double> values;  // served first, then a fixed sequence
+ private:
+  unsigned state_ = 12345;
+};
+
+// Records every call as a line of text, e.g. "wav a.wav loop async", "midi open x.mid MyMidi".
+class FakeAudio : public Audio {
+ public:
+  explicit FakeAudio(FakeClock* clock = nullptr) : clock_(clock) {}
+  void PlayWav(const std::string& path, bool loop, bool synchronous) override;
+  bool OpenMidi(const std::string& path, const std::string& alias) override;
+  bool PlayMidi(const std::string& alias) override;
+  std::optional<long> MidiLength(const std::string& alias) override;
+  std::optional<long> MidiPosition(const std::string& alias) override;
+  void CloseAll() override;
+
+  std::vector<std::string> log;
+  std::vector<std::string> WavsPlayed() const;  // paths of every WAV, in order
+  double syncDuration = 0.5;  // seconds a synchronous WAV takes on the fake clock
+  bool openSucceeds = true;
+  bool playSucceeds = true;
+  long midiLength = 1000;
+  long midiPosition = 0;
+  bool midiOpen = false;
+
+ private:
+  FakeClock* clock_;
+};
+
+// Pictures from memory by path; any other path falls through to the real JPEG loader
+// when `fallBackToFiles` is set, else is an error.
+class FakePictures : public PictureFiles {
+ public:
+  PictureLoad Load(const std::string& path) override;
+  std::map<std::string, Surface> files;
+  bool fallBackToFiles = false;
+  std::vector<std::string> loaded;
+};
+
+class FakeView : public ActivityView {
+ public:
+  int WindowWidth() override { return width; }
+  int WindowHeight() override { return height; }
+  void ControlsChanged() override { ++controlsChanged; }
+  void FocusStage() override { ++focusStage; }
+  int width = 1024;
+  int height = 768;
+  int controlsChanged = 0;
+  int focusStage = 0;
+};
+
+}  // namespace pv::test

@@ -1,0 +1,47 @@
+#include "support/harness.h"
+
+#include <fstream>
+#include <random>
+
+#include "runtime/driver.h"
+#include "runtime/keys.h"
+
+namespace pv::test {
+
+Harness::Harness() {
+  cx.platform = {&clock, &events, &presenter, &dialogs, &shell, &screen, &audio, &pictures, &random, &view};
+  std::random_device rd;
+  folder = std::filesystem::temp_directory_path() / ("pv-test-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(folder);
+  previousWorkingFolder_ = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  cx.ProgramFolder = folder.string();
+  cx.settings.AnimSpeed = 0;
+  events.deliver = [this](const ScriptedEvent& e) {
+    switch (e.kind) {
+      case ScriptedEvent::Kind::KeyDown: Form_KeyDown(cx, e.key); break;
+      case ScriptedEvent::Kind::KeyUp: Form_KeyUp(cx, e.key); break;
+      case ScriptedEvent::Kind::ClickNext: CmdNext_Click(cx); break;
+      case ScriptedEvent::Kind::ClickQuit: CmdQuit_Click(cx); break;
+      case ScriptedEvent::Kind::Call: break;
+    }
+  };
+  SetWindowSize(1024, 768);
+}
+
+Harness::~Harness() {
+  std::error_code ec;
+  std::filesystem::current_path(previousWorkingFolder_, ec);
+  std::filesystem::remove_all(folder, ec);
+}
+
+void Harness::Touch(const std::string& name) const { std::ofstream(folder / name).put('\0'); }
+
+void Harness::SetWindowSize(int width, int height) {
+  view.width = width;
+  view.height = height;
+  screen.size = {width, height};
+  cx.win.PBACK.Resize(width, height);
+}
+
+}  // namespace pv::test

@@ -1,0 +1,42 @@
+#pragma once
+// A Context wired to the fakes, with scripted events routed to the activity window's
+// handlers. Tests build one per case.
+
+#include <filesystem>
+#include <string>
+
+#include "runtime/context.h"
+#include "support/fakes.h"
+
+namespace pv::test {
+
+struct Harness {
+  Harness();
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  FakeClock clock;
+  FakeEventPump events{clock};
+  FakePresenter presenter;
+  FakeDialogs dialogs;
+  FakeShell shell;
+  FakeScreen screen;
+  FakeAudio audio{&clock};
+  FakePictures pictures;
+  FakeRandom random;
+  FakeView view;
+  Context cx;
+
+  // A fresh temporary folder, used as program and working folder; removed afterwards.
+  std::filesystem::path folder;
+  // Creates an empty file in the folder (e.g. a sound that must exist).
+  void Touch(const std::string& name) const;
+  // Size of the stage and the window.
+  void SetWindowSize(int width, int height);
+
+ private:
+  std::filesystem::path previousWorkingFolder_;
+};
+
+}  // namespace pv::test
