@@ -15,6 +15,7 @@ void CloseAllMci(Context& cx);
 void PlaySoundSync(Context& cx, const std::string& file, const std::string& loopMode);
 void PlaySoundAsync(Context& cx, const std::string& file, const std::string& loopMode);
 void StopSound(Context& cx);
+// Wraps a path in double quotes so that spaces in it are kept.
 std::string QuoteForMci(const std::string& text);
 
 }  // namespace pv
