@@ -1,6 +1,7 @@
 #pragma once
 // The sprite engine's module variables: the screen grid, the pool occupancy, the slot
-// layout and the scan pointer's targets. Reset before every activity.
+// layout and the scan pointer's targets. The grid, pool and layout are reset before every
+// activity; the scan pointer by InitScanPointer.
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,17 @@ struct SpriteEngine {
   std::array<std::int16_t, kPoolSize> SlotInUse{};
   std::string SlotLayout;
   std::int16_t SlotCount = 0;
+  // The scan pointer: row i (1..20) of ScanTargets is target i, columns 1..4 hold its
+  // left, top, width and height; row 0 and column 0 are unused.
+  std::array<std::array<std::int16_t, 5>, 21> ScanTargets{};
   std::int16_t ScanTargetCount = 0;
+  std::int16_t ScanIndex = 1;
+  std::int16_t ScanPointerHidden = 1;
+  std::int16_t ScanPointerLeft = 0;
+  std::int16_t ScanPointerTop = 0;
+  // Animation delays made by the engine's moves since the program started (one per step
+  // or frame); lets a caller see how a move was paced.
+  long DelaysMade = 0;
 };
 
 }  // namespace pv
