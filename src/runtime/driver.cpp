@@ -18,15 +18,17 @@ void CmdQuit_Click(Context& cx) {
   cx.run.QuitRequested = 1;
 }
 
-void RunActivities(Context& cx) {
+void RunActivities(Context& cx) { RunActivities(cx, SegmentTable()); }
+
+void RunActivities(Context& cx, std::span<const Segment> segments) {
   cx.win.KeyReleased = 1;
   cx.run.QuitRequested = 0;
   cx.run.RewardIndex = 0;
   bool anySelected = false;
-  for (int i = 1; i <= kSegmentCount; ++i) anySelected |= cx.run.SegmentSelected[i] == 1;
+  for (const Segment& segment : segments) anySelected |= cx.run.SegmentSelected[segment.Number] == 1;
   // With nothing selected the cycle would never reach a check of QuitRequested.
   while (anySelected && cx.run.QuitRequested != 1) {
-    for (const Segment& segment : SegmentTable()) {
+    for (const Segment& segment : segments) {
       if (cx.run.SegmentSelected[segment.Number] != 1) continue;
       PrepareActivityScreen(cx);
       segment.Run(cx);

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "platform/pictures.h"
+#include "runtime/rounding.h"
+#include "support/harness.h"
+
+namespace pv {
+namespace {
+
+TEST(Round16, HalvesGoToTheEvenNeighbour) {
+  struct Case { double in; int out; };
+  for (const Case c : {Case{22.5, 22}, {23.5, 24}, {-2.5, -2}, {0.49, 0}, {255.0 / 30, 8}, {102.0 / 30, 3},
+                       {40000, 32767}, {-40000, -32768}})
+    EXPECT_EQ(Round16(c.in), c.out) << c.in;
+}
+
+// Writes a w x h JPEG of one colour with libjpeg (quality 100, no chroma subsampling).
+void WriteJpeg(const std::string& path, int w, int h, int r, int g, int b) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  jpeg_stdio_dest(&info, f);
+  info.image_width = w;
+  info.image_height = h;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  for (int c = 0; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+  for (int x = 0; x < w; ++x) {
+    row[3 * x] = static_cast<unsigned char>(r);
+    row[3 * x + 1] = static_cast<unsigned char>(g);
+    row[3 * x + 2] = static_cast<unsigned char>(b);
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(f);
+}
+
+class JpegLoading : public ::testing::Test {
+ protected:
+  test::Harness h;  // provides a temporary folder
+  std::string Path(const std::string& name) { return (h.folder / name).string(); }
+};
+
+TEST_F(JpegLoading, ThePictureSizesTheSurfaceAndKeepsItsColour) {
+  WriteJpeg(Path("red.jpg"), 47, 45, 255, 0, 0);
+  const PictureLoad load = JpegPictureFiles().Load(Path("red.jpg"));
+  ASSERT_TRUE(load.Ok()) << load.error;
+  EXPECT_EQ(load.surface.Width(), 47);
+  EXPECT_EQ(load.surface.Height(), 45);
+  const Pixel p = load.surface.At(20, 20);
+  EXPECT_GE((p >> 16) & 0xFF, 250u);
+  EXPECT_LE((p >> 8) & 0xFF, 5u);
+}
+
+TEST_F(JpegLoading, MissingOrBrokenFilesAreErrorsNamingTheFile) {
+  std::ofstream(Path("broken.jpg")) << "this is not a picture";
+  WriteJpeg(Path("whole.jpg"), 8, 8, 0, 0, 0);
+  std::filesystem::resize_file(Path("whole.jpg"), 200);
+  for (const char* name : {"absent.jpg", "broken.jpg", "whole.jpg"}) {
+    const PictureLoad load = JpegPictureFiles().Load(Path(name));
+    EXPECT_FALSE(load.Ok()) << name;
+    EXPECT_NE(load.error.find(name), std::string::npos) << load.error;
+    EXPECT_TRUE(load.surface.IsEmpty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace pv

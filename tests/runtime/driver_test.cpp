@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "runtime/driver.h"
+#include "support/harness.h"
+#include "timing_sound/sound.h"
+
+namespace pv {
+namespace {
+
+// The routines of the test table record which segment ran; what they do besides is set per test.
+std::vector<int> ran;
+std::function<void(Context&, int)> body;
+
+template <int N>
+void Record(Context& cx) {
+  ran.push_back(N);
+  if (body) body(cx, N);
+}
+
+const std::array<Segment, 3> kTable{{
+    {3, "Lesson 2", "three", "Three", Record<3>},
+    {7, "Lesson 3", "seven", "Seven", Record<7>},
+    {9, "Lesson 3", "nine", "Nine", Record<9>},
+}};
+
+// Waits the way an activity does: lets events run until "Next" or "Activities".
+void WaitLikeAnActivity(Context& cx) {
+  while (cx.run.NextRequested != 1 && cx.run.QuitRequested != 1) cx.platform.events->DoEvents();
+  cx.run.NextRequested = 0;
+}
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ran.clear();
+    body = nullptr;
+    h.Touch("com_stop.wav");
+  }
+  void Select(std::initializer_list<int> segments) {
+    for (int s : segments) {
+      h.cx.run.SegmentSelected[s] = 1;
+      h.cx.selection.CheckSegment[s] = true;
+    }
+  }
+  test::Harness h;
+};
+
+TEST_F(DriverTest, SelectedSegmentsRunInACycleUntilActivities) {
+  Select({3, 7});
+  body = [](Context& cx, int) {
+    if (ran.size() == 5) CmdQuit_Click(cx);
+  };
+  RunActivities(h.cx, kTable);
+  EXPECT_EQ(ran, (std::vector<int>{3, 7, 3, 7, 3}));
+  EXPECT_EQ(h.cx.run.QuitRequested, 0);
+}
+
+TEST_F(DriverTest, ActivitiesDuringTheFirstOfTwoEndsTheRunAfterIt) {
+  Select({3, 9});
+  h.events.ClickQuit();
+  body = [](Context& cx, int) { WaitLikeAnActivity(cx); };
+  RunActivities(h.cx, kTable);
+  EXPECT_EQ(ran, std::vector<int>{3});
+  EXPECT_FALSE(h.cx.selection.CheckSegment[3]);
+  EXPECT_TRUE(h.cx.selection.CheckSegment[9]) << "a segment that did not run keeps its box";
+}
+
+TEST_F(DriverTest, NextGoesOnToTheNextSelectedSegmentOnAFreshStage) {
+  Select({3, 7, 9});
+  h.events.ClickNext().ClickNext().ClickQuit();
+  std::vector<int> iterationAtStart;
+  body = [&](Context& cx, int) {
+    iterationAtStart.push_back(cx.run.IterationNumber);
+    cx.run.IterationNumber = 5;
+    cx.win.PBACK.Set(10, 10, 0xFFFFFF);
+    WaitLikeAnActivity(cx);
+  };
+  RunActivities(h.cx, kTable);
+  EXPECT_EQ(ran, (std::vector<int>{3, 7, 9}));
+  EXPECT_EQ(iterationAtStart, (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(h.cx.win.PBACK.At(10, 10), 0u) << "each activity starts on a black stage";
+  for (int s : {3, 7, 9}) EXPECT_FALSE(h.cx.selection.CheckSegment[s]) << s;
+}
+
+TEST_F(DriverTest, ARunRestartsTheRewardRotationAndArmsTheKeys) {
+  Select({7});
+  h.cx.run.RewardIndex = 4;
+  h.cx.win.KeyReleased = 0;
+  body = [](Context& cx, int) {
+    EXPECT_EQ(cx.run.RewardIndex, 0);
+    EXPECT_EQ(cx.win.KeyReleased, 1);
+    CmdQuit_Click(cx);
+  };
+  RunActivities(h.cx, kTable);
+  EXPECT_EQ(ran, std::vector<int>{7});
+}
+
+TEST_F(DriverTest, NothingSelectedRunsNothing) {
+  RunActivities(h.cx, kTable);
+  EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(DriverTest, ButtonsStopTheSoundAndAbandonTheWait) {
+  CmdNext_Click(h.cx);
+  EXPECT_EQ(h.cx.run.NextRequested, 1);
+  EXPECT_EQ(h.cx.run.AbortWait, kTrue);
+  h.cx.run.AbortWait = kFalse;
+  CmdQuit_Click(h.cx);
+  EXPECT_EQ(h.cx.run.QuitRequested, 1);
+  EXPECT_EQ(h.cx.run.AbortWait, kTrue);
+  EXPECT_EQ(h.audio.WavsPlayed(), (std::vector<std::string>{"com_stop.wav", "com_stop.wav"}));
+}
+
+TEST_F(DriverTest, PrepareActivityScreenResetsTheStageAndPlacesTheControls) {
+  h.SetWindowSize(1280, 800);
+  h.cx.win.PBACK.Fill(0x123456);
+  h.cx.sprites.SlotInUse.fill(1);
+  h.cx.sprites.SlotLayout = "right";
+  h.cx.sprites.SlotCount = 3;
+  h.cx.sprites.ScanTargetCount = 4;
+  h.cx.win.LabRemainLeft.Visible = true;
+  PrepareActivityScreen(h.cx);
+
+  const ActivityWindow& w = h.cx.win;
+  EXPECT_EQ(w.PBACK.Width(), 1280);
+  EXPECT_EQ(w.PBACK.Height(), 800);
+  EXPECT_EQ(w.PBACK, Surface(1280, 800, 0));
+  EXPECT_EQ(w.PBSaveBack, w.PBACK);
+  EXPECT_EQ(w.PBTemp.Width(), 700);
+  EXPECT_EQ(w.PBBltTemp.Height(), 550);
+  EXPECT_EQ(h.cx.sprites.Grid.ScreenWidthPx, 1280);
+  EXPECT_EQ(h.cx.sprites.SlotInUse, (std::array<std::int16_t, kPoolSize>{}));
+  EXPECT_EQ(h.cx.sprites.SlotLayout, "");
+  EXPECT_EQ(h.cx.sprites.SlotCount, 0);
+  EXPECT_EQ(h.cx.sprites.ScanTargetCount, 0);
+  EXPECT_EQ(w.CmdNext.Left, 0);
+  EXPECT_EQ(w.CmdQuit.Left, 1280 - w.CmdQuit.Width);
+  EXPECT_EQ(w.CmdQuit.Top, 0);
+  EXPECT_EQ(w.LabLitRemainRight.Left, w.CmdQuit.Left);
+  EXPECT_EQ(w.LabLitRemainLeft.Top, w.CmdNext.Top + w.CmdNext.Height + 1);
+  EXPECT_EQ(w.LabRemainRight.Top, w.LabLitRemainRight.Top + w.LabLitRemainRight.Height + 1);
+  for (const Control* c : {&w.LabLitRemainLeft, &w.LabRemainLeft, &w.LabLitRemainRight, &w.LabRemainRight})
+    EXPECT_FALSE(c->Visible);
+  EXPECT_TRUE(w.CmdNext.Visible && w.CmdQuit.Visible);
+  EXPECT_EQ(h.view.focusStage, 1);
+  EXPECT_EQ(h.audio.WavsPlayed(), std::vector<std::string>{"com_stop.wav"});
+  ASSERT_FALSE(h.presenter.presented.empty());
+  EXPECT_EQ(h.presenter.presented.back(), (Rect{0, 0, 1280, 800}));
+}
+
+}  // namespace
+}  // namespace pv
