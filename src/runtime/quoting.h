@@ -1,12 +1,13 @@
 #pragma once
-// Wrapping a text in double quotes, as the statistics table fields and the MIDI path need it.
+// Wrapping a text in double quotes, for the fields of the statistics table and for the paths
+// sent to the music player. A text that already has its quotes is returned unchanged.
 
 #include <string>
 
 namespace pv {
 
-// Puts a double quote in front unless there is one, appends one unless the text then ends
-// with one; a lone quote (or an empty text) becomes two quotes.
+// Puts a double quote in front unless the text starts with one, appends one unless the result
+// ends with one, and makes a lone double quote (or an empty text) into two.
 std::string outerQuote(const std::string& text);
 
 }  // namespace pv
