@@ -1,0 +1,146 @@
+#include "timing_sound/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+
+namespace pv {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct SoundTest : ::testing::Test {
+  test::Harness h;
+  void SetUp() override {
+    h.Touch("com_stop.wav");
+    h.cx.run.MusicFileName = "circus.mid";
+  }
+  std::string Music() const { return (h.folder / "circus.mid").string(); }
+};
+
+TEST_F(SoundTest, LoopingEffectEndsWhenTheStopSoundStarts) {
+  h.Touch("drum.wav");
+  PlaySoundAsync(h.cx, "drum.wav", "LOOP");
+  StopSound(h.cx);
+  EXPECT_EQ(h.audio.log, (Log{"wav drum.wav loop async", "wav com_stop.wav once sync"}));
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST_F(SoundTest, OnlyTheExactWordLoopRepeats) {
+  h.Touch("a.wav");
+  const struct {
+    std::string mode;
+    bool sync;
+    std::string logged;
+  } cases[] = {
+      {"LOOP", false, "wav a.wav loop async"},       {"Dont_LOOP", false, "wav a.wav once async"},
+      {"DONT_LOOP", true, "wav a.wav once sync"},    {"loop", false, "wav a.wav once async"},
+      {"LOOP ", false, "wav a.wav once async"},      {"", true, "wav a.wav once sync"},
+  };
+  for (const auto& c : cases) {
+    h.audio.log.clear();
+    if (c.sync) {
+      PlaySoundSync(h.cx, "a.wav", c.mode);
+    } else {
+      PlaySoundAsync(h.cx, "a.wav", c.mode);
+    }
+    EXPECT_EQ(h.audio.log, Log{c.logged}) << "mode '" << c.mode << "'";
+  }
+}
+
+TEST_F(SoundTest, MissingFileIsReportedAndNothingPlays) {
+  PlaySoundSync(h.cx, "nothere.wav", "DONT_LOOP");
+  const std::string full = (h.folder / "gone.wav").string();
+  PlaySoundAsync(h.cx, full, "LOOP");
+  EXPECT_EQ(h.dialogs.messages, (Log{"Could't find file nothere.wav", "Could't find file " + full}));
+  EXPECT_TRUE(h.audio.log.empty());
+}
+
+TEST_F(SoundTest, MissingStopSoundIsReportedEveryTime) {
+  std::filesystem::remove(h.folder / "com_stop.wav");
+  StopSound(h.cx);
+  StopSound(h.cx);
+  EXPECT_EQ(h.dialogs.messages, (Log{"Could't find file com_stop.wav", "Could't find file com_stop.wav"}));
+}
+
+TEST_F(SoundTest, SynchronousSoundTakesItsTimeShowsTheStageAndHoldsBackPresses) {
+  h.Touch("reward.wav");
+  h.events.Press(32);
+  const double before = h.clock.Now();
+  PlaySoundSync(h.cx, "reward.wav", "DONT_LOOP");
+  EXPECT_GE(h.clock.Now() - before, h.audio.syncDuration);
+  EXPECT_EQ(h.presenter.flushes, 1);
+  EXPECT_EQ(h.events.Calls(), 0);
+  EXPECT_FALSE(h.events.Empty());
+}
+
+TEST_F(SoundTest, StartMusicOpensTheProgramFolderFileAndPlaysIt) {
+  StartMusic(h.cx);
+  EXPECT_EQ(h.audio.log, (Log{"midi open " + Music() + " MyMidi", "midi play MyMidi"}));
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST_F(SoundTest, MusicFailuresAreReportedAndTheCallerGoesOn) {
+  h.audio.openSucceeds = false;
+  StartMusic(h.cx);
+  EXPECT_EQ(h.audio.log, Log{"midi open " + Music() + " MyMidi"});
+  h.audio.openSucceeds = true;
+  h.audio.playSucceeds = false;
+  StartMusic(h.cx);
+  EXPECT_EQ(h.dialogs.messages, (Log{"Error opening midi file!", "Error playing midi file!"}));
+}
+
+TEST_F(SoundTest, MusicOffSendsNothingAtAll) {
+  for (std::int16_t off : {0, 2, -1}) {
+    h.cx.settings.MusicOn = off;
+    StartMusic(h.cx);
+    KeepMusicPlaying(h.cx);
+    CloseAllMci(h.cx);
+    EXPECT_TRUE(h.audio.log.empty()) << "MusicOn " << off;
+    EXPECT_TRUE(h.dialogs.messages.empty());
+  }
+}
+
+TEST_F(SoundTest, KeepMusicPlayingRestartsOnlyAPieceAtItsEnd) {
+  StartMusic(h.cx);
+  h.audio.midiLength = 1000;
+  h.audio.midiPosition = 999;
+  h.audio.log.clear();
+  KeepMusicPlaying(h.cx);
+  EXPECT_EQ(h.audio.log, (Log{"midi length MyMidi", "midi position MyMidi"}));
+
+  h.audio.midiPosition = 1000;
+  h.audio.log.clear();
+  KeepMusicPlaying(h.cx);
+  EXPECT_EQ(h.audio.log, (Log{"midi length MyMidi", "midi position MyMidi", "midi close all",
+                              "midi open " + Music() + " MyMidi", "midi play MyMidi"}));
+}
+
+TEST_F(SoundTest, KeepMusicPlayingWithClosedMusicStartsAgainAndReportsAFailingStartAgain) {
+  h.audio.openSucceeds = false;
+  KeepMusicPlaying(h.cx);
+  KeepMusicPlaying(h.cx);
+  EXPECT_EQ(h.dialogs.messages, (Log{"Error opening midi file!", "Error opening midi file!"}));
+  EXPECT_EQ(std::count(h.audio.log.begin(), h.audio.log.end(), "midi close all"), 2);
+}
+
+TEST(QuoteForMci, WrapsInDoubleQuotesOnce) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"abc", "\"abc\""},
+      {"\"abc\"", "\"abc\""},
+      {"\"abc", "\"abc\""},
+      {"abc\"", "\"abc\""},
+      {"", "\"\""},
+      {"\"", "\"\""},
+      {"/home/a teacher/circus.mid", "\"/home/a teacher/circus.mid\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QuoteForMci(c.in), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace pv
