@@ -1,0 +1,15 @@
+#pragma once
+// Clearing the stage, as activities do before and after they run.
+
+#include "runtime/context.h"
+#include "sprites/stage.h"
+
+namespace pv {
+
+// Fills the whole stage black and shows it.
+inline void ClearStage(Context& cx) {
+  const ScreenGrid& g = cx.sprites.Grid;
+  ShowChange(cx, cx.win.PBACK.FillRect(0, 0, g.ScreenWidthPx, g.ScreenHeightPx, 0));
+}
+
+}  // namespace pv
