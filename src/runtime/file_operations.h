@@ -1,0 +1,31 @@
+#pragma once
+// The few file operations the statistics writer needs, behind an interface so that tests can
+// make each of them fail in turn. The system's version works with whole files and makes every
+// change durable before it reports success.
+
+#include <string>
+
+namespace pv {
+
+// The outcome of one file operation: no error text means it succeeded.
+struct FileStatus {
+  std::string error;
+  bool Ok() const { return error.empty(); }
+};
+
+class FileOperations {
+ public:
+  virtual ~FileOperations() = default;
+  // Reads a whole file. A file that is not there is no error: `exists` is then false.
+  virtual FileStatus Read(const std::string& path, bool& exists, std::string& bytes) = 0;
+  // Creates or empties the file, writes the bytes, and returns once they are on the disk.
+  virtual FileStatus WriteDurably(const std::string& path, const std::string& bytes) = 0;
+  // Puts the file `from` in the place of `to` in one step, durably.
+  virtual FileStatus Replace(const std::string& from, const std::string& to) = 0;
+  // Removes a file; a file that is not there is no error.
+  virtual FileStatus Remove(const std::string& path) = 0;
+};
+
+FileOperations& SystemFileOperations();
+
+}  // namespace pv

@@ -1,0 +1,17 @@
+#pragma once
+// The calendar date and time of the computer, for the date of a statistics record.
+
+namespace pv {
+
+struct LocalDateTime {
+  int year = 2000;  // e.g. 2007
+  int month = 1;    // 1..12
+  int day = 1;      // 1..31
+  int hour = 0;     // 0..23
+  int minute = 0;   // 0..59
+};
+
+// Now, in the computer's time zone.
+LocalDateTime SystemLocalDateTime();
+
+}  // namespace pv

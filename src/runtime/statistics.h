@@ -1,0 +1,31 @@
+#pragma once
+// The student's statistics files: a text report (NAME.sta) and a comma-separated table
+// (NAME.csv), one record per activity, newest first. The working copies NAME.tmp (the previous
+// report) and NAME.tcv (the previous table's rows) are left beside them.
+//
+// Every file is written beside its old version and renamed over it once it is complete on
+// the disk, so a failure or a power cut at any moment leaves either the old or the new file,
+// never a half-written one. A record that could not be written leaves the old files as they
+// were, is written to standard error, and is kept in RunState::StatisticsFailure for the
+// teacher.
+
+#include <functional>
+
+#include "runtime/context.h"
+#include "runtime/file_operations.h"
+#include "runtime/local_time.h"
+
+namespace pv {
+
+// Where the writer takes the date of a record from and how it reaches the files.
+struct StatisticsEnvironment {
+  std::function<LocalDateTime()> localTime = SystemLocalDateTime;
+  FileOperations* files = &SystemFileOperations();
+};
+
+// Adds the running activity's record to the current student's files. Nothing is written for
+// the student "teacher" (exactly) or when neither switch was pressed.
+void WriteActivityStatistics(Context& cx);
+void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environment);
+
+}  // namespace pv

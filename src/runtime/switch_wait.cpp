@@ -1,0 +1,78 @@
+#include "runtime/switch_wait.h"
+
+#include <string>
+
+#include "timing_sound/sound.h"
+
+namespace pv {
+
+namespace {
+
+constexpr const char* kNoPicture = "none";
+constexpr double kFlashSeconds = 2.0;
+// The wait gives the processor away between looks at the window events.
+constexpr double kPollSeconds = 0.005;
+
+bool IsKeyboardKey(const std::string& pressSound) {
+  return pressSound == "aobj_switch_space_bar.wav" || pressSound == "aobj_switch_enter_key.wav";
+}
+
+bool WaitIsOver(const Context& cx) {
+  return cx.run.AbortWait != kFalse || cx.win.LeftPressed == 1 || cx.win.RightPressed == 1 ||
+         cx.run.NextRequested == 1 || cx.run.QuitRequested == 1;
+}
+
+}  // namespace
+
+std::string AudioPromptFile(const Context& cx, const SwitchPicture& left, const SwitchPicture& right) {
+  const bool leftActive = cx.run.LeftSwitchActive != kFalse;
+  const bool rightActive = cx.run.RightSwitchActive != kFalse;
+  if (leftActive && rightActive) {
+    if (left.PressSound == kNoPicture && right.PressSound == kNoPicture) return {};
+    if (IsKeyboardKey(left.PressSound) || IsKeyboardKey(right.PressSound)) return "aobj_switch_any_key.wav";
+    return "aobj_switch_press_any.wav";
+  }
+  if (leftActive && left.PressSound != kNoPicture) return left.PressSound;
+  if (rightActive && right.PressSound != kNoPicture) return right.PressSound;
+  return {};
+}
+
+void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
+  Clock& clock = *cx.platform.clock;
+  const StudentSettings& s = cx.settings;
+  double visualStart = clock.MonotonicSeconds();
+  double audioStart = visualStart;
+  double flashStart = visualStart;
+  bool flashOn = false;
+  if (cx.platform.presenter) cx.platform.presenter->Flush();
+
+  for (;;) {
+    cx.platform.events->DoEvents();
+    if (WaitIsOver(cx)) break;
+    const double now = clock.MonotonicSeconds();
+    if (s.VisualPromptOn == 1 && !flashOn && now - visualStart > s.VisualPromptInterval) {
+      if (left.PressSound != kNoPicture && cx.run.LeftSwitchActive != kFalse) ShowSwitchLeft(cx, left);
+      if (right.PressSound != kNoPicture && cx.run.RightSwitchActive != kFalse) ShowSwitchRight(cx, right);
+      flashOn = true;
+      visualStart = flashStart = now;
+    }
+    if (s.VisualPromptOn == 1 && flashOn && now - flashStart > kFlashSeconds) {
+      HideSwitchLeft(cx, left);
+      HideSwitchRight(cx, right);
+      flashOn = false;
+    }
+    if (s.AudioPromptOn == 1 && now - audioStart > s.AudioPromptInterval) {
+      const std::string prompt = AudioPromptFile(cx, left, right);
+      if (!prompt.empty()) PlaySoundAsync(cx, cx.InProgramFolder(prompt), "DONT_LOOP");
+      audioStart = now;
+    }
+    clock.Sleep(kPollSeconds);
+  }
+
+  cx.run.AbortWait = kFalse;
+  StopSound(cx);
+  HideSwitchLeft(cx, left);
+  HideSwitchRight(cx, right);
+}
+
+}  // namespace pv
