@@ -1,0 +1,105 @@
+#include "activities/activity_frame.h"
+
+#include "runtime/shared_routines.h"
+#include "runtime/stage.h"
+#include "runtime/statistics.h"
+#include "runtime/switch_wait.h"
+#include "sprites/scan_pointer.h"
+#include "timing_sound/sound.h"
+
+namespace pv {
+
+namespace {
+
+bool LeaveRequested(const Context& cx) { return cx.run.NextRequested == 1 || cx.run.QuitRequested == 1; }
+
+void LetEventsRun(Context& cx) { cx.platform.events->DoEvents(); }
+
+}  // namespace
+
+void StartActivityMusic(ActivityFrame& f, const std::string& midiFile) {
+  f.cx.run.MusicFileName = midiFile;
+  StartMusic(f.cx);
+}
+
+void LoadFrameSwitches(ActivityFrame& f) { LoadSwitchPictures(f.cx, f.Left, f.Right); }
+
+void CentreSwitchPicture(SwitchPicture& p, int centreX, int centreY) {
+  SetSwitchPicturePosition(p, centreX - p.HalfWidth, centreY - p.HalfHeight);
+}
+
+void BeginFrame(ActivityFrame& f, const std::string& title) {
+  BeginActivityRecord(f.cx, title);
+  f.cx.win.LeftPressed = 0;
+  f.cx.win.RightPressed = 0;
+  f.Finished = false;
+}
+
+bool TurnLoopGoesOn(const ActivityFrame& f) { return f.cx.run.NextRequested == 0 && !f.Finished; }
+
+bool AwaitPress(ActivityFrame& f, ActiveSwitches active) {
+  Context& cx = f.cx;
+  LetEventsRun(cx);
+  if (LeaveRequested(cx)) return false;
+  cx.run.LeftSwitchActive = active.left ? kTrue : kFalse;
+  cx.run.RightSwitchActive = active.right ? kTrue : kFalse;
+  WaitForSwitch(cx, f.Left, f.Right);
+  return !LeaveRequested(cx);
+}
+
+bool StepPressed(const ActivityFrame& f) { return f.cx.win.LeftPressed == 1; }
+
+bool SelectPressed(const ActivityFrame& f) { return f.cx.win.RightPressed == 1; }
+
+void EndPress(ActivityFrame& f) {
+  LetEventsRun(f.cx);
+  f.cx.win.LeftPressed = 0;
+  f.cx.win.RightPressed = 0;
+}
+
+void RunTurns(ActivityFrame& f, const std::function<ActiveSwitches()>& activeNow,
+              const std::function<void()>& onStep, const std::function<void()>& onSelect) {
+  while (TurnLoopGoesOn(f)) {
+    if (!AwaitPress(f, activeNow())) break;
+    if (StepPressed(f)) {
+      onStep();
+      EndPress(f);
+    }
+    if (!f.Finished && SelectPressed(f)) {
+      onSelect();
+      EndPress(f);
+    }
+  }
+}
+
+bool CompleteRepetition(ActivityFrame& f, int perRun) {
+  RunState& run = f.cx.run;
+  ++run.IterationNumber;
+  if (run.IterationNumber > perRun * run.RunIterations) f.Finished = true;
+  return f.Finished;
+}
+
+void EndActivity(ActivityFrame& f, bool usedScanPointer) {
+  Context& cx = f.cx;
+  // The arrow goes first, so that its saved piece of stage is not put back on the black stage.
+  if (usedScanPointer) HideScanPointer(cx);
+  ClearStage(cx);
+  CloseAllMci(cx);
+  WriteActivityStatistics(cx);
+  StopSound(cx);
+  cx.run.NextRequested = 0;
+}
+
+double DelayCount(const Context& cx, double factor) { return static_cast<double>(cx.settings.AnimSpeed) * factor; }
+
+void WaitSecondsWithEvents(Context& cx, double seconds) {
+  Clock& clock = *cx.platform.clock;
+  if (cx.platform.presenter) cx.platform.presenter->Flush();
+  const double start = clock.MonotonicSeconds();
+  while (clock.MonotonicSeconds() - start <= seconds) {
+    LetEventsRun(cx);
+    clock.Sleep(0.005);
+  }
+}
+
+}  // namespace pv
