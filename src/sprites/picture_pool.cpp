@@ -4,12 +4,13 @@
 
 #include "runtime/rounding.h"
 #include "sprites/drawing.h"
+#include "sprites/stage.h"
 
 namespace pv {
 
 void ComputeScreenGrid(Context& cx) {
-  const double h = cx.platform.view ? cx.platform.view->WindowHeight() : cx.win.PBACK.Height();
-  const double w = cx.platform.view ? cx.platform.view->WindowWidth() : cx.win.PBACK.Width();
+  const double h = WindowHeightPx(cx);
+  const double w = WindowWidthPx(cx);
   ScreenGrid& g = cx.sprites.Grid;
   g.ScreenHeightPx = Round16(h);
   g.ScreenWidthPx = Round16(w);
@@ -35,9 +36,6 @@ int TakePoolSlot(Context& cx, const std::string& messageWhenFull) {
   return chosen;
 }
 
-namespace {
-
-// Masks are thresholded to pure black and white, so that JPEG noise leaves no fringe.
 void ThresholdMask(Surface& mask) {
   for (int y = 0; y < mask.Height(); ++y) {
     Pixel* row = mask.Row(y);
@@ -49,6 +47,8 @@ void ThresholdMask(Surface& mask) {
   }
 }
 
+namespace {
+
 void ReportMissingPicture(Context& cx, const std::string& error) {
   // One message per activity: the first failure ends the activity at its next check.
   if (cx.run.NextRequested != 1) cx.platform.dialogs->ShowMessage(error, kProgramTitle);
@@ -56,7 +56,9 @@ void ReportMissingPicture(Context& cx, const std::string& error) {
   cx.run.AbortWait = kTrue;
 }
 
-bool LoadInto(Context& cx, const std::string& path, Surface& target) {
+}  // namespace
+
+bool LoadPictureFile(Context& cx, const std::string& path, Surface& target) {
   PictureLoad load = cx.platform.pictures->Load(path);
   if (!load.Ok()) {
     target = Surface();
@@ -66,6 +68,8 @@ bool LoadInto(Context& cx, const std::string& path, Surface& target) {
   target = std::move(load.surface);
   return true;
 }
+
+namespace {
 
 void RefreshSizes(Context& cx, Sprite& s) {
   const Surface& pic = cx.win.PBPic[s.Slot];
@@ -86,10 +90,10 @@ bool Load(Context& cx, Sprite& s, const std::string& name, bool withMask) {
 }  // namespace
 
 bool LoadPictureIntoSlot(Context& cx, Sprite& s, const std::string& name, bool withMask) {
-  bool ok = LoadInto(cx, name + ".jpg", cx.win.PBPic[s.Slot]);
+  bool ok = LoadPictureFile(cx, name + ".jpg", cx.win.PBPic[s.Slot]);
   if (ok && withMask) {
     Surface& mask = cx.win.PBMask[s.Slot];
-    ok = LoadInto(cx, name + "_mask.jpg", mask);
+    ok = LoadPictureFile(cx, name + "_mask.jpg", mask);
     if (ok) ThresholdMask(mask);
   }
   if (!ok) cx.win.PBPic[s.Slot] = Surface();  // never draw half a sprite

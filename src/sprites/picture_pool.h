@@ -24,6 +24,12 @@ int TakePoolSlot(Context& cx, const std::string& messageWhenFull);
 // refreshes its four size fields. Does not draw.
 bool LoadPictureIntoSlot(Context& cx, Sprite& s, const std::string& name, bool withMask);
 
+// Loads one picture file into `target`. On failure the target is emptied, the teacher is
+// told the file's name (once per activity) and the activity is asked to end.
+bool LoadPictureFile(Context& cx, const std::string& path, Surface& target);
+// Masks are thresholded to pure black and white, so that JPEG noise leaves no fringe.
+void ThresholdMask(Surface& mask);
+
 void ChangeSpritePicture(Context& cx, Sprite& s, const std::string& name);
 void ReloadSpriteAtSlot(Context& cx, Sprite& s);
 void ReloadSpriteInPlace(Context& cx, Sprite& s);

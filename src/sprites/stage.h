@@ -1,0 +1,42 @@
+#pragma once
+// Helpers shared by the sprite engine's routines: presenting what changed on the stage,
+// pacing a step, the window size, and drawing one sprite in one of the three modes.
+
+#include "runtime/context.h"
+#include "sprites/sprite.h"
+
+namespace pv {
+
+// How a picture is put onto a surface.
+enum class DrawMode {
+  Masked,    // mask ANDed, then picture ORed: only the shape is drawn
+  Opaque,    // the whole picture rectangle copied
+  Additive,  // the picture alone ORed in, without its mask
+};
+
+// The window's size in pixels as read now, before rounding.
+double WindowWidthPx(Context& cx);
+double WindowHeightPx(Context& cx);
+
+// The smallest rectangle that covers both (an empty one counts for nothing).
+Rect Cover(const Rect& a, const Rect& b);
+
+// Makes a changed rectangle of PBACK visible at once.
+void ShowChange(Context& cx, const Rect& changed);
+// Everything presented must reach the screen now (a routine is returning or events run).
+void FinishAnimation(Context& cx);
+// The animation delay after one step or frame.
+void PaceStep(Context& cx, double delay);
+
+// Draws the picture part (sx, sy, w, h) of sprite s onto dst at (x, y) in the mode; the
+// mask, when used, is read from the same part. Returns the rectangle of dst that changed.
+// A sprite without a pool slot draws nothing.
+Rect DrawSpritePart(Context& cx, Surface& dst, const Sprite& s, int x, int y, int sx, int sy, int w, int h,
+                    DrawMode mode);
+// The whole sprite (Width x Height) at (x, y).
+Rect DrawSpriteOn(Context& cx, Surface& dst, const Sprite& s, int x, int y, DrawMode mode);
+// Mask then picture, each at its own size: the two-step masked draw of the pointer and
+// the switch pictures.
+Rect DrawThroughMask(Surface& dst, int x, int y, const Surface& mask, const Surface& picture);
+
+}  // namespace pv
