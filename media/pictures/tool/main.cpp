@@ -1,0 +1,91 @@
+// pv_picture_tool: renders the program's pictures from their SVG sources.
+//
+//   pv_picture_tool render SOURCES_DIR OUT_DIR NAME SOURCE [option=value ...]
+//       one recipe (a line of pictures.txt): NAME.jpg and its mask, or a frame series
+//   pv_picture_tool sheet RECIPES_FILE PICTURE_DIR OUT.png [NAME_REGEX]
+//       the contact sheet of everything the recipes produce
+//
+// Runs without a display: the Qt platform defaults to "offscreen".
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include "contact_sheet.h"
+#include "jpeg_writer.h"
+#include "raster.h"
+#include "recipe.h"
+#include "recipe_file.h"
+#include "svg_source.h"
+
+namespace {
+
+using namespace pv::pictures;
+
+// The offscreen platform complains about a missing runtime folder, which a build does not
+// need; everything else goes through.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  if (message.startsWith("QStandardPaths:")) return;
+  std::cerr << message.toStdString() << "\n";
+}
+
+QByteArray ReadFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path);
+  return file.readAll();
+}
+
+int RenderRecipe(const std::vector<std::string>& args) {
+  const std::string sources = args[0], out = args[1];
+  const Recipe recipe = ParseRecipe({args.begin() + 2, args.end()});
+  const QByteArray svg = ReadFile(sources + "/" + recipe.source);
+  const auto names = OutputNames(recipe);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const PictureAndMask result = Render(PrepareSvg(svg, recipe, static_cast<int>(i) + 1), recipe);
+    WriteJpeg(result.picture, out + "/" + names[i] + ".jpg");
+    const std::string mask = MaskName(recipe, names[i]);
+    if (!mask.empty()) WriteJpeg(result.mask, out + "/" + mask + ".jpg");
+  }
+  return 0;
+}
+
+int RenderSheet(const std::vector<std::string>& args) {
+  SheetOptions options;
+  options.picture_dir = args[1];
+  if (args.size() > 3) options.only = args[3];
+  const QImage sheet = ComposeContactSheet(ReadRecipeFile(args[0]), options);
+  if (!sheet.save(QString::fromStdString(args[2]), "PNG")) {
+    throw std::runtime_error("cannot write " + args[2]);
+  }
+  return 0;
+}
+
+int Usage() {
+  std::cerr << "usage: pv_picture_tool render SOURCES_DIR OUT_DIR NAME SOURCE [option=value ...]\n"
+               "       pv_picture_tool sheet RECIPES_FILE PICTURE_DIR OUT.png [NAME_REGEX]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qInstallMessageHandler(QuietMessages);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Fonts (the menu buttons' names) need the GUI application object.
+  QGuiApplication app(argc, argv);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    if (args.size() >= 4 && args[0] == "render") return RenderRecipe({args.begin() + 1, args.end()});
+    if (args.size() >= 4 && args[0] == "sheet") return RenderSheet({args.begin() + 1, args.end()});
+    return Usage();
+  } catch (const std::exception& e) {
+    std::cerr << "pv_picture_tool: " << e.what() << "\n";
+    return 1;
+  }
+}

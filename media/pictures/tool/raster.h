@@ -1,0 +1,24 @@
+#pragma once
+// Rendering one prepared SVG into the picture and its mask.
+
+#include <QByteArray>
+#include <QImage>
+
+#include "recipe.h"
+
+namespace pv::pictures {
+
+struct PictureAndMask {
+  QImage picture;  // RGB32: the drawing over black, exactly black outside the shape
+  QImage mask;     // RGB32: white where the stage shows through, black under the shape
+};
+
+// Renders at the recipe's scale and crop, then mirrors and turns the result.
+// Throws std::runtime_error when the SVG cannot be read.
+PictureAndMask Render(const QByteArray& svg, const Recipe& recipe);
+
+// The split of a rendered RGBA image: a pixel belongs to the shape when it is at least half
+// covered, so the mask is hard-edged and the picture is black wherever the mask is white.
+PictureAndMask SplitByCoverage(const QImage& rendered);
+
+}  // namespace pv::pictures

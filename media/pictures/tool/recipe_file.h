@@ -1,0 +1,14 @@
+#pragma once
+// Reading pictures.txt: one recipe per line, '#' starts a comment.
+
+#include <string>
+#include <vector>
+
+#include "recipe.h"
+
+namespace pv::pictures {
+
+// Throws std::runtime_error naming the file and line on a bad line.
+std::vector<Recipe> ReadRecipeFile(const std::string& path);
+
+}  // namespace pv::pictures
