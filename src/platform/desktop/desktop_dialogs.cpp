@@ -1,0 +1,34 @@
+#include "platform/desktop/desktop_dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "runtime/context.h"
+
+namespace pv {
+
+namespace {
+
+QMessageBox::StandardButton Ask(const std::string& text, const std::string& title,
+                                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
+  const QString caption = QString::fromStdString(title.empty() ? kProgramTitle : title);
+  QMessageBox box(icon, caption, QString::fromStdString(text), buttons,
+                  QApplication::activeWindow());
+  box.setDefaultButton(QMessageBox::Ok);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+void DesktopDialogs::ShowMessage(const std::string& text, const std::string& title) {
+  presenter_.Flush();
+  Ask(text, title, QMessageBox::Ok, QMessageBox::Information);
+}
+
+bool DesktopDialogs::AskOkCancel(const std::string& text, const std::string& title) {
+  presenter_.Flush();
+  return Ask(text, title, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question) ==
+         QMessageBox::Ok;
+}
+
+}  // namespace pv

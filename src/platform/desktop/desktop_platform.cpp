@@ -1,0 +1,16 @@
+#include "platform/desktop/desktop_platform.h"
+
+namespace pv {
+
+void DesktopPlatform::Install(Platform& platform) {
+  platform.clock = &clock_;
+  platform.events = &events_;
+  platform.presenter = &presenter_;
+  platform.dialogs = &dialogs_;
+  platform.shell = &shell_;
+  platform.screen = &screen_;
+  platform.pictures = &pictures_;
+  platform.random = &random_;
+}
+
+}  // namespace pv

@@ -1,0 +1,17 @@
+#include "platform/desktop/desktop_screen.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace pv {
+
+ScreenSize DesktopScreen::Size() {
+  QWidget* active = QApplication::activeWindow();
+  QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QSize size = screen->geometry().size();
+  return {size.width(), size.height()};
+}
+
+}  // namespace pv

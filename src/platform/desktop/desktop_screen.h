@@ -1,0 +1,13 @@
+#pragma once
+// Size of the screen the program is on, in device-independent pixels.
+
+#include "platform/services.h"
+
+namespace pv {
+
+class DesktopScreen : public Screen {
+ public:
+  ScreenSize Size() override;
+};
+
+}  // namespace pv

@@ -1,0 +1,13 @@
+#pragma once
+// Opens files with the desktop's associated program (never through a shell).
+
+#include "platform/services.h"
+
+namespace pv {
+
+class DesktopShell : public Shell {
+ public:
+  bool OpenFile(const std::string& path) override;
+};
+
+}  // namespace pv
