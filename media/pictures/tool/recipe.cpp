@@ -35,6 +35,9 @@ Recipe ParseRecipe(const std::vector<std::string>& words) {
       if (key == "frames") {
         r.frames = std::stoi(value);
         if (r.frames < 2) throw Bad(r, "a series needs at least 2 frames");
+      } else if (key == "pose") {
+        r.pose = std::stod(value);
+        if (r.pose < 0.0 || r.pose > 1.0) throw Bad(r, "pose lies between 0 and 1");
       } else if (key == "hide") {
         for (const auto& id : Split(value, ',')) r.hidden.push_back(id);
       } else if (key == "colour") {

@@ -13,6 +13,7 @@ struct Recipe {
   std::string name;    // output base name: NAME.jpg and NAME_mask.jpg
   std::string source;  // SVG file, relative to the sources folder
   int frames = 0;      // 0: a single picture; N: NAME_1 .. NAME_N, one per frame step
+  double pose = 0.0;   // a single picture's place along the source's motion, 0 to 1
   std::vector<std::string> hidden;                          // element ids not drawn
   std::vector<std::pair<std::string, std::string>> colours;  // "#from" -> "#to"
   bool flip_horizontal = false;

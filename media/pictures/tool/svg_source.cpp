@@ -86,7 +86,7 @@ QByteArray PrepareSvg(const QByteArray& source, const Recipe& recipe, int frame)
                              error.toStdString());
   }
   std::vector<std::string> found;
-  const double t = recipe.frames > 1 ? double(frame - 1) / (recipe.frames - 1) : 0.0;
+  const double t = recipe.frames > 1 ? double(frame - 1) / (recipe.frames - 1) : recipe.pose;
   Walk(doc.documentElement(), recipe, t, found);
   for (const auto& id : recipe.hidden) {
     if (std::find(found.begin(), found.end(), id) == found.end()) {

@@ -7,7 +7,8 @@
 //   pv:rotate="from to cx cy [t0 t1]"  turn the element about (cx, cy), in degrees
 //   pv:move="x0 y0 x1 y1 [t0 t1]"       shift the element
 // Frame k of N sits at t = (k - 1) / (N - 1); the optional t0 t1 confine the motion to part
-// of the series (before t0 the element rests at "from", after t1 at "to").
+// of the series (before t0 the element rests at "from", after t1 at "to"). A single picture
+// shows the pose at its recipe's pose=t (default 0).
 
 #include <string>
 
