@@ -1,0 +1,197 @@
+#include "platform/desktop/audio_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/desktop/audio_midi.h"
+#include "platform/desktop/audio_wav.h"
+
+namespace pv {
+
+namespace {
+
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
+// How long past its duration a synchronous sound may take before we stop waiting for it.
+constexpr double kSyncGraceSeconds = 1.0;
+
+using SteadyClock = std::chrono::steady_clock;
+
+double SecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+}  // namespace
+
+struct DesktopAudio::Voice {
+  std::uint64_t id = 0;
+  WavClip clip;
+  std::size_t frame = 0;
+  bool loop = false;
+  bool finished = false;
+};
+
+// Keeps the audio callback out while the player state changes.
+class DesktopAudio::DeviceLock {
+ public:
+  explicit DeviceLock(std::uint32_t device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  std::uint32_t device_;
+};
+
+DesktopAudio::DesktopAudio() {
+  OpenDevice();
+  music_ = std::make_unique<MidiMusic>(sampleRate_);
+  if (device_) SDL_PauseAudioDevice(device_, 0);
+}
+
+DesktopAudio::~DesktopAudio() {
+  if (device_) SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
+  music_.reset();
+  if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void DesktopAudio::OpenDevice() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
+  SDL_AudioSpec wanted{};
+  wanted.freq = sampleRate_;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = kChannels;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &DesktopAudio::Callback;
+  wanted.userdata = this;
+  // SDL converts our format to whatever the hardware wants.
+  const auto open = [&] {
+    SDL_AudioSpec obtained{};
+    return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  };
+
+  std::string reason;
+  sdlAudioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (sdlAudioStarted_) device_ = open();
+  if (!device_) {
+    reason = *SDL_GetError() ? SDL_GetError() : "no sound device";
+    if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    sdlAudioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (sdlAudioStarted_) device_ = open();
+    if (!device_) reason += "; no audio output at all";
+  } else if (std::string(SDL_GetCurrentAudioDriver()) == "dummy") {
+    reason = "the dummy audio driver was chosen";
+  }
+  soundOn_ = reason.empty();
+  if (!soundOn_) {
+    std::fprintf(stderr, "Parvendal: sound is off (%s).\n", reason.c_str());
+  }
+}
+
+void DesktopAudio::Callback(void* self, std::uint8_t* stream, int bytes) {
+  const int frames = bytes / static_cast<int>(kChannels * sizeof(float));
+  static_cast<DesktopAudio*>(self)->Render(reinterpret_cast<float*>(stream), frames);
+}
+
+void DesktopAudio::Render(float* out, int frames) {
+  music_->Render(out, frames);
+  MixVoice(out, frames);
+  for (float* s = out; s != out + kChannels * frames; ++s) *s = std::clamp(*s, -1.0f, 1.0f);
+  if (observer_) observer_(out, frames);
+}
+
+void DesktopAudio::MixVoice(float* out, int frames) {
+  if (!voice_ || voice_->finished) return;
+  Voice& v = *voice_;
+  const std::size_t total = v.clip.Frames();
+  for (int i = 0; i < frames; ++i) {
+    if (v.frame >= total) {
+      voicePassDone_.store(v.id);
+      if (!v.loop || total == 0) {
+        v.finished = true;
+        return;
+      }
+      v.frame = 0;
+    }
+    const float* in = &v.clip.samples[v.frame * kChannels];
+    for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] += in[c];
+    ++v.frame;
+  }
+}
+
+void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
+  std::string error;
+  std::optional<WavClip> clip = LoadWavClip(path, sampleRate_, kChannels, error);
+  if (!clip) std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), error.c_str());
+
+  // A new sound replaces the one playing, even one that cannot be played.
+  auto next = clip ? std::make_unique<Voice>() : nullptr;
+  const std::uint64_t id = ++lastVoiceId_;
+  double seconds = 0;
+  if (next) {
+    next->id = id;
+    next->loop = loop;
+    seconds = static_cast<double>(clip->Frames()) / sampleRate_;
+    next->clip = std::move(*clip);
+  }
+  {
+    DeviceLock lock(device_);
+    std::swap(voice_, next);
+  }
+  next.reset();  // the old voice, freed outside the lock
+  // Key presses made meanwhile wait in the window system's queue: no events are run here.
+  if (synchronous && voice_) WaitForVoice(id, seconds);
+}
+
+void DesktopAudio::WaitForVoice(std::uint64_t id, double seconds) const {
+  const auto start = SteadyClock::now();
+  // Done when the device has played the whole sound and its duration has passed; the dummy
+  // driver runs a little fast, a real one holds the last buffer a little longer.
+  for (;;) {
+    const double elapsed = SecondsSince(start);
+    const bool played = !device_ || voicePassDone_.load() == id;
+    if ((played && elapsed >= seconds) || elapsed >= seconds + kSyncGraceSeconds) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
+  DeviceLock lock(device_);
+  return music_->Open(path, alias);
+}
+
+bool DesktopAudio::PlayMidi(const std::string& alias) {
+  DeviceLock lock(device_);
+  return music_->Play(alias);
+}
+
+std::optional<long> DesktopAudio::MidiLength(const std::string& alias) {
+  DeviceLock lock(device_);
+  return music_->Length(alias);
+}
+
+std::optional<long> DesktopAudio::MidiPosition(const std::string& alias) {
+  DeviceLock lock(device_);
+  return music_->Position(alias);
+}
+
+void DesktopAudio::CloseAll() {
+  DeviceLock lock(device_);
+  music_->CloseAll();
+}
+
+void DesktopAudio::SetRenderObserver(RenderObserver observer) {
+  DeviceLock lock(device_);
+  observer_ = std::move(observer);
+}
+
+}  // namespace pv

@@ -1,0 +1,176 @@
+#include "platform/desktop/audio_device.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "platform/desktop/audio_wav.h"
+#include "test_sounds.h"
+
+namespace pv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Below this a buffer is silence (the synthesiser's reverb leaves a trace of noise).
+constexpr float kSilence = 1e-4f;
+
+// A folder whose name has spaces, as a teacher's home folder may.
+struct SoundFolder {
+  SoundFolder() {
+    std::random_device rd;
+    path = fs::temp_directory_path() / ("pv audio test " + std::to_string(rd()));
+    fs::create_directories(path);
+  }
+  ~SoundFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+// The loudest sample of every buffer the device rendered, in order.
+struct RenderLog {
+  void Attach(DesktopAudio& audio) {
+    audio.SetRenderObserver([this](const float* samples, int frames) {
+      float peak = 0;
+      for (int i = 0; i < 2 * frames; ++i) peak = std::max(peak, std::fabs(samples[i]));
+      std::lock_guard lock(mutex);
+      peaks.push_back(peak);
+    });
+  }
+  std::size_t Buffers() {
+    std::lock_guard lock(mutex);
+    return peaks.size();
+  }
+  float PeakSince(std::size_t buffer) {
+    std::lock_guard lock(mutex);
+    float peak = 0;
+    for (std::size_t i = buffer; i < peaks.size(); ++i) peak = std::max(peak, peaks[i]);
+    return peak;
+  }
+  // Waits (a bounded time) until the device has rendered `count` more buffers.
+  void WaitForBuffers(std::size_t count) {
+    const std::size_t target = Buffers() + count;
+    for (int i = 0; i < 1000 && Buffers() < target; ++i) std::this_thread::sleep_for(5ms);
+    ASSERT_GE(Buffers(), target) << "the audio device stopped rendering";
+  }
+  std::mutex mutex;
+  std::vector<float> peaks;
+};
+
+TEST(LoadWavClip, ConvertsAnyRateAndChannelCountToTheDeviceFormat) {
+  SoundFolder folder;
+  const struct {
+    int rate, channels, bits;
+  } cases[] = {{22050, 1, 16}, {48000, 2, 8}, {44100, 2, 16}, {8000, 1, 8}};
+  for (const auto& c : cases) {
+    const fs::path file = folder.path / "tone.wav";
+    test::WriteToneWav(file, c.rate, c.channels, c.bits, 0.25);
+    std::string error;
+    const auto clip = LoadWavClip(file.string(), 44100, 2, error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->channels, 2);
+    EXPECT_NEAR(static_cast<double>(clip->Frames()), 0.25 * 44100, 0.25 * 44100 * 0.02)
+        << c.rate << " Hz, " << c.channels << " channels, " << c.bits << " bits";
+    float peak = 0;
+    for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
+    EXPECT_NEAR(peak, 0.5, 0.05);
+  }
+}
+
+TEST(LoadWavClip, RefusesWhatIsNotAWav) {
+  SoundFolder folder;
+  test::WriteToneMidi(folder.path / "not a wav.wav");
+  std::string error;
+  EXPECT_FALSE(LoadWavClip((folder.path / "not a wav.wav").string(), 44100, 2, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(LoadWavClip((folder.path / "missing.wav").string(), 44100, 2, error));
+}
+
+struct DesktopAudioTest : ::testing::Test {
+  SoundFolder folder;
+  DesktopAudio audio;
+  RenderLog rendered;
+  void SetUp() override { rendered.Attach(audio); }
+  std::string Wav(double seconds) {
+    const fs::path file = folder.path / ("tone " + std::to_string(seconds) + ".wav");
+    test::WriteToneWav(file, 22050, 1, 16, seconds);
+    return file.string();
+  }
+};
+
+TEST_F(DesktopAudioTest, SynchronousWavIsRenderedAndTakesItsDuration) {
+  const std::string wav = Wav(0.3);
+  const std::size_t before = rendered.Buffers();
+  const auto start = std::chrono::steady_clock::now();
+  audio.PlayWav(wav, false, true);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+  EXPECT_NEAR(rendered.PeakSince(before), 0.5, 0.05);
+  // Played once: what follows is silence.
+  const std::size_t after = rendered.Buffers() + 1;  // skip a buffer that may hold the tail
+  rendered.WaitForBuffers(4);
+  EXPECT_LT(rendered.PeakSince(after), kSilence);
+}
+
+TEST_F(DesktopAudioTest, LoopingWavRepeatsUntilAnotherReplacesIt) {
+  audio.PlayWav(Wav(0.05), true, false);
+  rendered.WaitForBuffers(12);  // about a quarter of a second: five passes of the sound
+  const std::size_t late = rendered.Buffers() - 2;
+  EXPECT_NEAR(rendered.PeakSince(late), 0.5, 0.05);
+
+  audio.PlayWav((folder.path / "missing.wav").string(), false, false);  // silent, but replaces
+  const std::size_t after = rendered.Buffers() + 1;
+  rendered.WaitForBuffers(4);
+  EXPECT_LT(rendered.PeakSince(after), kSilence);
+}
+
+TEST_F(DesktopAudioTest, MidiPlaysToItsEndWherePositionEqualsLength) {
+  const fs::path midi = folder.path / "a piece.mid";
+  test::WriteToneMidi(midi);
+  ASSERT_TRUE(audio.OpenMidi(midi.string(), "MyMidi"));
+  const std::size_t before = rendered.Buffers();
+  ASSERT_TRUE(audio.PlayMidi("MyMidi"));
+  EXPECT_EQ(audio.MidiLength("MyMidi"), test::kToneMidiTicks);
+  EXPECT_LT(audio.MidiPosition("MyMidi").value_or(-1), test::kToneMidiTicks);
+
+  long position = 0;
+  for (int i = 0; i < 300 && position != test::kToneMidiTicks; ++i) {
+    std::this_thread::sleep_for(10ms);
+    position = audio.MidiPosition("MyMidi").value_or(-1);
+    ASSERT_LE(position, test::kToneMidiTicks);
+  }
+  EXPECT_EQ(position, test::kToneMidiTicks);
+  EXPECT_EQ(audio.MidiLength("MyMidi"), test::kToneMidiTicks);
+  const float peak = rendered.PeakSince(before);
+  EXPECT_GT(peak, 0.01f) << "the music was silent";
+  EXPECT_LT(peak, 0.5f) << "the music is not under the speech";
+
+  audio.CloseAll();
+  EXPECT_EQ(audio.MidiLength("MyMidi"), std::nullopt);
+  EXPECT_EQ(audio.MidiPosition("MyMidi"), std::nullopt);
+  EXPECT_FALSE(audio.PlayMidi("MyMidi"));
+}
+
+TEST_F(DesktopAudioTest, MidiThatCannotBeOpenedFails) {
+  const std::string notMidi = Wav(0.01);
+  EXPECT_FALSE(audio.OpenMidi((folder.path / "missing.mid").string(), "MyMidi"));
+  EXPECT_FALSE(audio.OpenMidi(notMidi, "MyMidi"));
+  EXPECT_FALSE(audio.PlayMidi("MyMidi"));
+  EXPECT_EQ(audio.MidiLength("MyMidi"), std::nullopt);
+}
+
+TEST_F(DesktopAudioTest, WithoutASoundCardSoundIsOff) {
+  // The tests run on SDL's dummy driver.
+  EXPECT_FALSE(audio.SoundIsOn());
+}
+
+}  // namespace
+}  // namespace pv
