@@ -70,13 +70,18 @@ void Walk(QDomElement e, const Recipe& recipe, double t, std::vector<std::string
 
 QByteArray PrepareSvg(const QByteArray& source, const Recipe& recipe, int frame) {
   QString text = QString::fromUtf8(source);
-  for (const auto& [from, to] : recipe.colours) {
-    const QString f = QString::fromStdString(from);
-    if (!text.contains(f, Qt::CaseInsensitive)) {
-      throw std::runtime_error("picture " + recipe.name + ": colour " + from + " is not in " +
-                               recipe.source);
+  // All swaps happen at once (red to purple and green to red in one recipe do not chain):
+  // each colour first becomes a marker, then the markers become the new colours.
+  for (std::size_t i = 0; i < recipe.colours.size(); ++i) {
+    const QString from = QString::fromStdString(recipe.colours[i].first);
+    if (!text.contains(from, Qt::CaseInsensitive)) {
+      throw std::runtime_error("picture " + recipe.name + ": colour " + recipe.colours[i].first +
+                               " is not in " + recipe.source);
     }
-    text.replace(f, QString::fromStdString(to), Qt::CaseInsensitive);
+    text.replace(from, QString("\x01%1\x01").arg(i), Qt::CaseInsensitive);
+  }
+  for (std::size_t i = 0; i < recipe.colours.size(); ++i) {
+    text.replace(QString("\x01%1\x01").arg(i), QString::fromStdString(recipe.colours[i].second));
   }
   QDomDocument doc;
   QString error;
