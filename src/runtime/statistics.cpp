@@ -77,43 +77,38 @@ bool IsPlainFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-// One file of the new state: its new contents, or none when it must not exist.
+// One file of the new state: its new contents, or none when it must not exist. A file whose
+// old contents are known is put back when a later file cannot be put in place, so that a
+// record that fails is in neither the report nor the table.
 struct Outcome {
   std::string path;
   bool present = false;
   std::string bytes;
+  const bool* existedBefore = nullptr;
+  const std::string* bytesBefore = nullptr;
 };
 
 class Writer {
  public:
   explicit Writer(FileOperations& files) : files_(files) {}
 
-  // Reads a file that may be missing; false when it exists but could not be read.
-  bool ReadOld(const std::string& path, bool& exists, std::vector<std::string>& lines) {
-    std::string bytes;
-    if (!Check(files_.Read(path, exists, bytes))) return false;
-    lines = SplitLines(bytes);
-    return true;
-  }
-
-  // Writes every new file beside the old one, then puts them in place; stops at the first
-  // failure, leaving the files not yet put in place as they were.
+  // Writes every new file beside the old one, then puts them in place in order; stops at the
+  // first failure and puts back what it had already replaced.
   bool Apply(const std::vector<Outcome>& outcomes) {
     std::vector<std::string> staged;
-    bool ok = true;
     for (const Outcome& o : outcomes) {
       if (!o.present) continue;
       staged.push_back(o.path + kStagingSuffix);
-      if (!(ok = Check(files_.WriteDurably(staged.back(), o.bytes)))) break;
+      if (!Check(files_.WriteDurably(staged.back(), o.bytes))) return Abandon(staged, {});
     }
+    std::vector<const Outcome*> applied;
     for (const Outcome& o : outcomes) {
-      if (!ok) break;
-      ok = Check(o.present ? files_.Replace(o.path + kStagingSuffix, o.path) : files_.Remove(o.path));
+      if (!Check(o.present ? files_.Replace(o.path + kStagingSuffix, o.path) : files_.Remove(o.path))) {
+        return Abandon(staged, applied);
+      }
+      applied.push_back(&o);
     }
-    if (!ok) {
-      for (const std::string& path : staged) files_.Remove(path);
-    }
-    return ok;
+    return true;
   }
 
   bool Check(const FileStatus& status) {
@@ -124,6 +119,20 @@ class Writer {
   const std::string& Error() const { return error_; }
 
  private:
+  bool Abandon(const std::vector<std::string>& staged, const std::vector<const Outcome*>& applied) {
+    for (const Outcome* o : applied) {
+      if (!o->bytesBefore) continue;
+      const std::string staging = o->path + kStagingSuffix;
+      if (!*o->existedBefore) {
+        files_.Remove(o->path);
+      } else if (files_.WriteDurably(staging, *o->bytesBefore).Ok()) {
+        files_.Replace(staging, o->path);
+      }
+    }
+    for (const std::string& path : staged) files_.Remove(path);
+    return false;
+  }
+
   FileOperations& files_;
   std::string error_;
 };
@@ -153,20 +162,25 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
 
   Writer writer(*environment.files);
   bool reportExists = false, tableExists = false;
-  std::vector<std::string> oldReport, oldTable;
-  if (!writer.ReadOld(base + ".sta", reportExists, oldReport) ||
-      !writer.ReadOld(base + ".csv", tableExists, oldTable)) {
+  std::string oldReportBytes, oldTableBytes;
+  FileOperations& files = *environment.files;
+  if (!writer.Check(files.Read(base + ".sta", reportExists, oldReportBytes)) ||
+      !writer.Check(files.Read(base + ".csv", tableExists, oldTableBytes))) {
     ReportFailure(cx, writer.Error());
     return;
   }
+  const std::vector<std::string> oldReport = SplitLines(oldReportBytes);
+  const std::vector<std::string> oldTable = SplitLines(oldTableBytes);
   const std::vector<std::string> oldRows(oldTable.begin() + std::min(oldTable.size(), kTableHeadingLines),
                                          oldTable.end());
 
   const std::vector<Outcome> outcomes = {
       {base + ".tmp", reportExists, JoinCrlfLines(oldReport)},
       {base + ".tcv", tableExists, JoinCrlfLines(oldRows)},
-      {base + ".sta", true, JoinCrlfLines(Concatenated(ReportLines(record), oldReport))},
-      {base + ".csv", true, JoinCrlfLines(Concatenated(TableHeadingAndRow(student, record), oldRows))},
+      {base + ".sta", true, JoinCrlfLines(Concatenated(ReportLines(record), oldReport)), &reportExists,
+       &oldReportBytes},
+      {base + ".csv", true, JoinCrlfLines(Concatenated(TableHeadingAndRow(student, record), oldRows)),
+       &tableExists, &oldTableBytes},
   };
   if (!writer.Apply(outcomes)) ReportFailure(cx, writer.Error());
 }
