@@ -42,6 +42,7 @@ struct Context {
   std::string ProgramFolder;  // also the working folder
   std::string CurrentStudent = "teacher";
   StudentSettings settings;
+  SettingsFileState settingsFile;  // which settings files were faulty when read
   RunState run;
   SelectionModel selection;
   ActivityWindow win;

@@ -1,0 +1,204 @@
+#include "frontend/model/main_menu.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "frontend/model/speed_calibration.h"
+#include "frontend/model/student_settings.h"
+#include "runtime/context.h"
+#include "timing_sound/sound.h"
+
+namespace pv {
+
+const char* const kScreenTooSmallMessage =
+    "The screen resolution must be set to a minimum of 1024 x 768"
+    "\n\n"
+    "To change the screen resolution:"
+    "\n\n"
+    "1)  Right click on your desktop\n"
+    "2)  Select properties\n"
+    "3)  Select the 'Settings' tab\n"
+    "4)  Change the screen resolution";
+
+const char* const kFirstCalibrationMessage =
+    "The program will now calculate an initial animation speed.\n"
+    "This is performed only once.\n\n"
+    "If you would like to customize the animation speeds for individual students, \n"
+    "click on the 'Options' button from the main menu and then click on the 'Speed Settings' button.";
+
+namespace {
+
+constexpr const char* kTeacher = "teacher";
+constexpr int kMinimumScreenWidth = 1000;
+
+void Message(Context& cx, const std::string& text) {
+  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+}
+
+void LetEventsRun(Context& cx) {
+  if (cx.platform.events) cx.platform.events->DoEvents();
+}
+
+}  // namespace
+
+void MainMenu::Show(SplashPanel p) {
+  panel = p;
+  if (view_) view_->Refresh();
+}
+
+Activation MainMenu::Form_Activate(Context& cx) {
+  std::error_code ignored;
+  if (!cx.ProgramFolder.empty()) std::filesystem::current_path(cx.ProgramFolder, ignored);
+  FillLogonList(cx);
+  ReadStudentSettings(cx, cx.CurrentStudent);
+  if (cx.settings.AnimSpeed < 0) RunFirstCalibration(cx);
+  if (cx.platform.screen && static_cast<float>(cx.platform.screen->Size().width) < kMinimumScreenWidth) {
+    Message(cx, kScreenTooSmallMessage);
+    return Activation::ScreenTooSmall;
+  }
+  Show(SplashPanel::FrameMain);
+  LetEventsRun(cx);
+  if (MenuStartedOnce != 1) {
+    PlaySoundSync(cx, cx.InProgramFolder("aobj_gong.wav"), "DONT_LOOP");
+    MenuStartedOnce = 1;
+  }
+  std::fill(cx.run.SegmentSelected.begin() + 1, cx.run.SegmentSelected.end(), 0);
+  return Activation::Shown;
+}
+
+void MainMenu::RunFirstCalibration(Context& cx) {
+  Message(cx, kFirstCalibrationMessage);
+  Show(SplashPanel::FrameInitSpeed);
+  LetEventsRun(cx);
+  MeasuringTarget target;
+  target.showCount = [this](const std::string& count) {
+    TextCalibSpeed = count;
+    if (view_) view_->Refresh();
+  };
+  target.placePicture = [this] {
+    if (PicCalibrateLeft > kCalibrationEndTwips) PicCalibrateLeft = kCalibrationStartTwips;
+  };
+  target.movePicture = [this] {
+    ++PicCalibrateLeft;
+    if (view_) view_->CalibrationPictureMoved();
+  };
+  MeasureAnimationSpeed(cx, target);
+  cx.settings.AnimSpeed = static_cast<std::int32_t>(std::min<long long>(SpeedTextValue(TextCalibSpeed), kMaxAnimSpeed));
+  // A faulty file is left for the teacher to put right in the options; the speed is kept
+  // in memory and used meanwhile.
+  if (!SettingsFileIsFaulty(cx, cx.CurrentStudent)) WriteStudentSettings(cx, cx.CurrentStudent);
+  Message(cx, "Calculation Complete");
+  Show(SplashPanel::None);
+}
+
+void MainMenu::FillLogonList(Context& cx) {
+  ListLogon.items = ListStudentNames(cx);
+  if (cx.CurrentStudent.empty()) cx.CurrentStudent = kTeacher;
+  ListLogon.Select(cx.CurrentStudent);
+  if (view_) view_->Refresh();
+}
+
+void MainMenu::FillStudentList(Context& cx) {
+  ListLogon2.items = ListStudentNames(cx);
+  ListLogon2.selected = -1;
+  if (view_) view_->Refresh();
+}
+
+void MainMenu::ImgButSplashStart_Click() { Show(SplashPanel::FrameStartLogon); }
+
+void MainMenu::ImgSplashData_Click(Context& cx) {
+  FillStudentList(cx);
+  Show(SplashPanel::FrameStudent);
+}
+
+void MainMenu::ImgButSplashUG_Click(Context& cx) {
+  if (cx.platform.shell) cx.platform.shell->OpenFile(cx.InProgramFolder("aobj_user_guide.htm"));
+}
+
+void MainMenu::ListLogon_Click(Context& cx, int index) {
+  ListLogon.selected = index;
+  const std::string* name = ListLogon.Selected();
+  if (!name) return;
+  cx.CurrentStudent = *name;
+  ReadStudentSettings(cx, cx.CurrentStudent);
+}
+
+void MainMenu::CmdLogonContinue_Click() { Show(SplashPanel::FrameMain); }
+
+void MainMenu::CmdLogonBack_Click() { Show(SplashPanel::FrameMain); }
+
+void MainMenu::CmdButAddLogon_Click(Context& cx) {
+  if (const auto problem = StudentNameProblem(TextAddLogon)) {
+    Message(cx, *problem);
+    return;
+  }
+  if (StudentFileExists(cx, TextAddLogon, ".lgn")) {
+    Message(cx, "A student by this name exists already, please enter a new name");
+    return;
+  }
+  const std::string previous = cx.CurrentStudent;
+  cx.CurrentStudent = TextAddLogon;
+  if (!WriteStudentSettings(cx, cx.CurrentStudent)) {
+    cx.CurrentStudent = previous;
+    return;
+  }
+  ReadStudentSettings(cx, cx.CurrentStudent);
+  FillLogonList(cx);
+  FillStudentList(cx);
+  TextAddLogon.clear();
+  if (view_) view_->Refresh();
+}
+
+void MainMenu::CmdDeleteLogon_Click(Context& cx) {
+  const std::string* selected = ListLogon2.Selected();
+  if (selected && *selected == kTeacher) {
+    Message(cx, "'teacher' is the default student, 'teacher' cannot be deleted");
+    return;
+  }
+  if (!selected) {
+    Message(cx, "A student must be highlighted");
+    return;
+  }
+  const std::string name = *selected;
+  if (cx.platform.dialogs && !cx.platform.dialogs->AskOkCancel("Are you sure you want to delete the student: " + name, kProgramTitle)) {
+    return;
+  }
+  std::error_code ec;
+  if (!std::filesystem::remove(cx.InProgramFolder(name + ".lgn"), ec) && ec) {
+    Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
+    return;
+  }
+  for (const char* extension : {".sta", ".csv"}) std::filesystem::remove(cx.InProgramFolder(name + extension), ec);
+  cx.CurrentStudent = kTeacher;
+  FillLogonList(cx);
+  FillStudentList(cx);
+}
+
+void MainMenu::OpenStudentData(Context& cx, const std::string& extension) {
+  const std::string* selected = ListLogon2.Selected();
+  if (!selected) {
+    Message(cx, "Please select a student");
+    return;
+  }
+  if (*selected == kTeacher) {
+    Message(cx, "Data is not gathered for the 'teacher' logon");
+    return;
+  }
+  if (!StudentFileExists(cx, *selected, extension)) {
+    Message(cx, "Data was not collected yet for " + *selected);
+    return;
+  }
+  // Opened with the desktop's program for the file type; no command line is ever built.
+  if (cx.platform.shell) cx.platform.shell->OpenFile(cx.InProgramFolder(*selected + extension));
+}
+
+void MainMenu::CmdViewStudentData_Click(Context& cx) { OpenStudentData(cx, ".sta"); }
+
+void MainMenu::CmdSpreadsheet_Click(Context& cx) { OpenStudentData(cx, ".csv"); }
+
+void MainMenu::CmdStudentBack_Click(Context& cx) {
+  FillLogonList(cx);
+  Show(SplashPanel::FrameMain);
+}
+
+}  // namespace pv

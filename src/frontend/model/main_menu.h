@@ -1,0 +1,74 @@
+#pragma once
+// The main menu window's logic: its panels, the two student lists, adding, removing and
+// viewing students, the activation sequence and the first-run calibration.
+
+#include <cstdint>
+#include <string>
+
+#include "frontend/model/students.h"
+
+namespace pv {
+
+struct Context;
+
+enum class SplashPanel { None, FrameMain, FrameStartLogon, FrameStudent, FrameInitSpeed };
+
+// What the window that shows this model must do for it.
+class MainMenuView {
+ public:
+  virtual ~MainMenuView() = default;
+  // Panels, lists, texts changed: show the model as it is now.
+  virtual void Refresh() = 0;
+  // The calibration square moved (called 200 times a pass; keep it cheap).
+  virtual void CalibrationPictureMoved() = 0;
+};
+
+enum class Activation { Shown, ScreenTooSmall };
+
+constexpr int kCalibrationStartTwips = 300;
+constexpr int kCalibrationEndTwips = 6000;
+constexpr int kTwipsPerPixel = 15;
+
+class MainMenu {
+ public:
+  explicit MainMenu(MainMenuView* view = nullptr) : view_(view) {}
+
+  // Each showing of the window; ScreenTooSmall means the program must end now.
+  Activation Form_Activate(Context& cx);
+  void ImgButSplashStart_Click();
+  void ImgSplashData_Click(Context& cx);
+  void ImgButSplashUG_Click(Context& cx);
+  void ListLogon_Click(Context& cx, int index);
+  // The window goes on to the activity selection; the menu shows when it comes back.
+  void CmdLogonContinue_Click();
+  void CmdLogonBack_Click();
+  void CmdButAddLogon_Click(Context& cx);
+  void CmdDeleteLogon_Click(Context& cx);
+  void CmdViewStudentData_Click(Context& cx);
+  void CmdSpreadsheet_Click(Context& cx);
+  void CmdStudentBack_Click(Context& cx);
+
+  void FillLogonList(Context& cx);
+  void FillStudentList(Context& cx);
+
+  SplashPanel panel = SplashPanel::None;
+  ListControl ListLogon;
+  ListControl ListLogon2;
+  std::string TextAddLogon;
+  std::string TextCalibSpeed;
+  int PicCalibrateLeft = kCalibrationStartTwips;  // twips on the black strip
+  std::int16_t MenuStartedOnce = 0;
+
+ private:
+  void Show(SplashPanel p);
+  void RunFirstCalibration(Context& cx);
+  // Opens the report (".sta") or table (".csv") of the student selected in the student page.
+  void OpenStudentData(Context& cx, const std::string& extension);
+  MainMenuView* view_;
+};
+
+// Texts of the main menu that more than one place shows.
+extern const char* const kScreenTooSmallMessage;
+extern const char* const kFirstCalibrationMessage;
+
+}  // namespace pv

@@ -1,0 +1,240 @@
+#include "frontend/model/student_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "runtime/context.h"
+
+namespace pv {
+
+namespace {
+
+constexpr const char* kTeacher = "teacher";
+constexpr int kFieldCount = 9;
+
+struct FieldRule {
+  const char* what;
+  long long low;
+  long long high;
+};
+
+// In file order. The speed's lower bound is the 32-bit floor: any negative speed is valid
+// and means "not yet calibrated".
+constexpr std::array<FieldRule, kFieldCount> kFields{{
+    {"animation speed", INT32_MIN, kMaxAnimSpeed},
+    {"repetitions per activity", 1, 9999},
+    {"background music", 1, 2},
+    {"left switch picture", 1, 9},
+    {"right switch picture", 1, 9},
+    {"switch image prompting", 1, 2},
+    {"switch image prompt interval", 1, 25},
+    {"audio prompt", 1, 2},
+    {"audio prompt interval", 1, 25},
+}};
+
+std::array<long long, kFieldCount> ToArray(const StudentSettings& s) {
+  return {s.AnimSpeed,     s.NumIterations,        s.MusicOn,       s.LeftSwitchImage,    s.RightSwitchImage,
+          s.VisualPromptOn, s.VisualPromptInterval, s.AudioPromptOn, s.AudioPromptInterval};
+}
+
+StudentSettings FromArray(const std::array<long long, kFieldCount>& v) {
+  StudentSettings s;
+  s.AnimSpeed = static_cast<std::int32_t>(v[0]);
+  s.NumIterations = static_cast<std::int16_t>(v[1]);
+  s.MusicOn = static_cast<std::int16_t>(v[2]);
+  s.LeftSwitchImage = static_cast<std::int16_t>(v[3]);
+  s.RightSwitchImage = static_cast<std::int16_t>(v[4]);
+  s.VisualPromptOn = static_cast<std::int16_t>(v[5]);
+  s.VisualPromptInterval = static_cast<std::int16_t>(v[6]);
+  s.AudioPromptOn = static_cast<std::int16_t>(v[7]);
+  s.AudioPromptInterval = static_cast<std::int16_t>(v[8]);
+  return s;
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// A whole number with an optional sign. Values beyond long long are saturated, so that
+// they are clamped like any other value out of range.
+std::optional<long long> ParseWholeNumber(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  std::size_t start = (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (start == text.size()) return std::nullopt;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
+  long long value = 0;
+  const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+  const auto result = std::from_chars(begin, text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) return text[0] == '-' ? INT64_MIN : INT64_MAX;
+  return value;
+}
+
+std::string Describe(int field, const std::string& detail) {
+  return "line " + std::to_string(field + 1) + " (" + kFields[field].what + ") " + detail;
+}
+
+void ShowOnce(Context& cx, const std::string& path, const std::string& text) {
+  if (!cx.settingsFile.reportedFaults.insert(path + "\n" + text).second) return;
+  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+}
+
+void ForgetFaults(Context& cx, const std::string& path) {
+  cx.settingsFile.faultyFiles.erase(path);
+  auto& reported = cx.settingsFile.reportedFaults;
+  for (auto it = reported.begin(); it != reported.end();) {
+    it = it->rfind(path + "\n", 0) == 0 ? reported.erase(it) : std::next(it);
+  }
+}
+
+const char* kKeptNote =
+    "The program goes on with default values for these settings. The file is written afresh "
+    "when this student's options are saved.";
+
+}  // namespace
+
+std::string TrimSpaces(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<std::string> StudentSettingsPath(const std::string& programFolder, const std::string& name) {
+  std::string base = TrimSpaces(name);
+  if (base.empty()) base = kTeacher;
+  if (base == "." || base == "..") return std::nullopt;
+  for (unsigned char c : base) {
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return std::nullopt;
+  }
+  const std::string file = base + ".lgn";
+  if (programFolder.empty()) return file;
+  return (std::filesystem::path(programFolder) / file).string();
+}
+
+std::string FormatStudentSettings(const StudentSettings& settings) {
+  std::string text;
+  for (long long value : ToArray(settings)) {
+    if (value >= 0) text += ' ';
+    text += std::to_string(value);
+    text += " \r\n";
+  }
+  return text;
+}
+
+ParsedSettings ParseStudentSettings(const std::string& text, const StudentSettings& fallback) {
+  std::array<long long, kFieldCount> values = ToArray(fallback);
+  const std::array<long long, kFieldCount> defaults = values;
+  ParsedSettings parsed;
+  std::istringstream lines(text);
+  for (int field = 0; field < kFieldCount; ++field) {
+    std::string line;
+    if (!std::getline(lines, line)) {
+      parsed.problems.push_back(Describe(field, "is missing"));
+      continue;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string item = TrimBlanks(line);
+    const std::optional<long long> number = ParseWholeNumber(item);
+    if (!number) {
+      parsed.problems.push_back(Describe(field, item.empty() ? "is empty" : "holds \"" + item + "\", which is not a whole number"));
+      values[field] = defaults[field];
+      continue;
+    }
+    const FieldRule& rule = kFields[field];
+    long long value = *number;
+    if (value < rule.low || value > rule.high) {
+      // A speed below the 32-bit range is still "not yet calibrated".
+      value = (field == 0 && value < 0) ? -1 : std::clamp(value, rule.low, rule.high);
+      const long long shownLow = field == 0 ? 0 : rule.low;
+      parsed.problems.push_back(Describe(field, "holds " + item + ", outside " + std::to_string(shownLow) + " to " +
+                                                    std::to_string(rule.high) + "; " + std::to_string(value) + " is used"));
+    }
+    values[field] = value;
+  }
+  parsed.values = FromArray(values);
+  return parsed;
+}
+
+StudentSettings FallbackSettings(const StudentSettings& inUse) {
+  StudentSettings fallback;
+  if (inUse.AnimSpeed >= 0) fallback.AnimSpeed = inUse.AnimSpeed;
+  return fallback;
+}
+
+void ReadStudentSettings(Context& cx, const std::string& name) {
+  const std::optional<std::string> path = StudentSettingsPath(cx.ProgramFolder, name);
+  const StudentSettings fallback = FallbackSettings(cx.settings);
+  if (!path) {
+    cx.settings = fallback;
+    ShowOnce(cx, name, "\"" + name + "\" cannot be the name of a settings file. Default settings are used.");
+    return;
+  }
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(*path, ec)) in.open(*path, std::ios::binary);
+  std::ostringstream text;
+  if (in.is_open() && in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
+    cx.settings = fallback;
+    cx.settingsFile.faultyFiles.insert(*path);
+    ShowOnce(cx, *path, "The settings file \"" + *path + "\" is missing or cannot be read.\n\n" + kKeptNote);
+    return;
+  }
+  ParsedSettings parsed = ParseStudentSettings(text.str(), fallback);
+  cx.settings = parsed.values;
+  if (parsed.problems.empty()) {
+    ForgetFaults(cx, *path);
+    return;
+  }
+  cx.settingsFile.faultyFiles.insert(*path);
+  std::string message = "The settings file \"" + *path + "\" has faults:\n";
+  for (const std::string& problem : parsed.problems) message += "\n- " + problem;
+  ShowOnce(cx, *path, message + "\n\n" + kKeptNote);
+}
+
+bool WriteStudentSettings(Context& cx, const std::string& name) {
+  const std::optional<std::string> path = StudentSettingsPath(cx.ProgramFolder, name);
+  auto fail = [&](const std::string& where) {
+    if (cx.platform.dialogs) {
+      cx.platform.dialogs->ShowMessage("The settings of \"" + TrimSpaces(name) + "\" could not be saved to \"" + where + "\".",
+                                       kProgramTitle);
+    }
+    return false;
+  };
+  if (!path) return fail(name);
+  const std::string working = *path + ".new";
+  {
+    std::ofstream out(working, std::ios::binary | std::ios::trunc);
+    out << FormatStudentSettings(cx.settings);
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(working, ignored);
+      return fail(*path);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(working, *path, ec);
+  if (ec) {
+    std::filesystem::remove(working, ec);
+    return fail(*path);
+  }
+  ForgetFaults(cx, *path);
+  return true;
+}
+
+bool SettingsFileIsFaulty(const Context& cx, const std::string& name) {
+  const std::optional<std::string> path = StudentSettingsPath(cx.ProgramFolder, name);
+  return !path || cx.settingsFile.faultyFiles.contains(*path);
+}
+
+}  // namespace pv

@@ -1,0 +1,69 @@
+#include "frontend/model/students.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "runtime/context.h"
+
+namespace pv {
+
+const std::string* ListControl::Selected() const {
+  if (selected < 0 || selected >= static_cast<int>(items.size())) return nullptr;
+  return &items[selected];
+}
+
+void ListControl::Select(const std::string& text) {
+  const auto it = std::find(items.begin(), items.end(), text);
+  selected = it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+bool AllowedInName(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '\'' || c == '_';
+}
+
+}  // namespace
+
+std::vector<std::string> ListStudentNames(const Context& cx) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  const std::filesystem::path folder = cx.ProgramFolder.empty() ? "." : cx.ProgramFolder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".lgn") != 0) continue;
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError)) continue;
+    names.push_back(file.substr(0, file.size() - 4));
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = Lower(a), lb = Lower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return names;
+}
+
+std::optional<std::string> StudentNameProblem(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "An entry is required";
+  if (text.front() == ' ') return "A valid entry cannot start with a space";
+  if (text.back() == ' ') return "A valid entry cannot end with a space";
+  for (unsigned char c : text) {
+    if (!AllowedInName(c)) return "A valid entry can only contain letters, numbers, spaces, single quotes or underscores";
+  }
+  return std::nullopt;
+}
+
+bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension) {
+  std::error_code ec;
+  return std::filesystem::exists(cx.InProgramFolder(name + extension), ec);
+}
+
+}  // namespace pv

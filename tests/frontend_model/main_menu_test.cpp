@@ -1,0 +1,248 @@
+// The main menu: activation, logon, adding, removing and viewing students.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "frontend/model/main_menu.h"
+#include "frontend/model/student_settings.h"
+#include "support/harness.h"
+
+namespace pv {
+namespace {
+
+// Each one-unit move of the calibration square costs time in proportion to the count under
+// test, as the real Delay does; 200 moves at 3000 are the first to take 0.12 s.
+struct TimedMenuView : MainMenuView {
+  test::FakeClock* clock = nullptr;
+  MainMenu* menu = nullptr;
+  int refreshes = 0;
+  void Refresh() override { ++refreshes; }
+  void CalibrationPictureMoved() override {
+    clock->Advance((std::stod(menu->TextCalibSpeed) + 1) * 2e-7);
+  }
+};
+
+struct MenuFixture : ::testing::Test {
+  test::Harness h;
+  TimedMenuView view;
+  MainMenu menu{&view};
+  MenuFixture() {
+    view.clock = &h.clock;
+    view.menu = &menu;
+    h.clock.SetStep(0);
+    h.Touch("aobj_gong.wav");
+    h.Touch("com_stop.wav");
+  }
+  void Student(const std::string& name, int speed, int iterations = 3) {
+    StudentSettings s;
+    s.AnimSpeed = speed;
+    s.NumIterations = static_cast<std::int16_t>(iterations);
+    std::ofstream(h.folder / (name + ".lgn"), std::ios::binary) << FormatStudentSettings(s);
+  }
+  int Gongs() const {
+    int n = 0;
+    for (const auto& wav : h.audio.WavsPlayed()) n += wav.ends_with("aobj_gong.wav");
+    return n;
+  }
+};
+
+TEST_F(MenuFixture, FirstStartListsTeacherCalibratesOnceAndGongsOnce) {
+  Student("teacher", -1);
+  h.cx.CurrentStudent.clear();
+  ASSERT_EQ(menu.Form_Activate(h.cx), Activation::Shown);
+  EXPECT_EQ(menu.ListLogon.items, std::vector<std::string>{"teacher"});
+  ASSERT_NE(menu.ListLogon.Selected(), nullptr);
+  EXPECT_EQ(*menu.ListLogon.Selected(), "teacher");
+  EXPECT_EQ(h.cx.CurrentStudent, "teacher");
+  EXPECT_EQ(h.cx.settings.AnimSpeed, 3000);
+  EXPECT_EQ(menu.TextCalibSpeed, "3000");
+  ASSERT_EQ(h.dialogs.messages.size(), 2u);
+  EXPECT_EQ(h.dialogs.messages[0], kFirstCalibrationMessage);
+  EXPECT_EQ(h.dialogs.messages[1], "Calculation Complete");
+  EXPECT_EQ(menu.panel, SplashPanel::FrameMain);
+  h.cx.settings = StudentSettings{};
+  ReadStudentSettings(h.cx, "teacher");
+  EXPECT_EQ(h.cx.settings.AnimSpeed, 3000);
+
+  h.cx.run.SegmentSelected[21] = 1;
+  ASSERT_EQ(menu.Form_Activate(h.cx), Activation::Shown);
+  EXPECT_EQ(h.dialogs.messages.size(), 2u);  // no second calibration
+  EXPECT_EQ(Gongs(), 1);
+  EXPECT_EQ(h.cx.run.SegmentSelected[21], 0);
+}
+
+TEST_F(MenuFixture, CalibrationOfAFaultyFileKeepsTheSpeedButLeavesTheFile) {
+  std::ofstream(h.folder / "teacher.lgn", std::ios::binary) << "oops\r\n";
+  h.cx.settings.AnimSpeed = -1;
+  menu.Form_Activate(h.cx);
+  EXPECT_EQ(h.cx.settings.AnimSpeed, 3000);
+  std::ifstream in(h.folder / "teacher.lgn", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(bytes, "oops\r\n");
+  // The next visit keeps the measured speed rather than measuring again.
+  const auto shown = h.dialogs.messages.size();
+  menu.Form_Activate(h.cx);
+  EXPECT_EQ(h.dialogs.messages.size(), shown);
+  EXPECT_EQ(h.cx.settings.AnimSpeed, 3000);
+}
+
+TEST_F(MenuFixture, NarrowScreenEndsTheProgramAfterTheMessage) {
+  Student("teacher", 5);
+  for (auto [width, ends] : {std::pair{1000, false}, {999, true}, {800, true}}) {
+    h.screen.size.width = width;
+    h.dialogs.messages.clear();
+    EXPECT_EQ(menu.Form_Activate(h.cx) == Activation::ScreenTooSmall, ends) << width;
+    EXPECT_EQ(h.dialogs.messages.size(), ends ? 1u : 0u);
+  }
+}
+
+TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
+  Student("teacher", 50);
+  Student("Bob", 1234, 17);
+  menu.Form_Activate(h.cx);
+  menu.ListLogon_Click(h.cx, 0);  // Bob, alphabetically first
+  ASSERT_EQ(h.cx.CurrentStudent, "Bob");
+  menu.ImgSplashData_Click(h.cx);
+  menu.TextAddLogon = "Ann";
+  menu.CmdButAddLogon_Click(h.cx);
+  EXPECT_EQ(h.cx.CurrentStudent, "Ann");
+  EXPECT_EQ(menu.TextAddLogon, "");
+  EXPECT_EQ(menu.ListLogon.items, (std::vector<std::string>{"Ann", "Bob", "teacher"}));
+  EXPECT_EQ(*menu.ListLogon.Selected(), "Ann");
+  EXPECT_EQ(menu.ListLogon2.items.size(), 3u);
+  h.cx.settings = StudentSettings{};
+  ReadStudentSettings(h.cx, "Ann");
+  EXPECT_EQ(h.cx.settings.AnimSpeed, 1234);
+  EXPECT_EQ(h.cx.settings.NumIterations, 17);
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST_F(MenuFixture, NameRules) {
+  Student("teacher", 50);
+  menu.Form_Activate(h.cx);
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "An entry is required"},
+      {"   ", "An entry is required"},
+      {" Ann", "A valid entry cannot start with a space"},
+      {"Ann ", "A valid entry cannot end with a space"},
+      {"Ann-Marie", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores"},
+      {"J\xe9r\xf4me", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores"},
+      {"../x", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores"},
+      {"a/b", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores"},
+      {"tab\there", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores"},
+      {"O'Neil 2nd_x", nullptr},
+  };
+  for (const auto& [name, message] : cases) {
+    h.dialogs.messages.clear();
+    menu.TextAddLogon = name;
+    menu.CmdButAddLogon_Click(h.cx);
+    if (message) {
+      ASSERT_EQ(h.dialogs.messages.size(), 1u) << name;
+      EXPECT_EQ(h.dialogs.messages[0], message);
+      EXPECT_EQ(menu.TextAddLogon, name);
+    } else {
+      EXPECT_TRUE(h.dialogs.messages.empty()) << h.dialogs.messages[0];
+      EXPECT_TRUE(std::filesystem::exists(h.folder / (std::string(name) + ".lgn")));
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.folder), {}), 4);  // teacher, O'Neil, two sounds
+}
+
+TEST_F(MenuFixture, AnExistingNameIsRefusedAndNothingIsWritten) {
+  Student("teacher", 50);
+  Student("Bob", 1234, 17);
+  menu.Form_Activate(h.cx);
+  const auto before = std::filesystem::last_write_time(h.folder / "Bob.lgn");
+  menu.TextAddLogon = "Bob";
+  menu.CmdButAddLogon_Click(h.cx);
+  ASSERT_EQ(h.dialogs.messages, std::vector<std::string>{"A student by this name exists already, please enter a new name"});
+  EXPECT_EQ(h.cx.CurrentStudent, "teacher");
+  EXPECT_EQ(std::filesystem::last_write_time(h.folder / "Bob.lgn"), before);
+  h.cx.settings = StudentSettings{};
+  ReadStudentSettings(h.cx, "Bob");
+  EXPECT_EQ(h.cx.settings.NumIterations, 17);
+}
+
+TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
+  Student("teacher", 50);
+  Student("Bob", 1234);
+  Student("Cy", 99);
+  h.Touch("Bob.sta");
+  h.Touch("Bob.csv");
+  menu.Form_Activate(h.cx);
+  menu.ListLogon_Click(h.cx, 0);
+  menu.ImgSplashData_Click(h.cx);
+
+  menu.CmdDeleteLogon_Click(h.cx);
+  EXPECT_EQ(h.dialogs.messages.back(), "A student must be highlighted");
+  menu.ListLogon2.Select("teacher");
+  menu.CmdDeleteLogon_Click(h.cx);
+  EXPECT_EQ(h.dialogs.messages.back(), "'teacher' is the default student, 'teacher' cannot be deleted");
+  EXPECT_TRUE(std::filesystem::exists(h.folder / "teacher.lgn"));
+
+  menu.ListLogon2.Select("Bob");
+  h.dialogs.answers = {false};
+  menu.CmdDeleteLogon_Click(h.cx);
+  EXPECT_EQ(h.dialogs.messages.back(), "Are you sure you want to delete the student: Bob");
+  EXPECT_TRUE(std::filesystem::exists(h.folder / "Bob.lgn"));
+
+  menu.ListLogon2.Select("Bob");
+  h.dialogs.answers = {true};
+  menu.CmdDeleteLogon_Click(h.cx);
+  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
+  EXPECT_EQ(h.cx.CurrentStudent, "teacher");
+  EXPECT_EQ(menu.ListLogon2.items, (std::vector<std::string>{"Cy", "teacher"}));
+  EXPECT_EQ(*menu.ListLogon.Selected(), "teacher");
+
+  const auto shown = h.dialogs.messages.size();
+  menu.ListLogon2.Select("Cy");  // no statistics files: only the settings go, silently
+  menu.CmdDeleteLogon_Click(h.cx);
+  EXPECT_EQ(h.dialogs.messages.size(), shown + 1);  // the question only
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.lgn"));
+}
+
+TEST_F(MenuFixture, ViewingDataOpensTheFilesThroughTheDesktop) {
+  Student("teacher", 50);
+  Student("Bob", 1234);
+  Student("Cy", 1234);
+  h.Touch("Bob.sta");
+  h.Touch("Bob.csv");
+  menu.Form_Activate(h.cx);
+  menu.ImgSplashData_Click(h.cx);
+
+  menu.CmdViewStudentData_Click(h.cx);
+  EXPECT_EQ(h.dialogs.messages.back(), "Please select a student");
+  menu.ListLogon2.Select("teacher");
+  menu.CmdSpreadsheet_Click(h.cx);
+  EXPECT_EQ(h.dialogs.messages.back(), "Data is not gathered for the 'teacher' logon");
+  menu.ListLogon2.Select("Cy");
+  menu.CmdViewStudentData_Click(h.cx);
+  EXPECT_EQ(h.dialogs.messages.back(), "Data was not collected yet for Cy");
+  EXPECT_TRUE(h.shell.opened.empty());
+
+  menu.ListLogon2.Select("Bob");
+  menu.CmdViewStudentData_Click(h.cx);
+  menu.CmdSpreadsheet_Click(h.cx);
+  menu.ImgButSplashUG_Click(h.cx);
+  EXPECT_EQ(h.shell.opened, (std::vector<std::string>{(h.folder / "Bob.sta").string(), (h.folder / "Bob.csv").string(),
+                                                      (h.folder / "aobj_user_guide.htm").string()}));
+}
+
+TEST_F(MenuFixture, PanelsFollowTheButtons) {
+  Student("teacher", 50);
+  menu.Form_Activate(h.cx);
+  menu.ImgButSplashStart_Click();
+  EXPECT_EQ(menu.panel, SplashPanel::FrameStartLogon);
+  menu.CmdLogonContinue_Click();
+  EXPECT_EQ(menu.panel, SplashPanel::FrameMain);
+  menu.ImgSplashData_Click(h.cx);
+  EXPECT_EQ(menu.panel, SplashPanel::FrameStudent);
+  EXPECT_EQ(menu.ListLogon2.selected, -1);
+  menu.CmdStudentBack_Click(h.cx);
+  EXPECT_EQ(menu.panel, SplashPanel::FrameMain);
+}
+
+}  // namespace
+}  // namespace pv

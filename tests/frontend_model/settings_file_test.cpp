@@ -1,0 +1,159 @@
+// The settings file: exact bytes, tolerant reading, and what happens with faulty files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frontend/model/student_settings.h"
+#include "support/harness.h"
+
+namespace pv {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const StudentSettings kSample{-250, 12, 2, 9, 1, 2, 25, 1, 7};
+
+TEST(SettingsFile, RoundTripIsByteIdenticalWithNegativeSpeed) {
+  test::Harness h;
+  h.cx.settings = kSample;
+  ASSERT_TRUE(WriteStudentSettings(h.cx, "Bob"));
+  const std::string written = ReadBytes(h.folder / "Bob.lgn");
+  EXPECT_EQ(written, "-250 \r\n 12 \r\n 2 \r\n 9 \r\n 1 \r\n 2 \r\n 25 \r\n 1 \r\n 7 \r\n");
+  h.cx.settings = StudentSettings{};
+  ReadStudentSettings(h.cx, "Bob");
+  EXPECT_EQ(h.cx.settings, kSample);
+  ASSERT_TRUE(WriteStudentSettings(h.cx, "Bob"));
+  EXPECT_EQ(ReadBytes(h.folder / "Bob.lgn"), written);
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST(SettingsFile, ValueLinesHaveSignPlaceAndTrailingBlank) {
+  StudentSettings s;
+  s.AnimSpeed = 24000;
+  std::istringstream lines(FormatStudentSettings(s));
+  std::string first;
+  std::getline(lines, first);
+  EXPECT_EQ(first, " 24000 \r");  // seven characters before CRLF
+  s.AnimSpeed = -1;
+  EXPECT_EQ(FormatStudentSettings(s).substr(0, 5), "-1 \r\n");
+}
+
+TEST(SettingsFile, NamesAreTrimmedAndEmptyIsTeacher) {
+  EXPECT_EQ(StudentSettingsPath("/p", ""), "/p/teacher.lgn");
+  EXPECT_EQ(StudentSettingsPath("/p", "   "), "/p/teacher.lgn");
+  EXPECT_EQ(StudentSettingsPath("/p", "  Ann Lee "), "/p/Ann Lee.lgn");
+  EXPECT_EQ(StudentSettingsPath("/p", "ann"), "/p/ann.lgn");
+}
+
+TEST(SettingsFile, NamesThatWouldLeaveTheProgramFolderAreRefused) {
+  for (const char* name : {"../x", "a/b", "..", ".", "a\\b", "tab\there", "nl\nx"}) {
+    EXPECT_FALSE(StudentSettingsPath("/p", name).has_value()) << name;
+  }
+  test::Harness h;
+  EXPECT_FALSE(WriteStudentSettings(h.cx, "../escape"));
+  EXPECT_FALSE(std::filesystem::exists(h.folder.parent_path() / "escape.lgn"));
+  EXPECT_EQ(h.dialogs.messages.size(), 1u);
+}
+
+TEST(SettingsFile, ReadingAcceptsLfLinesSpacesAndIgnoresExtraLines) {
+  test::Harness h;
+  WriteBytes(h.folder / "Ann.lgn", "-250\n  12\n2 \n\t9\n1\n2\n25\n1\n 7 \nextra\n99\n");
+  ReadStudentSettings(h.cx, "Ann");
+  EXPECT_EQ(h.cx.settings, kSample);
+  EXPECT_TRUE(h.dialogs.messages.empty());
+  EXPECT_FALSE(SettingsFileIsFaulty(h.cx, "Ann"));
+}
+
+struct MalformedCase {
+  const char* what;
+  const char* bytes;  // nullptr: no file at all
+  StudentSettings expected;
+  const char* mentioned;  // a piece of the message
+};
+
+class MalformedSettings : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedSettings, ProgramGoesOnWithDefaultsOneMessageAndTheFileKept) {
+  const MalformedCase& c = GetParam();
+  test::Harness h;
+  h.cx.settings = StudentSettings{};
+  h.cx.settings.AnimSpeed = 777;  // the speed in use
+  const auto path = h.folder / "Ann.lgn";
+  if (c.bytes) WriteBytes(path, c.bytes);
+  ReadStudentSettings(h.cx, "Ann");
+  EXPECT_EQ(h.cx.settings, c.expected);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_NE(h.dialogs.messages[0].find(path.string()), std::string::npos) << h.dialogs.messages[0];
+  EXPECT_NE(h.dialogs.messages[0].find(c.mentioned), std::string::npos) << h.dialogs.messages[0];
+  EXPECT_TRUE(SettingsFileIsFaulty(h.cx, "Ann"));
+  // Reading the same faulty file again does not nag.
+  ReadStudentSettings(h.cx, "Ann");
+  EXPECT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(std::filesystem::exists(path), c.bytes != nullptr);
+  // Saving the options mends it.
+  ASSERT_TRUE(WriteStudentSettings(h.cx, "Ann"));
+  EXPECT_FALSE(SettingsFileIsFaulty(h.cx, "Ann"));
+  ReadStudentSettings(h.cx, "Ann");
+  EXPECT_EQ(h.cx.settings, c.expected);
+  EXPECT_EQ(h.dialogs.messages.size(), 1u);
+}
+
+StudentSettings With(int speed, int iterations = 3, int music = 1, int left = 2, int right = 3, int visual = 1,
+                     int visualInterval = 5, int audio = 1, int audioInterval = 10) {
+  return StudentSettings{speed,
+                         static_cast<std::int16_t>(iterations),
+                         static_cast<std::int16_t>(music),
+                         static_cast<std::int16_t>(left),
+                         static_cast<std::int16_t>(right),
+                         static_cast<std::int16_t>(visual),
+                         static_cast<std::int16_t>(visualInterval),
+                         static_cast<std::int16_t>(audio),
+                         static_cast<std::int16_t>(audioInterval)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedSettings,
+    ::testing::Values(
+        MalformedCase{"missing", nullptr, With(777), "missing"},
+        MalformedCase{"empty", "", With(777), "line 1 (animation speed) is missing"},
+        MalformedCase{"five values", " 100 \r\n 4 \r\n 2 \r\n 5 \r\n 6 \r\n", With(100, 4, 2, 5, 6),
+                      "line 6 (switch image prompting) is missing"},
+        MalformedCase{"not a number", " 100 \r\n four \r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
+                      With(100, 3, 2, 5, 6, 2, 9, 2, 20), "\"four\", which is not a whole number"},
+        MalformedCase{"fraction", " 1.5 \r\n 4 \r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
+                      With(777, 4, 2, 5, 6, 2, 9, 2, 20), "line 1 (animation speed)"},
+        MalformedCase{"out of range", " 2000000000 \r\n 0 \r\n 3 \r\n 10 \r\n -4 \r\n 2 \r\n 26 \r\n 2 \r\n 0 \r\n",
+                      With(999999999, 1, 2, 9, 1, 2, 25, 2, 1), "outside 1 to 25; 25 is used"},
+        MalformedCase{"huge negative speed", " -99999999999 \r\n 4 \r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
+                      With(-1, 4, 2, 5, 6, 2, 9, 2, 20), "line 1 (animation speed)"},
+        MalformedCase{"blank line", " 100 \r\n\r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
+                      With(100, 3, 2, 5, 6, 2, 9, 2, 20), "line 2 (repetitions per activity) is empty"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name) {
+        if (c == ' ') c = '_';
+      }
+      return name;
+    });
+
+TEST(SettingsFile, UncalibratedSpeedStaysNegativeWhenTheFileGivesNone) {
+  test::Harness h;
+  h.cx.settings.AnimSpeed = -1;
+  ReadStudentSettings(h.cx, "Nobody");
+  EXPECT_EQ(h.cx.settings.AnimSpeed, -1);
+}
+
+}  // namespace
+}  // namespace pv
