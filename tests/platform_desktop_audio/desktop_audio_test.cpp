@@ -97,8 +97,8 @@ TEST(LoadWavClip, RefusesWhatIsNotAWav) {
 
 struct DesktopAudioTest : ::testing::Test {
   SoundFolder folder;
+  RenderLog rendered;  // outlives the device, whose audio thread writes to it
   DesktopAudio audio;
-  RenderLog rendered;
   void SetUp() override { rendered.Attach(audio); }
   std::string Wav(double seconds) {
     const fs::path file = folder.path / ("tone " + std::to_string(seconds) + ".wav");
@@ -157,6 +157,11 @@ TEST_F(DesktopAudioTest, MidiPlaysToItsEndWherePositionEqualsLength) {
   EXPECT_EQ(audio.MidiLength("MyMidi"), std::nullopt);
   EXPECT_EQ(audio.MidiPosition("MyMidi"), std::nullopt);
   EXPECT_FALSE(audio.PlayMidi("MyMidi"));
+
+  // Restarting a piece that has ended is closing it and opening it again.
+  ASSERT_TRUE(audio.OpenMidi(midi.string(), "MyMidi"));
+  ASSERT_TRUE(audio.PlayMidi("MyMidi"));
+  EXPECT_LT(audio.MidiPosition("MyMidi").value_or(-1), test::kToneMidiTicks);
 }
 
 TEST_F(DesktopAudioTest, MidiThatCannotBeOpenedFails) {
