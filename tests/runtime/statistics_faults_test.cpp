@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,13 +57,6 @@ class FaultyFiles : public FileOperations {
   FileOperations& real_ = SystemFileOperations();
 };
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 struct Files {
   std::string report, table;
   friend bool operator==(const Files&, const Files&) = default;
@@ -87,7 +79,7 @@ class Student {
     WriteActivityStatistics(h.cx, faulty);
   }
   void Play(const std::string& title) { Play(title, SystemFileOperations()); }
-  Files Now() const { return {ReadAll(h.folder / "Ben.sta"), ReadAll(h.folder / "Ben.csv")}; }
+  Files Now() const { return {h.Read("Ben.sta"), h.Read("Ben.csv")}; }
 
   test::Harness h;
   StatisticsEnvironment environment;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,6 @@ namespace pv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct Presses {
   std::int16_t left, right, inappropriateLeft, inappropriateRight;
@@ -47,7 +39,7 @@ class StatisticsTest : public ::testing::Test {
     WriteActivityStatistics(h.cx, environment);
   }
 
-  std::string File(const std::string& extension) const { return ReadAll(h.folder / (h.cx.CurrentStudent + extension)); }
+  std::string File(const std::string& extension) const { return h.Read(h.cx.CurrentStudent + extension); }
   bool Exists(const std::string& extension) const { return fs::exists(h.folder / (h.cx.CurrentStudent + extension)); }
 
   test::Harness h;

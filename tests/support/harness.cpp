@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "runtime/driver.h"
 #include "runtime/keys.h"
@@ -36,6 +37,13 @@ Harness::~Harness() {
 }
 
 void Harness::Touch(const std::string& name) const { std::ofstream(folder / name).put('\0'); }
+
+std::string Harness::Read(const std::string& name) const {
+  std::ifstream in(folder / name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 void Harness::SetWindowSize(int width, int height) {
   view.width = width;

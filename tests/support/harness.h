@@ -32,6 +32,8 @@ struct Harness {
   std::filesystem::path folder;
   // Creates an empty file in the folder (e.g. a sound that must exist).
   void Touch(const std::string& name) const;
+  // The bytes of a file in the folder; empty when it is not there.
+  std::string Read(const std::string& name) const;
   // Size of the stage and the window.
   void SetWindowSize(int width, int height);
 
