@@ -9,7 +9,6 @@
 
 #include "activities/segment_table.h"
 #include "frontend/main_form.h"
-#include "frontend/model/student_settings.h"
 #include "platform/desktop/desktop_platform.h"
 #include "runtime/context.h"
 
@@ -79,7 +78,6 @@ int main(int argc, char** argv) {
   cx.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
   std::error_code failed;
   std::filesystem::current_path(cx.ProgramFolder, failed);
-  ReadStudentSettings(cx, cx.CurrentStudent);
 
   // Until the teacher's windows exist: one run of every segment.
   for (const pv::Segment& segment : pv::SegmentTable()) {

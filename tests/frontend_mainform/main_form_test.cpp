@@ -1,0 +1,228 @@
+// The activity window: what it shows, where key presses and clicks go, and that each
+// showing runs the driver exactly once.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "frontend/main_form.h"
+#include "frontend/stage_widget.h"
+#include "platform/desktop/stage_presenter.h"
+#include "runtime/driver.h"
+#include "runtime/keys.h"
+#include "support/harness.h"
+
+namespace pv {
+namespace {
+
+constexpr Pixel kBlack = 0;
+constexpr Pixel kGreen = Rgb(0, 200, 0);
+
+class MainFormTest : public testing::Test {
+ protected:
+  MainFormTest() { h.cx.platform.presenter = &presenter; }
+
+  // Shows the window; `during` runs as its activation (in place of the driver). Returns
+  // once the window has closed again.
+  void RunShowing(std::function<void(MainForm&)> during) {
+    activation = std::move(during);
+    form.ShowActivities();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return runsEnded > endedBefore; }, 5000));
+    endedBefore = runsEnded;
+  }
+
+  Pixel Shown(int x, int y) {
+    const QImage shown = form.screen()->grabWindow(form.winId()).toImage();
+    return shown.pixel(x, y) & 0xFFFFFF;
+  }
+
+  template <typename W>
+  W* Child(const char* name) {
+    return form.findChild<W*>(name);
+  }
+
+  test::Harness h;
+  StagePresenter presenter{h.clock};
+  std::function<void(MainForm&)> activation;
+  int activations = 0;
+  int runsEnded = 0;
+  int endedBefore = 0;
+  MainForm form{h.cx, presenter, [this] { ++runsEnded; },
+                [this](Context&) {
+                  ++activations;
+                  if (activation) activation(form);
+                }};
+};
+
+TEST_F(MainFormTest, ShowsTheStageFullScreenWithButtonsInTheTopCorners) {
+  RunShowing([this](MainForm&) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    PrepareActivityScreen(h.cx);
+    EXPECT_EQ(h.cx.win.PBACK.Width(), 1024);
+    EXPECT_EQ(h.cx.win.PBACK.Height(), 768);
+    EXPECT_EQ(form.windowTitle(), "Parvendal");
+
+    const auto* next = Child<QPushButton>("CmdNext");
+    const auto* quit = Child<QPushButton>("CmdQuit");
+    EXPECT_EQ(next->geometry(), QRect(0, 0, 100, 30));
+    EXPECT_EQ(quit->geometry(), QRect(1024 - 100, 0, 100, 30));
+    EXPECT_EQ(next->text(), "Next");
+    EXPECT_EQ(quit->text(), "Activities");
+    EXPECT_TRUE(next->isVisible() && quit->isVisible());
+    for (const char* name : {"LabLitRemainLeft", "LabRemainLeft", "LabLitRemainRight", "LabRemainRight"}) {
+      EXPECT_FALSE(Child<QLabel>(name)->isVisible()) << name;
+    }
+    EXPECT_TRUE(form.Stage()->hasFocus());
+  });
+}
+
+TEST_F(MainFormTest, PresentedChangesOfPbackReachTheScreen) {
+  RunShowing([this](MainForm&) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    PrepareActivityScreen(h.cx);
+    presenter.Flush();
+    EXPECT_EQ(Shown(500, 400), kBlack);
+    presenter.Present(h.cx.win.PBACK.FillRect(480, 380, 520, 420, kGreen));
+    presenter.Flush();
+    EXPECT_EQ(Shown(500, 400), kGreen);
+    EXPECT_EQ(Shown(479, 400), kBlack);
+  });
+}
+
+TEST_F(MainFormTest, LabelsFollowTheModelAtOnce) {
+  RunShowing([this](MainForm&) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    PrepareActivityScreen(h.cx);
+    Control& count = h.cx.win.LabRemainRight;
+    count.Caption = "3";
+    count.Visible = true;
+    h.cx.win.LabLitRemainRight.Visible = true;
+    EXPECT_EQ(Shown(count.Left + 5, count.Top + 5), kBlack);
+    form.ControlsChanged();
+    const auto* label = Child<QLabel>("LabRemainRight");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), "3");
+    EXPECT_EQ(label->geometry(), QRect(count.Left, count.Top, count.Width, count.Height));
+    EXPECT_EQ(count.Top, 30 + 1 + 20 + 1);
+    // Painted without letting events run.
+    EXPECT_NE(Shown(count.Left + 5, count.Top + 5), kBlack);
+  });
+}
+
+TEST_F(MainFormTest, KeysReachTheKeyHandlersWhicheverControlHasThem) {
+  RunShowing([this](MainForm&) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    PrepareActivityScreen(h.cx);
+    ActivityWindow& w = h.cx.win;
+    for (const char* target : {"PBACK", "CmdNext", "CmdQuit", "LabRemainLeft", "MainForm"}) {
+      QWidget* widget = target == std::string("MainForm") ? &form : Child<QWidget>(target);
+      ASSERT_NE(widget, nullptr) << target;
+      w.LeftPressed = w.RightPressed = 0;
+      QTest::keyPress(widget, Qt::Key_Space);
+      EXPECT_EQ(w.LeftPressed, 1) << target;
+      EXPECT_EQ(w.KeyReleased, 0) << target;
+      QTest::keyRelease(widget, Qt::Key_Space);
+      EXPECT_EQ(w.KeyReleased, 1) << target;
+      QTest::keyClick(widget, Qt::Key_Return);
+      EXPECT_EQ(w.RightPressed, 1) << target;
+      QTest::keyClick(widget, Qt::Key_Enter);
+      // Space and Enter never click a button.
+      EXPECT_EQ(h.cx.run.NextRequested, 0) << target;
+      EXPECT_EQ(h.cx.run.QuitRequested, 0) << target;
+    }
+    // Through the window, as the display delivers them, with the stage focused.
+    w.LeftPressed = 0;
+    QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(w.LeftPressed, 1);
+    EXPECT_EQ(w.KeyReleased, 1);
+  });
+}
+
+TEST_F(MainFormTest, HeldKeyIsOnePressDespiteAutoRepeat) {
+  RunShowing([this](MainForm&) {
+    ActivityWindow& w = h.cx.win;
+    QWidget* stage = form.Stage();
+    auto send = [stage](QEvent::Type type, bool autoRepeat) {
+      QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, " ", autoRepeat);
+      QApplication::sendEvent(stage, &event);
+    };
+    send(QEvent::KeyPress, false);
+    EXPECT_EQ(w.LeftPressed, 1);
+    w.LeftPressed = 0;  // taken by the activity
+    for (int i = 0; i < 3; ++i) {
+      send(QEvent::KeyRelease, true);
+      EXPECT_EQ(w.KeyReleased, 0);
+      send(QEvent::KeyPress, true);
+      EXPECT_EQ(w.LeftPressed, 0);
+    }
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(w.KeyReleased, 1);
+  });
+}
+
+TEST_F(MainFormTest, ButtonsCallTheirHandlers) {
+  RunShowing([this](MainForm&) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    PrepareActivityScreen(h.cx);
+    QTest::mouseClick(Child<QPushButton>("CmdNext"), Qt::LeftButton);
+    EXPECT_EQ(h.cx.run.NextRequested, 1);
+    EXPECT_EQ(h.cx.run.AbortWait, kTrue);
+    EXPECT_EQ(h.cx.run.QuitRequested, 0);
+    h.cx.run.AbortWait = kFalse;
+    QTest::mouseClick(Child<QPushButton>("CmdQuit"), Qt::LeftButton);
+    EXPECT_EQ(h.cx.run.QuitRequested, 1);
+    EXPECT_EQ(h.cx.run.AbortWait, kTrue);
+  });
+}
+
+TEST_F(MainFormTest, EachShowingRunsTheDriverOnce) {
+  RunShowing([this](MainForm&) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // A message box closing and the window being activated again start nothing new.
+    QTimer::singleShot(0, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    QMessageBox::information(&form, "Parvendal", "Could't find file x.wav");
+    form.activateWindow();
+    form.show();
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(h.cx.platform.view, &form);
+  });
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(runsEnded, 1);
+  EXPECT_FALSE(form.isVisible());
+  // The window no longer stands for the stage once its run is over.
+  EXPECT_EQ(h.cx.platform.view, nullptr);
+  EXPECT_EQ(presenter.Target(), nullptr);
+
+  RunShowing({});
+  EXPECT_EQ(activations, 2);
+  EXPECT_EQ(runsEnded, 2);
+}
+
+TEST_F(MainFormTest, ClosingTheWindowActsAsActivities) {
+  bool visibleWhenQuitSeen = false;
+  RunShowing([&](MainForm&) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // What the window manager sends for Alt+F4.
+    QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+    // The activity's loop: let events run until it is asked to stop.
+    while (h.cx.run.QuitRequested != 1) QCoreApplication::processEvents();
+    visibleWhenQuitSeen = form.isVisible();
+  });
+  EXPECT_TRUE(visibleWhenQuitSeen) << "the activity must end normally before the window closes";
+  EXPECT_EQ(h.cx.run.AbortWait, kTrue);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(runsEnded, 1);
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,149 @@
+// The desktop services other than the stage: clock, random numbers, screen, message
+// boxes and opening files.
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "platform/desktop/desktop_platform.h"
+#include "support/fakes.h"
+
+namespace pv {
+namespace {
+
+TEST(DesktopClock, ReadsTheTimeOfDayAndAClockThatOnlyGoesOn) {
+  DesktopClock clock;
+  const double qtNow = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+  const double now = clock.SecondsSinceMidnight();
+  ASSERT_GE(now, 0.0);
+  ASSERT_LT(now, 86400.0);
+  // Within a second of Qt's reading (or on either side of midnight).
+  EXPECT_LT(std::min(std::abs(now - qtNow), 86400.0 - std::abs(now - qtNow)), 1.0);
+
+  const double before = clock.MonotonicSeconds();
+  clock.Sleep(0.01);
+  EXPECT_GE(clock.MonotonicSeconds() - before, 0.01);
+}
+
+TEST(DesktopRandom, GivesVaryingNumbersInTheUnitInterval) {
+  DesktopRandom random;
+  std::set<double> seen;
+  for (int i = 0; i < 1000; ++i) {
+    const double v = random.Next();
+    ASSERT_GE(v, 0.0);
+    ASSERT_LT(v, 1.0);
+    seen.insert(v);
+  }
+  EXPECT_GT(seen.size(), 990u);
+}
+
+TEST(DesktopScreen, SizeIsInDeviceIndependentPixels) {
+  DesktopScreen screen;
+  const ScreenSize size = screen.Size();
+  // The test screen (screen_1024x768.json).
+  EXPECT_EQ(size.width, 1024);
+  EXPECT_EQ(size.height, 768);
+}
+
+// Answers the next message box with the given button and records what it showed.
+struct BoxAnswer {
+  QMessageBox::StandardButton press;
+  QString title, text;
+  bool hadCancel = false;
+
+  void Arm() {
+    QTimer::singleShot(0, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      hadCancel = box->button(QMessageBox::Cancel) != nullptr;
+      box->button(press)->click();
+    });
+  }
+};
+
+TEST(DesktopDialogs, MessageBoxesShowTheTextAndAnswerAsClicked) {
+  test::FakePresenter presenter;
+  DesktopDialogs dialogs(presenter);
+  struct Case {
+    bool ask;
+    QMessageBox::StandardButton press;
+    std::string title;
+    QString expectedTitle;
+    bool expectedAnswer;
+  };
+  const Case cases[] = {
+      {false, QMessageBox::Ok, "", "Parvendal", true},
+      {true, QMessageBox::Ok, "Parvendal", "Parvendal", true},
+      {true, QMessageBox::Cancel, "", "Parvendal", false},
+  };
+  for (const Case& c : cases) {
+    BoxAnswer answer{c.press, {}, {}};
+    answer.Arm();
+    bool result = true;
+    if (c.ask) {
+      result = dialogs.AskOkCancel("Remove the student?", c.title);
+    } else {
+      dialogs.ShowMessage("Remove the student?", c.title);
+    }
+    EXPECT_EQ(answer.title, c.expectedTitle);
+    EXPECT_EQ(answer.text, "Remove the student?");
+    EXPECT_EQ(answer.hadCancel, c.ask);
+    EXPECT_EQ(result, c.expectedAnswer);
+  }
+  // The stage is brought up to date before the box blocks the program.
+  EXPECT_EQ(presenter.flushes, 3);
+}
+
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  std::vector<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST(DesktopShell, OpensAFileAsAFileUrlNeverAsACommand) {
+  UrlRecorder recorder;
+  QDesktopServices::setUrlHandler("file", &recorder, "Open");
+  DesktopShell shell;
+  const std::string name = "Anna; rm -rf $HOME.csv";
+  EXPECT_TRUE(shell.OpenFile(name));
+  QDesktopServices::unsetUrlHandler("file");
+  ASSERT_EQ(recorder.opened.size(), 1u);
+  const QUrl& url = recorder.opened[0];
+  EXPECT_TRUE(url.isLocalFile());
+  EXPECT_EQ(url.toLocalFile().toStdString(), (std::filesystem::current_path() / name).string());
+}
+
+TEST(DesktopPlatform, InstallsEveryServiceButAudioAndTheView) {
+  DesktopPlatform desktop;
+  Platform platform;
+  desktop.Install(platform);
+  EXPECT_NE(platform.clock, nullptr);
+  EXPECT_NE(platform.events, nullptr);
+  EXPECT_EQ(platform.presenter, &desktop.presenter());
+  EXPECT_NE(platform.dialogs, nullptr);
+  EXPECT_NE(platform.shell, nullptr);
+  EXPECT_NE(platform.screen, nullptr);
+  EXPECT_NE(platform.pictures, nullptr);
+  EXPECT_NE(platform.random, nullptr);
+  EXPECT_EQ(platform.audio, nullptr);
+  EXPECT_EQ(platform.view, nullptr);
+}
+
+}  // namespace
+}  // namespace pv
+
+#include "desktop_services_test.moc"
