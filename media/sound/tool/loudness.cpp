@@ -1,0 +1,213 @@
+#include "loudness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <numbers>
+
+namespace pv::media {
+namespace {
+
+// One second-order section, coefficients from the well-known audio-EQ cookbook formulas.
+struct Biquad {
+  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+  double z1 = 0, z2 = 0;
+  double Run(double x) {
+    double y = b0 * x + z1;
+    z1 = b1 * x - a1 * y + z2;
+    z2 = b2 * x - a2 * y;
+    return y;
+  }
+};
+
+Biquad HighPass(double rate, double freq, double q) {
+  double w = 2 * std::numbers::pi * freq / rate, c = std::cos(w), alpha = std::sin(w) / (2 * q);
+  double a0 = 1 + alpha;
+  return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+}
+
+Biquad HighShelf(double rate, double freq, double gainDb) {
+  double a = std::pow(10, gainDb / 40), w = 2 * std::numbers::pi * freq / rate;
+  double c = std::cos(w), alpha = std::sin(w) / 2 * std::sqrt(2.0);
+  double sa = 2 * std::sqrt(a) * alpha;
+  double a0 = (a + 1) - (a - 1) * c + sa;
+  return {a * ((a + 1) + (a - 1) * c + sa) / a0, -2 * a * ((a - 1) + (a + 1) * c) / a0,
+          a * ((a + 1) + (a - 1) * c - sa) / a0, 2 * ((a - 1) - (a + 1) * c) / a0,
+          ((a + 1) - (a - 1) * c - sa) / a0};
+}
+
+double GatedLoudness(const Sound& sound) {
+  if (sound.samples.empty() || sound.rate <= 0) return -200;
+  Biquad shelf = HighShelf(sound.rate, 1500, 4.0), cut = HighPass(sound.rate, 60, 0.5);
+  const std::size_t block = std::max<std::size_t>(1, std::size_t(sound.rate / 50));
+  std::vector<double> powers;
+  double sum = 0;
+  std::size_t n = 0;
+  for (float s : sound.samples) {
+    double w = cut.Run(shelf.Run(s));
+    sum += w * w;
+    if (++n == block) {
+      powers.push_back(sum / double(n));
+      sum = 0;
+      n = 0;
+    }
+  }
+  if (n > block / 4) powers.push_back(sum / double(n));
+  auto gatedMean = [&](double floor) {
+    double total = 0;
+    int count = 0;
+    for (double p : powers)
+      if (p > floor) total += p, ++count;
+    return count ? total / count : 0.0;
+  };
+  double first = gatedMean(FromDb(-60) * FromDb(-60));
+  if (first <= 0) return -200;
+  double final = gatedMean(first * FromDb(-15) * FromDb(-15));
+  return 10 * std::log10(final);
+}
+
+// Gain that keeps |x * gain| under the ceiling, reacting 2 ms ahead of each peak and
+// recovering over 60 ms.
+std::vector<double> LimiterGain(const std::vector<float>& x, int rate, double ceiling) {
+  const std::size_t n = x.size();
+  const std::size_t ahead = std::max<std::size_t>(1, std::size_t(rate * 0.002));
+  std::vector<double> need(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    double a = std::fabs(x[i]);
+    need[i] = a > ceiling ? ceiling / a : 1.0;
+  }
+  // Sliding minimum over [i, i + ahead] (monotonic queue of indices).
+  std::vector<double> windowMin(n);
+  std::deque<std::size_t> q;
+  for (std::size_t j = 0; j < n + ahead; ++j) {
+    if (j < n) {
+      while (!q.empty() && need[q.back()] >= need[j]) q.pop_back();
+      q.push_back(j);
+    }
+    if (j >= ahead) {
+      std::size_t i = j - ahead;
+      while (q.front() < i) q.pop_front();
+      windowMin[i] = need[q.front()];
+    }
+  }
+  const double release = 1.0 - std::exp(-1.0 / (0.060 * rate));
+  std::vector<double> gain(n);
+  double g = 1.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    g = std::min(windowMin[i], g + (1.0 - g) * release);
+    gain[i] = g;
+  }
+  // Smooth the downward steps with a short moving average; the hard clip below catches
+  // the rare sample this lets through.
+  std::vector<double> smooth(n);
+  double acc = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    acc += gain[i];
+    if (i >= ahead) acc -= gain[i - ahead];
+    std::size_t len = std::min(i + 1, ahead);
+    smooth[i] = std::min(gain[i], acc / double(len));
+  }
+  return smooth;
+}
+
+std::vector<float> Limit(const std::vector<float>& x, int rate, double ceiling, bool looping) {
+  std::vector<float> input = x;
+  if (looping) {  // three cycles: the middle one is limited as it sounds when played looping
+    input.reserve(3 * x.size());
+    input.insert(input.end(), x.begin(), x.end());
+    input.insert(input.end(), x.begin(), x.end());
+  }
+  std::vector<double> gain = LimiterGain(input, rate, ceiling);
+  std::size_t offset = looping ? x.size() : 0;
+  std::vector<float> out(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i)
+    out[i] = float(std::clamp(double(input[offset + i]) * gain[offset + i], -ceiling, ceiling));
+  return out;
+}
+
+}  // namespace
+
+double ToDb(double amplitude) { return amplitude > 1e-10 ? 20 * std::log10(amplitude) : -200; }
+double FromDb(double db) { return std::pow(10.0, db / 20); }
+
+Levels Measure(const Sound& sound) {
+  Levels levels;
+  double peak = 0, power = 0;
+  for (float s : sound.samples) {
+    peak = std::max(peak, double(std::fabs(s)));
+    power += double(s) * s;
+  }
+  levels.peakDb = ToDb(peak);
+  if (!sound.samples.empty()) levels.rmsDb = ToDb(std::sqrt(power / double(sound.samples.size())));
+  levels.loudnessDb = GatedLoudness(sound);
+  return levels;
+}
+
+Sound Resample(const Sound& sound, int rate) {
+  if (sound.rate == rate || sound.samples.empty()) {
+    Sound same = sound;
+    same.rate = rate;
+    return same;
+  }
+  const double step = double(sound.rate) / rate;      // input samples per output sample
+  const double cutoff = std::min(1.0, double(rate) / sound.rate) * 0.95;
+  const int taps = 24;
+  Sound out;
+  out.rate = rate;
+  const std::size_t count = std::size_t(double(sound.samples.size()) / step);
+  out.samples.resize(count);
+  const long last = long(sound.samples.size()) - 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    double t = double(i) * step;
+    long centre = long(std::floor(t));
+    double acc = 0, weights = 0;
+    for (long k = centre - taps + 1; k <= centre + taps; ++k) {
+      double d = t - double(k);
+      double x = std::numbers::pi * d * cutoff;
+      double sinc = std::fabs(x) < 1e-9 ? 1.0 : std::sin(x) / x;
+      double window = 0.5 + 0.5 * std::cos(std::numbers::pi * d / taps);  // Hann
+      double w = sinc * window;
+      weights += w;
+      if (k >= 0 && k <= last) acc += w * sound.samples[std::size_t(k)];
+    }
+    out.samples[i] = float(weights != 0 ? acc / weights : 0);
+  }
+  return out;
+}
+
+Sound TrimSilence(const Sound& sound) {
+  float peak = 0;
+  for (float s : sound.samples) peak = std::max(peak, std::fabs(s));
+  const float floor = std::max(float(FromDb(-50)), peak * float(FromDb(-45)));
+  auto sounding = [&](float s) { return std::fabs(s) > floor; };
+  auto begin = std::find_if(sound.samples.begin(), sound.samples.end(), sounding);
+  if (begin == sound.samples.end()) return sound;
+  auto end = std::find_if(sound.samples.rbegin(), sound.samples.rend(), sounding).base();
+  const auto before = std::ptrdiff_t(sound.rate * 0.010), after = std::ptrdiff_t(sound.rate * 0.060);
+  begin -= std::min(before, begin - sound.samples.begin());
+  end += std::min(after, sound.samples.end() - end);
+  Sound out;
+  out.rate = sound.rate;
+  out.samples.assign(begin, end);
+  const std::size_t fade = std::min(out.samples.size(), std::size_t(sound.rate * 0.010));
+  for (std::size_t i = 0; i < fade; ++i)
+    out.samples[out.samples.size() - 1 - i] *= float(double(i) / double(fade));
+  return out;
+}
+
+Sound Level(const Sound& sound, bool looping) {
+  Sound out = sound;
+  const double ceiling = FromDb(kPeakCeilingDb);
+  // The limiter takes a little loudness off; a few rounds settle on the target.
+  for (int round = 0; round < 4; ++round) {
+    double loudness = GatedLoudness(out);
+    if (loudness <= -150) return sound;
+    double gain = FromDb(kTargetLoudnessDb - loudness);
+    if (std::fabs(gain - 1.0) < 0.01 && round > 0) break;
+    for (float& s : out.samples) s = float(s * gain);
+    out.samples = Limit(out.samples, out.rate, ceiling, looping);
+  }
+  return out;
+}
+
+}  // namespace pv::media

@@ -1,0 +1,90 @@
+// pv_sound: builds the program's sound files.
+//
+//   pv_sound synth RECIPE OUT.wav       synthesise an effect from its recipe, levelled
+//   pv_sound level IN.wav OUT.wav       convert a rendered or spoken sound to the program's
+//                                       rate, levelled
+//   pv_sound table MANIFEST DIR         print duration, peak, RMS and loudness of every
+//                                       sound and piece of music of the manifest in DIR
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "loudness.h"
+#include "midi_file.h"
+#include "synth.h"
+#include "wav_file.h"
+
+namespace {
+
+using namespace pv::media;
+
+int Usage() {
+  std::cerr << "usage: pv_sound synth RECIPE OUT.wav\n"
+               "       pv_sound level IN.wav OUT.wav\n"
+               "       pv_sound table MANIFEST DIR\n";
+  return 2;
+}
+
+void Synth(const std::string& recipePath, const std::string& outPath) {
+  Recipe recipe = ReadRecipe(recipePath);
+  WriteWav16(outPath, Level(Render(recipe, kProgramSampleRate), recipe.loop));
+}
+
+void LevelFile(const std::string& inPath, const std::string& outPath) {
+  WriteWav16(outPath, Level(TrimSilence(Resample(ReadWav(inPath), kProgramSampleRate)), false));
+}
+
+int Table(const std::string& manifestPath, const std::string& dir) {
+  std::ifstream manifest(manifestPath);
+  if (!manifest) {
+    std::cerr << manifestPath << ": cannot open\n";
+    return 1;
+  }
+  int failures = 0;
+  std::printf("| File | Duration (s) | Peak (dBFS) | RMS (dBFS) | Loudness (dB) |\n");
+  std::printf("|---|---:|---:|---:|---:|\n");
+  std::string line, midiRows;
+  while (std::getline(manifest, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string path = dir + "/" + line;
+    try {
+      if (line.ends_with(".wav")) {
+        Sound s = ReadWav(path);
+        Levels l = Measure(s);
+        std::printf("| %s | %.2f | %.1f | %.1f | %.1f |\n", line.c_str(), s.Seconds(), l.peakDb,
+                    l.rmsDb, l.loudnessDb);
+      } else if (line.ends_with(".mid")) {
+        MidiSummary m = ReadMidiSummary(path);
+        char row[256];
+        std::snprintf(row, sizeof row, "| %s | %.1f | %d | %d |\n", line.c_str(), m.seconds,
+                      m.notes, m.maxVelocity);
+        midiRows += row;
+      }
+    } catch (const std::exception& e) {
+      std::printf("| %s | unreadable: %s | | | |\n", line.c_str(), e.what());
+      ++failures;
+    }
+  }
+  std::printf("\n| Music | Length (s) | Notes | Highest velocity |\n|---|---:|---:|---:|\n%s",
+              midiRows.c_str());
+  return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return Usage();
+  const std::string command = argv[1];
+  try {
+    if (command == "synth") Synth(argv[2], argv[3]);
+    else if (command == "level") LevelFile(argv[2], argv[3]);
+    else if (command == "table") return Table(argv[2], argv[3]);
+    else return Usage();
+  } catch (const std::exception& e) {
+    std::cerr << "pv_sound: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

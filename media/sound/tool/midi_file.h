@@ -1,0 +1,22 @@
+// A summary of a Standard MIDI File: enough to check what a piece of music holds.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace pv::media {
+
+struct MidiSummary {
+  int format = 0;
+  int tracks = 0;
+  int notes = 0;             // note-on events with a velocity above 0
+  int maxVelocity = 0;
+  std::vector<int> volumes;  // every channel-volume (controller 7) value set
+  double seconds = 0;        // time of the last event, with the tempo changes applied
+};
+
+// Throws std::runtime_error with the file name and the reason for a file that is not a
+// well-formed MIDI file.
+MidiSummary ReadMidiSummary(const std::filesystem::path& path);
+
+}  // namespace pv::media

@@ -1,0 +1,34 @@
+// Reading and writing WAV files as mono floating-point sample sequences.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pv::media {
+
+// A mono sound: samples in [-1, 1] at `rate` frames per second.
+struct Sound {
+  int rate = 0;
+  std::vector<float> samples;
+
+  double Seconds() const { return rate > 0 ? double(samples.size()) / rate : 0.0; }
+};
+
+// What a WAV file's header says about its format, as found when reading it.
+struct WavFormat {
+  int channels = 0;
+  int bitsPerSample = 0;
+  bool floatingPoint = false;
+};
+
+// Reads PCM (8, 16, 24, 32 bit) or 32-bit float WAV files; several channels are mixed down
+// to one. Throws std::runtime_error with the file name and the reason when the file cannot
+// be read or is not a WAV file.
+Sound ReadWav(const std::filesystem::path& path, WavFormat* format = nullptr);
+
+// Writes a 16-bit mono PCM WAV file; samples are clipped to [-1, 1] and rounded.
+void WriteWav16(const std::filesystem::path& path, const Sound& sound);
+
+}  // namespace pv::media

@@ -1,0 +1,152 @@
+// The sounds, music and guide that the build puts into the program folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "loudness.h"
+#include "midi_file.h"
+#include "recipe.h"
+#include "wav_file.h"
+
+namespace pv::media {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? fs::path(value) : fs::path();
+}
+fs::path ProgramDir() { return FromEnvironment("PARVENDAL_PROGRAM_DIR"); }
+fs::path SoundSources() { return FromEnvironment("PARVENDAL_SOURCE_DIR") / "media" / "sound"; }
+
+std::vector<std::string> ManifestFiles(const std::string& extension) {
+  std::ifstream in(SoundSources() / "manifest.txt");
+  std::vector<std::string> names;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#' && line.ends_with(extension)) names.push_back(line);
+  return names;
+}
+
+class SoundFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(ProgramDir().empty()) << "PARVENDAL_PROGRAM_DIR is not set";
+    ASSERT_TRUE(fs::exists(SoundSources() / "manifest.txt")) << SoundSources();
+  }
+};
+
+TEST_F(SoundFiles, TheManifestListsSoundsMusicAndTheGuide) {
+  EXPECT_GE(ManifestFiles(".wav").size(), 90u);
+  EXPECT_EQ(ManifestFiles(".mid").size(), 13u);
+  EXPECT_EQ(ManifestFiles(".htm"), std::vector<std::string>{"aobj_user_guide.htm"});
+}
+
+TEST_F(SoundFiles, EveryWavIsSixteenBitMonoAtTheProgramRate) {
+  for (const std::string& name : ManifestFiles(".wav")) {
+    SCOPED_TRACE(name);
+    WavFormat format;
+    Sound sound;
+    ASSERT_NO_THROW(sound = ReadWav(ProgramDir() / name, &format));
+    EXPECT_EQ(format.bitsPerSample, 16);
+    EXPECT_EQ(format.channels, 1);
+    EXPECT_FALSE(format.floatingPoint);
+    EXPECT_EQ(sound.rate, kProgramSampleRate);
+    EXPECT_GT(sound.samples.size(), 0u);
+  }
+}
+
+TEST_F(SoundFiles, EveryWavButTheStopSoundSoundsAtOneLoudness) {
+  for (const std::string& name : ManifestFiles(".wav")) {
+    SCOPED_TRACE(name);
+    Sound sound = ReadWav(ProgramDir() / name);
+    Levels l = Measure(sound);
+    if (name == "com_stop.wav") {
+      EXPECT_LT(l.peakDb, -90) << "the stop sound must be silent";
+      EXPECT_LE(sound.Seconds(), 0.1) << "the stop sound must be very short";
+      continue;
+    }
+    EXPECT_NEAR(l.loudnessDb, kTargetLoudnessDb, 1.5);
+    EXPECT_LE(l.peakDb, kPeakCeilingDb + 0.1);
+    EXPECT_GE(l.peakDb, -20.0);
+    EXPECT_GE(l.rmsDb, -33.0);
+    EXPECT_LE(l.rmsDb, -13.0);
+  }
+}
+
+TEST_F(SoundFiles, SpokenPromptsAreShort) {
+  // Rewards and prompts are waited for; introductions must not keep a student waiting.
+  const std::set<std::string> rewardsAndAnswers = {
+      "aobj_say_good_job.wav", "aobj_say_very_good.wav", "aobj_say_excellent.wav",
+      "aobj_say_u_did_great.wav", "aobj_say_fantastic.wav", "aobj_say_no_try_again.wav"};
+  for (const std::string& name : ManifestFiles(".wav")) {
+    const bool introduction = name.starts_with("aobj_say_") && !rewardsAndAnswers.contains(name);
+    const bool prompt = name.starts_with("aobj_switch_") || rewardsAndAnswers.contains(name);
+    if (!prompt && !introduction) continue;
+    SCOPED_TRACE(name);
+    double seconds = ReadWav(ProgramDir() / name).Seconds();
+    EXPECT_GT(seconds, 0.4);
+    EXPECT_LT(seconds, introduction ? 6.0 : 3.0);
+  }
+}
+
+TEST_F(SoundFiles, SoundsPlayedLoopingAreMadeAsLoopsAndJoinSmoothly) {
+  // The sounds that the activities play with "LOOP".
+  const std::set<std::string> looping = {
+      "aobj_ball", "aobj_square", "aobj_car", "aobj_checker_falling", "aobj_pinwheel_click",
+      "aobj_knocker_move", "aobj_level1_drumroll", "aobj_invaders_rocket_fly",
+      "aobj_invaders_gun_move", "aobj_bowling_ball_roll", "aobj_bowling_pins_fall",
+      "aobj_bowling_pin_setup", "aobj_pinball_continue_roll"};
+  for (const fs::directory_entry& e : fs::directory_iterator(SoundSources() / "effects")) {
+    const std::string stem = e.path().stem().string();
+    const bool loop = ReadRecipe(e.path()).loop;
+    EXPECT_EQ(loop, looping.contains(stem)) << stem << ": looping in the recipe " << loop;
+    if (!loop) continue;
+    Sound s = ReadWav(ProgramDir() / (stem + ".wav"));
+    ASSERT_GT(s.samples.size(), 2u);
+    std::vector<double> steps;
+    for (std::size_t i = 1; i < s.samples.size(); ++i)
+      steps.push_back(std::fabs(s.samples[i] - s.samples[i - 1]));
+    std::sort(steps.begin(), steps.end());
+    double typical = steps[steps.size() * 99 / 100];
+    EXPECT_LE(std::fabs(s.samples.front() - s.samples.back()), typical)
+        << stem << ": the step from the last sample back to the first stands out";
+  }
+  for (const std::string& stem : looping)
+    EXPECT_TRUE(fs::exists(SoundSources() / "effects" / (stem + ".recipe"))) << stem;
+}
+
+TEST_F(SoundFiles, EveryPieceOfMusicHasQuietNotesForHalfAMinuteToAMinuteAndAHalf) {
+  for (const std::string& name : ManifestFiles(".mid")) {
+    SCOPED_TRACE(name);
+    MidiSummary m;
+    ASSERT_NO_THROW(m = ReadMidiSummary(ProgramDir() / name));
+    EXPECT_GE(m.notes, 100);
+    EXPECT_GE(m.seconds, 30.0);
+    EXPECT_LE(m.seconds, 90.0);
+    EXPECT_LE(m.maxVelocity, 80) << "music must stay under the speech";
+    for (int v : m.volumes) EXPECT_LE(v, 100);
+  }
+}
+
+TEST_F(SoundFiles, TheUserGuideIsAWholePageAboutTheProgram) {
+  std::ifstream in(ProgramDir() / "aobj_user_guide.htm");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string page = text.str();
+  for (const char* expected : {"<!DOCTYPE html>", "</html>", "Parvendal", "Lesson 4", "Stage 1",
+                               "Stage 2", ".sta", ".csv", "teacher", "Repetition", "Lesson 7"})
+    EXPECT_NE(page.find(expected), std::string::npos) << expected;
+}
+
+}  // namespace
+}  // namespace pv::media
