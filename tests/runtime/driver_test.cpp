@@ -71,8 +71,10 @@ TEST_F(DriverTest, NextGoesOnToTheNextSelectedSegmentOnAFreshStage) {
   Select({3, 7, 9});
   h.events.ClickNext().ClickNext().ClickQuit();
   std::vector<int> iterationAtStart;
+  std::vector<Pixel> markAtStart;
   body = [&](Context& cx, int) {
     iterationAtStart.push_back(cx.run.IterationNumber);
+    markAtStart.push_back(cx.win.PBACK.At(10, 10));
     cx.run.IterationNumber = 5;
     cx.win.PBACK.Set(10, 10, 0xFFFFFF);
     WaitLikeAnActivity(cx);
@@ -80,7 +82,7 @@ TEST_F(DriverTest, NextGoesOnToTheNextSelectedSegmentOnAFreshStage) {
   RunActivities(h.cx, kTable);
   EXPECT_EQ(ran, (std::vector<int>{3, 7, 9}));
   EXPECT_EQ(iterationAtStart, (std::vector<int>{1, 1, 1}));
-  EXPECT_EQ(h.cx.win.PBACK.At(10, 10), 0u) << "each activity starts on a black stage";
+  EXPECT_EQ(markAtStart, (std::vector<Pixel>{0, 0, 0})) << "each activity starts on a black stage";
   for (int s : {3, 7, 9}) EXPECT_FALSE(h.cx.selection.CheckSegment[s]) << s;
 }
 

@@ -1,6 +1,7 @@
 #include "support/fakes.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace pv::test {
 
@@ -77,44 +78,66 @@ double FakeRandom::Next() {
 }
 
 void FakeAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
-  log.push_back("wav " + path + (loop ? " loop" : " once") + (synchronous ? " sync" : " async"));
+  Note("wav " + path + (loop ? " loop" : " once") + (synchronous ? " sync" : " async"));
   if (synchronous && clock_) clock_->Advance(syncDuration);
 }
 
 bool FakeAudio::OpenMidi(const std::string& path, const std::string& alias) {
-  log.push_back("midi open " + path + " " + alias);
+  Note("midi open " + path + " " + alias);
   midiOpen = openSucceeds;
   return openSucceeds;
 }
 
 bool FakeAudio::PlayMidi(const std::string& alias) {
-  log.push_back("midi play " + alias);
+  Note("midi play " + alias);
   return midiOpen && playSucceeds;
 }
 
 std::optional<long> FakeAudio::MidiLength(const std::string& alias) {
-  log.push_back("midi length " + alias);
+  Note("midi length " + alias);
   if (!midiOpen) return std::nullopt;
   return midiLength;
 }
 
 std::optional<long> FakeAudio::MidiPosition(const std::string& alias) {
-  log.push_back("midi position " + alias);
+  Note("midi position " + alias);
   if (!midiOpen) return std::nullopt;
   return midiPosition;
 }
 
 void FakeAudio::CloseAll() {
-  log.push_back("midi close all");
+  Note("midi close all");
   midiOpen = false;
+}
+
+namespace {
+
+// "wav PATH once|loop sync|async": the path may hold blanks.
+std::string WavPath(const std::string& line) {
+  const std::string rest = line.substr(4);
+  return rest.substr(0, rest.rfind(' ', rest.rfind(' ') - 1));
+}
+
+}  // namespace
+
+void FakeAudio::Note(std::string line) {
+  times.resize(log.size());  // a test may have cleared the log alone
+  log.push_back(std::move(line));
+  times.push_back(clock_ ? clock_->Now() : 0.0);
+}
+
+std::optional<double> FakeAudio::TimeOfFirst(const std::string& name) const {
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    if (log[i].rfind("wav ", 0) != 0) continue;
+    if (std::filesystem::path(WavPath(log[i])).filename() == name) return times[i];
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> FakeAudio::WavsPlayed() const {
   std::vector<std::string> wavs;
   for (const std::string& line : log) {
-    if (line.rfind("wav ", 0) != 0) continue;
-    const std::string rest = line.substr(4);
-    wavs.push_back(rest.substr(0, rest.rfind(' ', rest.rfind(' ') - 1)));
+    if (line.rfind("wav ", 0) == 0) wavs.push_back(WavPath(line));
   }
   return wavs;
 }
@@ -123,6 +146,7 @@ PictureLoad FakePictures::Load(const std::string& path) {
   loaded.push_back(path);
   auto it = files.find(path);
   if (it != files.end()) return {it->second, {}};
+  if (anyOther) return {*anyOther, {}};
   if (fallBackToFiles) return JpegPictureFiles().Load(path);
   return {{}, "Cannot open picture file " + path};
 }

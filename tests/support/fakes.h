@@ -128,7 +128,10 @@ class FakeAudio : public Audio {
   void CloseAll() override;
 
   std::vector<std::string> log;
+  std::vector<double> times;  // the fake clock's monotonic time of each line of the log
   std::vector<std::string> WavsPlayed() const;  // paths of every WAV, in order
+  // When the first WAV whose file name is `name` started, on the fake clock.
+  std::optional<double> TimeOfFirst(const std::string& name) const;
   double syncDuration = 0.5;  // seconds a synchronous WAV takes on the fake clock
   bool openSucceeds = true;
   bool playSucceeds = true;
@@ -137,6 +140,7 @@ class FakeAudio : public Audio {
   bool midiOpen = false;
 
  private:
+  void Note(std::string line);
   FakeClock* clock_;
 };
 
@@ -147,6 +151,8 @@ class FakePictures : public PictureFiles {
   PictureLoad Load(const std::string& path) override;
   std::map<std::string, Surface> files;
   bool fallBackToFiles = false;
+  // When set, any path not in `files` loads this picture (before falling back to files).
+  std::optional<Surface> anyOther;
   std::vector<std::string> loaded;
 };
 
