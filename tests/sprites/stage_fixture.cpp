@@ -58,6 +58,7 @@ void ComposeOnto(Surface& stage, const Surface& picture, const Surface& mask, in
 
 SpriteStage::SpriteStage(int width, int height) : cx(h.cx), mirror(h.cx.win.PBACK) {
   h.SetWindowSize(width, height);
+  h.Touch("com_stop.wav");  // the set-up stops any sound with it
   PrepareActivityScreen(cx);
   cx.platform.presenter = &mirror;
   mirror.Sync();
