@@ -5,6 +5,8 @@
 #include "runtime/statistics.h"
 #include "runtime/switch_wait.h"
 #include "sprites/scan_pointer.h"
+#include "sprites/stage.h"
+#include "timing_sound/killtime.h"
 #include "timing_sound/sound.h"
 
 namespace pv {
@@ -72,6 +74,22 @@ void RunTurns(ActivityFrame& f, const std::function<ActiveSwitches()>& activeNow
   }
 }
 
+void CountPress(Context& cx, bool left) {
+  if (left) {
+    CountLeftPress(cx);
+  } else {
+    CountRightPress(cx);
+  }
+}
+
+void CountInappropriatePress(Context& cx, bool left) {
+  if (left) {
+    CountInappropriateLeftPress(cx);
+  } else {
+    CountInappropriateRightPress(cx);
+  }
+}
+
 bool CompleteRepetition(ActivityFrame& f, int perRun) {
   RunState& run = f.cx.run;
   ++run.IterationNumber;
@@ -91,6 +109,15 @@ void EndActivity(ActivityFrame& f, bool usedScanPointer) {
 }
 
 double DelayCount(const Context& cx, double factor) { return static_cast<double>(cx.settings.AnimSpeed) * factor; }
+
+void PauseDelays(const Context& cx, int times) {
+  const double count = DelayCount(cx, 1);
+  for (int i = 0; i < times; ++i) Delay(count);
+}
+
+void FillWholeStage(Context& cx, Pixel colour) { ShowChange(cx, cx.win.PBACK.Fill(colour)); }
+
+void FillWholeBackground(Context& cx, Pixel colour) { cx.win.PBSaveBack.Fill(colour); }
 
 void WaitSecondsWithEvents(Context& cx, double seconds) {
   Clock& clock = *cx.platform.clock;

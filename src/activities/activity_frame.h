@@ -74,6 +74,10 @@ void EndPress(ActivityFrame& f);
 void RunTurns(ActivityFrame& f, const std::function<ActiveSwitches()>& activeNow,
               const std::function<void()>& onStep, const std::function<void()>& onSelect);
 
+// Counting by side: CountLeftPress / CountRightPress, and the inappropriate twins.
+void CountPress(Context& cx, bool left);
+void CountInappropriatePress(Context& cx, bool left);
+
 // --- Repetition end ---
 
 // IterationNumber += 1; when it now exceeds perRun x RunIterations the activity is over:
@@ -91,6 +95,11 @@ void EndActivity(ActivityFrame& f, bool usedScanPointer = false);
 
 // The student's animation count times a factor: "delay k" of the activities.
 double DelayCount(const Context& cx, double factor);
+// A pause counted in animation delays: `times` x Delay(AnimSpeed).
+void PauseDelays(const Context& cx, int times);
+// Fill the whole stage (shown at once) or the whole clean background with a colour.
+void FillWholeStage(Context& cx, Pixel colour);
+void FillWholeBackground(Context& cx, Pixel colour);
 // Waits `seconds` on the clock while letting window events run.
 void WaitSecondsWithEvents(Context& cx, double seconds);
 
