@@ -1,0 +1,238 @@
+#include "frontend/form_options.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+
+#include "frontend/window_support.h"
+#include "runtime/context.h"
+#include "ui_form_options.h"
+
+namespace pv {
+
+namespace {
+
+struct SwitchChoice {
+  const char* name;  // for screen readers, and shown when the picture is missing
+  const char* picture;
+  const char* mask;
+};
+
+// Choices 2 to 8 of both groups; choice 9 differs per side.
+constexpr SwitchChoice kColouredSwitches[] = {
+    {"Red switch", "aobj_switch_red.jpg", "aobj_switch_mask.jpg"},
+    {"Blue switch", "aobj_switch_blue.jpg", "aobj_switch_mask.jpg"},
+    {"Green switch", "aobj_switch_green.jpg", "aobj_switch_mask.jpg"},
+    {"Purple switch", "aobj_switch_purple.jpg", "aobj_switch_mask.jpg"},
+    {"Yellow switch", "aobj_switch_yellow.jpg", "aobj_switch_mask.jpg"},
+    {"Orange switch", "aobj_switch_orange.jpg", "aobj_switch_mask.jpg"},
+    {"Pink switch", "aobj_switch_pink.jpg", "aobj_switch_mask.jpg"},
+};
+constexpr SwitchChoice kSpaceBar{"Space bar", "aobj_switch_space_bar.jpg", "aobj_switch_space_bar_mask.jpg"};
+constexpr SwitchChoice kEnterKey{"Enter key", "aobj_switch_enter_key.jpg", "aobj_switch_enter_key_mask.jpg"};
+
+}  // namespace
+
+FormOptions::FormOptions(Context& cx, std::function<void()> toMainMenu, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::FormOptions>()), cx_(cx), toMainMenu_(std::move(toMainMenu)), model_(this) {
+  ui_->setupUi(this);
+  PicSpeed_ = new QFrame(ui_->FrameTestSpeed);
+  PicSpeed_->setObjectName("PicSpeed");
+  PicSpeed_->setStyleSheet("background-color: yellow;");
+  PicSpeed_->setGeometry(0, (ui_->FrameTestSpeed->minimumHeight() - kSpeedBoxWidth) / 2, kSpeedBoxWidth, kSpeedBoxWidth);
+  AddGroup(&OptionsControls::OptVisual, "OptVisual_%1", 2);
+  AddGroup(&OptionsControls::OptAudio, "OptAudio_%1", 2);
+  AddGroup(&OptionsControls::OptMusic, "OptMusic_%1", 2);
+  AddGroup(&OptionsControls::OptSwitchImageLeft, "OptSwitchImageLeft_%1", 9);
+  AddGroup(&OptionsControls::OptSwitchImageRight, "OptSwitchImageRight_%1", 9);
+  ShowSwitchPictures();
+  ui_->TextSpeed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), ui_->TextSpeed));
+  ui_->TextSpeed->installEventFilter(this);
+  PrepareForKeyboardAndScreenReaders(this);
+  ConnectPages();
+  ConnectSpeedPage();
+}
+
+FormOptions::~FormOptions() = default;
+
+void FormOptions::AddGroup(int OptionsControls::*field, const QString& name, int count) {
+  OptionGroup group{field, {}};
+  for (int i = 1; i <= count; ++i) {
+    QRadioButton* button = findChild<QRadioButton*>(name.arg(i));
+    group.buttons.push_back(button);
+    connect(button, &QRadioButton::toggled, this, [this, field, i](bool on) {
+      if (on) model_.controls.*field = i;
+    });
+  }
+  groups_.push_back(std::move(group));
+}
+
+void FormOptions::ShowSwitchPictures() {
+  for (const char* side : {"Left", "Right"}) {
+    for (int choice = 2; choice <= 9; ++choice) {
+      const SwitchChoice& c = choice < 9 ? kColouredSwitches[choice - 2] : (side[0] == 'L' ? kSpaceBar : kEnterKey);
+      auto* button = findChild<QRadioButton*>(QString("OptSwitchImage%1_%2").arg(side).arg(choice));
+      button->setAccessibleName(c.name);
+      button->setToolTip(c.name);
+      const QPixmap picture = ProgramPicture(cx_, c.picture, c.mask);
+      if (picture.isNull()) {
+        button->setText(c.name);
+        continue;
+      }
+      button->setIcon(QIcon(picture));
+      button->setIconSize(picture.size().scaled(56, 56, Qt::KeepAspectRatio));
+    }
+  }
+}
+
+void FormOptions::ConnectPages() {
+  const std::pair<QPushButton*, OptionsPanel> pages[] = {
+      {ui_->CmdVisualPrompt, OptionsPanel::FrameSwitchPromptInterval}, {ui_->CmdAudio, OptionsPanel::FrameAudio},
+      {ui_->CmdMusic, OptionsPanel::FrameMusic},       {ui_->CmdSwitchImage, OptionsPanel::FrameSwitchImage},
+      {ui_->CmdReward, OptionsPanel::FrameLevel1},     {ui_->CmdSpeed, OptionsPanel::FrameSpeed},
+  };
+  for (const auto& [button, page] : pages) {
+    connect(button, &QPushButton::clicked, this, [this, page] {
+      model_.ShowPage(page);
+      // The page's first control takes the keyboard.
+      if (QWidget* first = PanelWidget(page)->nextInFocusChain(); first && PanelWidget(page)->isAncestorOf(first)) {
+        first->setFocus(Qt::TabFocusReason);
+      }
+    });
+  }
+  for (QPushButton* done : {ui_->CmdSwitchDone, ui_->CmdAudioDone, ui_->CmdMusicDone, ui_->Command1, ui_->CmdRewardDone}) {
+    connect(done, &QPushButton::clicked, this, [this] {
+      model_.PageDone_Click(cx_);
+      ui_->ListLogonOptions->setFocus();
+    });
+  }
+  connect(ui_->ListLogonOptions, &QListWidget::currentRowChanged, this, [this](int row) { model_.ListLogonOptions_Click(cx_, row); });
+  connect(ui_->SliderSwitch, &QSlider::valueChanged, this, [this](int v) { model_.controls.SliderSwitch = v; });
+  connect(ui_->SliderAudio, &QSlider::valueChanged, this, [this](int v) { model_.controls.SliderAudio = v; });
+  connect(ui_->cmdAddPresses, &QPushButton::clicked, this, [this] { model_.cmdAddPresses_Click(); });
+  connect(ui_->CmdSubtractPresses, &QPushButton::clicked, this, [this] { model_.CmdSubtractPresses_Click(); });
+  connect(ui_->CmdReset, &QPushButton::clicked, this, [this] { model_.CmdReset_Click(); });
+  connect(ui_->CmdUnlimited, &QPushButton::clicked, this, [this] { model_.CmdUnlimited_Click(); });
+  connect(ui_->CmdDone, &QPushButton::clicked, this, [this] { MainMenu(); });
+}
+
+void FormOptions::ConnectSpeedPage() {
+  connect(ui_->TextSpeed, &QLineEdit::textEdited, this, [this](const QString& text) { model_.controls.TextSpeed = text.toStdString(); });
+  connect(ui_->CmdTestSpeed, &QPushButton::clicked, this, [this] { model_.CmdTestSpeed_Click(cx_); });
+  connect(ui_->CmdStopTest, &QPushButton::clicked, this, [this] { model_.CmdStopTest_Click(); });
+  connect(ui_->CmdSpeedFaster, &QPushButton::clicked, this, [this] { model_.CmdSpeedFaster_Click(cx_); });
+  connect(ui_->CmdSpeedSlower, &QPushButton::clicked, this, [this] { model_.CmdSpeedSlower_Click(cx_); });
+  connect(ui_->CmdCalibrate, &QPushButton::clicked, this, [this] { model_.CmdCalibrate_Click(cx_); });
+  connect(ui_->CmdSpeedDone, &QPushButton::clicked, this, [this] {
+    model_.CmdSpeedDone_Click(cx_);
+    ui_->ListLogonOptions->setFocus();
+  });
+}
+
+void FormOptions::MainMenu() {
+  model_.CmdDone_Click(cx_);
+  hide();
+  if (toMainMenu_) toMainMenu_();
+}
+
+void FormOptions::ShowAndActivate() {
+  show();
+  raise();
+  activateWindow();
+  model_.Form_Activate(cx_);
+  ui_->ListLogonOptions->setFocus();
+}
+
+QWidget* FormOptions::PanelWidget(OptionsPanel panel) const {
+  switch (panel) {
+    case OptionsPanel::FrameAllOptions: return ui_->FrameAllOptions;
+    case OptionsPanel::FrameSwitchPromptInterval: return ui_->FrameSwitchPromptInterval;
+    case OptionsPanel::FrameAudio: return ui_->FrameAudio;
+    case OptionsPanel::FrameMusic: return ui_->FrameMusic;
+    case OptionsPanel::FrameSwitchImage: return ui_->FrameSwitchImage;
+    case OptionsPanel::FrameLevel1: return ui_->FrameLevel1;
+    case OptionsPanel::FrameSpeed: return ui_->FrameSpeed;
+    case OptionsPanel::None: break;
+  }
+  return nullptr;
+}
+
+void FormOptions::Refresh() {
+  const OptionsControls& c = model_.controls;
+  ShowList(ui_->ListLogonOptions, model_.ListLogonOptions);
+  if (ui_->TextSpeed->text().toStdString() != c.TextSpeed) ui_->TextSpeed->setText(Text(c.TextSpeed));
+  ui_->labMaxNumPresses->setText(Text(c.labMaxNumPresses));
+  for (const OptionGroup& group : groups_) {
+    const int chosen = c.*group.field;
+    for (std::size_t i = 0; i < group.buttons.size(); ++i) {
+      QRadioButton* button = group.buttons[i];
+      const QSignalBlocker quiet(button);
+      button->setAutoExclusive(false);
+      button->setChecked(static_cast<int>(i) + 1 == chosen);
+      button->setAutoExclusive(true);
+    }
+  }
+  for (auto [slider, value] : {std::pair{ui_->SliderSwitch, c.SliderSwitch}, {ui_->SliderAudio, c.SliderAudio}}) {
+    const QSignalBlocker quiet(slider);
+    slider->setValue(value);
+  }
+  const SpeedButtons& b = model_.buttons;
+  ui_->CmdTestSpeed->setEnabled(b.CmdTestSpeed);
+  ui_->CmdStopTest->setEnabled(b.CmdStopTest);
+  ui_->CmdSpeedFaster->setEnabled(b.CmdSpeedFaster);
+  ui_->CmdSpeedSlower->setEnabled(b.CmdSpeedSlower);
+  ui_->CmdCalibrate->setEnabled(b.CmdCalibrate);
+  ui_->CmdCalibrate->setText(Text(b.CmdCalibrateCaption));
+  ui_->CmdCalibrate->setAccessibleName(Text(b.CmdCalibrateCaption));
+  ui_->CmdDone->setEnabled(b.CmdDone);
+  SpeedPictureMoved();
+  if (model_.panel == shownPanel_) return;
+  shownPanel_ = model_.panel;
+  for (OptionsPanel p : {OptionsPanel::FrameAllOptions, OptionsPanel::FrameSwitchPromptInterval, OptionsPanel::FrameAudio,
+                         OptionsPanel::FrameMusic, OptionsPanel::FrameSwitchImage, OptionsPanel::FrameLevel1,
+                         OptionsPanel::FrameSpeed}) {
+    PanelWidget(p)->setVisible(p == model_.panel);
+  }
+  CentreOnScreen(this);
+}
+
+void FormOptions::SpeedPictureMoved() { PicSpeed_->move(model_.PicSpeedLeft, PicSpeed_->y()); }
+
+void FormOptions::FocusTextSpeed() {
+  QTimer::singleShot(0, ui_->TextSpeed, [box = ui_->TextSpeed] { box->setFocus(Qt::OtherFocusReason); });
+}
+
+bool FormOptions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != ui_->TextSpeed) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Only typed characters are judged; Delete, arrows and Tab are editing and moving.
+    if (text.isEmpty() || key->key() == Qt::Key_Delete) return false;
+    const int code = key->key() == Qt::Key_Backspace ? 8 : text.at(0).unicode();
+    return !model_.TextSpeed_KeyPress(code);
+  }
+  if (event->type() == QEvent::FocusOut && !checkingSpeedBox_) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // Moving to another program or a menu is not leaving the box.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    checkingSpeedBox_ = true;
+    model_.TextSpeed_LostFocus(cx_);
+    checkingSpeedBox_ = false;
+  }
+  return false;
+}
+
+void FormOptions::closeEvent(QCloseEvent* event) {
+  // Closing the window keeps every change, as "Main Menu" does.
+  event->ignore();
+  if (model_.buttons.CmdDone) MainMenu();
+}
+
+}  // namespace pv

@@ -1,0 +1,64 @@
+#pragma once
+// The options window: a view of the OptionsWindow model, the overview or one page at a time.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "frontend/model/options_window.h"
+
+namespace Ui {
+class FormOptions;
+}
+
+class QFrame;
+class QRadioButton;
+
+namespace pv {
+
+struct Context;
+
+class FormOptions : public QWidget, public OptionsView {
+  Q_OBJECT
+
+ public:
+  FormOptions(Context& cx, std::function<void()> toMainMenu, QWidget* parent = nullptr);
+  ~FormOptions() override;
+
+  // Shows the window and runs its activation, once per showing.
+  void ShowAndActivate();
+
+  OptionsWindow& Model() { return model_; }
+
+  void Refresh() override;
+  void SpeedPictureMoved() override;
+  void FocusTextSpeed() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct OptionGroup {
+    int OptionsControls::*field;
+    std::vector<QRadioButton*> buttons;  // index 0 is button 1
+  };
+  void ConnectPages();
+  void ConnectSpeedPage();
+  void AddGroup(int OptionsControls::*field, const QString& name, int count);
+  void ShowSwitchPictures();
+  QWidget* PanelWidget(OptionsPanel panel) const;
+  void MainMenu();
+
+  std::unique_ptr<Ui::FormOptions> ui_;
+  Context& cx_;
+  std::function<void()> toMainMenu_;
+  OptionsWindow model_;
+  std::vector<OptionGroup> groups_;
+  QFrame* PicSpeed_ = nullptr;
+  OptionsPanel shownPanel_ = OptionsPanel::None;
+  bool checkingSpeedBox_ = false;
+};
+
+}  // namespace pv

@@ -1,0 +1,92 @@
+#include "frontend/form_seg_list.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frontend/window_support.h"
+#include "runtime/context.h"
+#include "ui_form_seg_list.h"
+
+namespace pv {
+
+FormSegList::FormSegList(Context& cx, Navigation navigation, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::FormSegList>()), cx_(cx), navigation_(std::move(navigation)) {
+  ui_->setupUi(this);
+  for (int i = 1; i <= 21; ++i) {
+    boxes_[i] = findChild<QCheckBox*>(QString("CheckSegment_%1").arg(i));
+    boxes_[i]->setText(Text(SegmentCaption(i)));
+    connect(boxes_[i], &QCheckBox::toggled, this, [this, i](bool on) { cx_.selection.CheckSegment[i] = on; });
+  }
+  for (const LessonGroup& group : LessonGroups()) {
+    findChild<QLabel*>(QString("LabelLesson%1").arg(group.lesson))->setText(Text(ShownCaption(group.heading)));
+    if (!*group.checkAllName) continue;
+    const int lesson = group.lesson;
+    connect(findChild<QPushButton*>(group.checkAllName), &QPushButton::clicked, this, [this, lesson] {
+      model_.CheckAll(cx_, lesson);
+      Refresh();
+    });
+    connect(findChild<QPushButton*>(group.uncheckAllName), &QPushButton::clicked, this, [this, lesson] {
+      model_.UncheckAll(cx_, lesson);
+      Refresh();
+    });
+  }
+  ui_->LabelStages->setText(Text(ShownCaption(kStagesHeading)));
+  connect(ui_->OptStage_1, &QRadioButton::clicked, this, [this] { model_.OptStage_Click(cx_, 1); });
+  connect(ui_->OptStage_2, &QRadioButton::clicked, this, [this] { model_.OptStage_Click(cx_, 2); });
+  connect(ui_->CmdStages, &QPushButton::clicked, this, [this] {
+    model_.CmdStages_Click();
+    Refresh();
+    ui_->CmdStageClose->setFocus();
+  });
+  connect(ui_->CmdStageClose, &QPushButton::clicked, this, [this] {
+    model_.CmdStageClose_Click();
+    Refresh();
+    ui_->CmdStages->setFocus();
+  });
+  connect(ui_->CmdSegmentStart, &QPushButton::clicked, this, [this] {
+    if (model_.CmdSegmentStart_Click(cx_) && navigation_.startActivities) navigation_.startActivities();
+  });
+  connect(ui_->CmdMainMenu, &QPushButton::clicked, this, [this] {
+    if (navigation_.toMainMenu) navigation_.toMainMenu();
+  });
+  PrepareForKeyboardAndScreenReaders(this);
+  model_.Form_Load(cx_);
+  Refresh();
+  CentreOnScreen(this);
+}
+
+FormSegList::~FormSegList() = default;
+
+void FormSegList::ShowAndActivate() {
+  show();
+  raise();
+  activateWindow();
+  model_.Form_Activate(cx_);
+  Refresh();
+  ui_->CmdSegmentStart->setFocus();
+}
+
+void FormSegList::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (navigation_.toMainMenu) navigation_.toMainMenu();
+}
+
+void FormSegList::Refresh() {
+  for (int i = 1; i <= 21; ++i) {
+    const QSignalBlocker quiet(boxes_[i]);
+    boxes_[i]->setChecked(cx_.selection.CheckSegment[i]);
+  }
+  ui_->LabStudent->setText(Text(model_.LabStudent));
+  ui_->labIterations->setText(Text(model_.labIterations));
+  (model_.OptStage == 2 ? ui_->OptStage_2 : ui_->OptStage_1)->setChecked(true);
+  ui_->LabelStageText_1->setText(Text(ShownCaption(model_.LabelStageText)));
+  ui_->FrameStages->setVisible(model_.FrameStagesVisible);
+  if (model_.FrameStagesVisible) {
+    ui_->FrameStages->adjustSize();
+    ui_->FrameStages->raise();
+  }
+}
+
+}  // namespace pv

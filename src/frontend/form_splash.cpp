@@ -1,0 +1,125 @@
+#include "frontend/form_splash.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "frontend/window_support.h"
+#include "runtime/context.h"
+#include "ui_form_splash.h"
+
+namespace pv {
+
+namespace {
+
+// Pictures of the menu buttons; a button without its picture still shows its name.
+struct MenuPicture {
+  QPushButton* Ui::FormSplash::*button;
+  const char* file;
+};
+
+constexpr MenuPicture kMenuPictures[] = {
+    {&Ui::FormSplash::ImgButSplashStart, "aobj_menu_start.jpg"},
+    {&Ui::FormSplash::ImgButSplashOptions, "aobj_menu_options.jpg"},
+    {&Ui::FormSplash::ImgSplashData, "aobj_menu_data.jpg"},
+    {&Ui::FormSplash::ImgButSplashUG, "aobj_menu_user_guide.jpg"},
+    {&Ui::FormSplash::ImgButSplashExit, "aobj_menu_exit.jpg"},
+};
+
+}  // namespace
+
+FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::FormSplash>()), cx_(cx), navigation_(std::move(navigation)), model_(this) {
+  ui_->setupUi(this);
+  PicCalibrate_ = new QFrame(ui_->PicBackCalibrate);
+  PicCalibrate_->setObjectName("PicCalibrate");
+  PicCalibrate_->setStyleSheet("background-color: yellow;");
+  PicCalibrate_->setGeometry(kCalibrationStartTwips / kTwipsPerPixel, 10, 10, 10);
+  for (const MenuPicture& picture : kMenuPictures) {
+    const QPixmap pixmap = ProgramPicture(cx_, picture.file);
+    if (!pixmap.isNull()) (ui_.get()->*picture.button)->setIcon(QIcon(pixmap));
+  }
+  const QPixmap banner = ProgramPicture(cx_, "aobj_menu_banner.jpg");
+  if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
+  ui_->ImageBanner->setAccessibleName("Parvendal");
+  PrepareForKeyboardAndScreenReaders(this);
+  Connect();
+}
+
+FormSplash::~FormSplash() = default;
+
+void FormSplash::Connect() {
+  connect(ui_->ImgButSplashStart, &QPushButton::clicked, this, [this] {
+    model_.ImgButSplashStart_Click();
+    ui_->ListLogon->setFocus();
+  });
+  connect(ui_->ImgButSplashOptions, &QPushButton::clicked, this, [this] {
+    if (navigation_.toOptions) navigation_.toOptions();
+  });
+  connect(ui_->ImgSplashData, &QPushButton::clicked, this, [this] { model_.ImgSplashData_Click(cx_); });
+  connect(ui_->ImgButSplashUG, &QPushButton::clicked, this, [this] { model_.ImgButSplashUG_Click(cx_); });
+  connect(ui_->ImgButSplashExit, &QPushButton::clicked, this, [this] {
+    if (navigation_.exitProgram) navigation_.exitProgram();
+  });
+  connect(ui_->ListLogon, &QListWidget::currentRowChanged, this, [this](int row) { model_.ListLogon_Click(cx_, row); });
+  connect(ui_->ListLogon2, &QListWidget::currentRowChanged, this, [this](int row) { model_.ListLogon2.selected = row; });
+  connect(ui_->CmdLogonContinue, &QPushButton::clicked, this, [this] {
+    model_.CmdLogonContinue_Click();
+    if (navigation_.toSelection) navigation_.toSelection();
+  });
+  connect(ui_->CmdLogonBack, &QPushButton::clicked, this, [this] { model_.CmdLogonBack_Click(); });
+  connect(ui_->TextAddLogon, &QLineEdit::textEdited, this, [this](const QString& text) { model_.TextAddLogon = text.toStdString(); });
+  connect(ui_->TextAddLogon, &QLineEdit::returnPressed, ui_->CmdButAddLogon, &QPushButton::click);
+  connect(ui_->CmdButAddLogon, &QPushButton::clicked, this, [this] { model_.CmdButAddLogon_Click(cx_); });
+  connect(ui_->CmdDeleteLogon, &QPushButton::clicked, this, [this] { model_.CmdDeleteLogon_Click(cx_); });
+  connect(ui_->CmdViewStudentData, &QPushButton::clicked, this, [this] { model_.CmdViewStudentData_Click(cx_); });
+  connect(ui_->CmdSpreadsheet, &QPushButton::clicked, this, [this] { model_.CmdSpreadsheet_Click(cx_); });
+  connect(ui_->CmdStudentBack, &QPushButton::clicked, this, [this] { model_.CmdStudentBack_Click(cx_); });
+}
+
+void FormSplash::ShowAndActivate() {
+  // Activation belongs to a showing, not to Qt's window activation, which also comes
+  // whenever a message box closes.
+  if (activating_) return;
+  activating_ = true;
+  show();
+  raise();
+  activateWindow();
+  const Activation result = model_.Form_Activate(cx_);
+  activating_ = false;
+  if (result == Activation::ScreenTooSmall && navigation_.exitProgram) {
+    navigation_.exitProgram();
+    return;
+  }
+  ui_->ImgButSplashStart->setFocus();
+}
+
+QWidget* FormSplash::PanelWidget(SplashPanel panel) const {
+  switch (panel) {
+    case SplashPanel::FrameMain: return ui_->FrameMain;
+    case SplashPanel::FrameStartLogon: return ui_->FrameStartLogon;
+    case SplashPanel::FrameStudent: return ui_->FrameStudent;
+    case SplashPanel::FrameInitSpeed: return ui_->FrameInitSpeed;
+    case SplashPanel::None: break;
+  }
+  return nullptr;
+}
+
+void FormSplash::Refresh() {
+  ShowList(ui_->ListLogon, model_.ListLogon);
+  ShowList(ui_->ListLogon2, model_.ListLogon2);
+  if (ui_->TextAddLogon->text().toStdString() != model_.TextAddLogon) ui_->TextAddLogon->setText(Text(model_.TextAddLogon));
+  ui_->TextCalibSpeed->setText(Text(model_.TextCalibSpeed));
+  CalibrationPictureMoved();
+  if (model_.panel == shownPanel_) return;
+  shownPanel_ = model_.panel;
+  for (SplashPanel p : {SplashPanel::FrameMain, SplashPanel::FrameStartLogon, SplashPanel::FrameStudent, SplashPanel::FrameInitSpeed}) {
+    PanelWidget(p)->setVisible(p == model_.panel);
+  }
+  CentreOnScreen(this);
+}
+
+void FormSplash::CalibrationPictureMoved() {
+  PicCalibrate_->move(model_.PicCalibrateLeft / kTwipsPerPixel, PicCalibrate_->y());
+}
+
+}  // namespace pv

@@ -1,0 +1,84 @@
+#include "frontend/front_end.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "frontend/form_options.h"
+#include "frontend/form_seg_list.h"
+#include "frontend/form_splash.h"
+#include "frontend/main_form.h"
+#include "runtime/context.h"
+
+namespace pv {
+
+FrontEnd::FrontEnd(Context& cx, StagePresenter& presenter) : cx_(cx), presenter_(presenter) {
+  FormSplash::Navigation navigation;
+  navigation.toSelection = [this] { ShowSelection(); };
+  navigation.toOptions = [this] { ShowOptions(); };
+  navigation.exitProgram = [this] { ExitProgram(); };
+  splash_ = std::make_unique<FormSplash>(cx_, navigation);
+}
+
+FrontEnd::~FrontEnd() = default;
+
+void FrontEnd::ShowMainMenu() { splash_->ShowAndActivate(); }
+
+void FrontEnd::ShowSelection() {
+  if (!selection_) {
+    FormSegList::Navigation navigation;
+    navigation.toMainMenu = [this] {
+      ShowMainMenu();
+      selection_->hide();
+    };
+    navigation.startActivities = [this] { StartActivities(); };
+    selection_ = std::make_unique<FormSegList>(cx_, navigation);
+  }
+  selection_->ShowAndActivate();
+  splash_->hide();
+  QCoreApplication::processEvents();
+}
+
+void FrontEnd::ShowOptions() {
+  // One options window for the program's life: "Main Menu" may be clicked while its
+  // speed display still runs further down the stack, so it is hidden, never destroyed.
+  if (!options_) options_ = std::make_unique<FormOptions>(cx_, [this] { ShowMainMenu(); });
+  options_->ShowAndActivate();
+  splash_->hide();
+  QCoreApplication::processEvents();
+}
+
+void FrontEnd::StartActivities() {
+  if (activities_) return;  // a run is already on
+  activities_ = std::make_unique<MainForm>(cx_, presenter_, [this] {
+    // Called from inside the activity window; it closes itself right after.
+    QTimer::singleShot(0, splash_.get(), [this] { RunEnded(); });
+  });
+  selection_->hide();
+  activities_->ShowActivities();
+}
+
+void FrontEnd::RunEnded() {
+  activities_.reset();
+  selection_->ShowAndActivate();
+  if (!cx_.run.StatisticsFailure.empty()) {
+    const std::string failure = std::move(cx_.run.StatisticsFailure);
+    cx_.run.StatisticsFailure.clear();
+    if (cx_.platform.dialogs) cx_.platform.dialogs->ShowMessage(failure, kProgramTitle);
+  }
+}
+
+void FrontEnd::ExitProgram() {
+  // Nothing is saved: every change was stored when it was made.
+  if (options_) options_->hide();
+  if (selection_) selection_->hide();
+  splash_->hide();
+  QCoreApplication::exit(0);
+}
+
+std::unique_ptr<FrontEnd> ShowMainMenu(Context& cx, StagePresenter& presenter) {
+  auto frontEnd = std::make_unique<FrontEnd>(cx, presenter);
+  QTimer::singleShot(0, frontEnd->Splash(), [f = frontEnd.get()] { f->ShowMainMenu(); });
+  return frontEnd;
+}
+
+}  // namespace pv

@@ -1,0 +1,50 @@
+#pragma once
+// The teacher's side of the program: the main menu, the activity selection, the options
+// window and the activity window, and the ways between them.
+
+#include <memory>
+
+namespace pv {
+
+struct Context;
+class StagePresenter;
+class FormSplash;
+class FormSegList;
+class FormOptions;
+class MainForm;
+
+class FrontEnd {
+ public:
+  FrontEnd(Context& cx, StagePresenter& presenter);
+  ~FrontEnd();
+  FrontEnd(const FrontEnd&) = delete;
+  FrontEnd& operator=(const FrontEnd&) = delete;
+
+  // Shows the main menu and runs its activation.
+  void ShowMainMenu();
+
+  FormSplash* Splash() const { return splash_.get(); }
+  FormSegList* Selection() const { return selection_.get(); }  // null before the first "Continue"
+  FormOptions* Options() const { return options_.get(); }      // null before the first "Options"
+  MainForm* Activities() const { return activities_.get(); }   // null when no run is on
+
+ private:
+  void ShowSelection();
+  void ShowOptions();
+  void StartActivities();
+  void RunEnded();
+  void ExitProgram();
+
+  Context& cx_;
+  StagePresenter& presenter_;
+  std::unique_ptr<FormSplash> splash_;
+  std::unique_ptr<FormSegList> selection_;
+  std::unique_ptr<FormOptions> options_;
+  std::unique_ptr<MainForm> activities_;
+};
+
+// For main(): builds the windows and starts at the main menu once the event loop runs.
+// Keep the result alive until QApplication::exec() returns.
+std::unique_ptr<FrontEnd> ShowMainMenu(Context& cx, StagePresenter& presenter);
+
+}  // namespace pv

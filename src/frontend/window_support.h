@@ -1,0 +1,33 @@
+#pragma once
+// What the teacher's windows share: centring, names for screen readers, list boxes that
+// mirror the model, and pictures from the program folder.
+
+#include <QPixmap>
+#include <QString>
+#include <string>
+
+class QListWidget;
+class QWidget;
+
+namespace pv {
+
+struct Context;
+struct ListControl;
+
+QString Text(const std::string& text);
+
+// Puts the window in the middle of the screen it is on (or the primary screen).
+void CentreOnScreen(QWidget* window);
+
+// Every button, check box and label without an accessible name gets its caption as one;
+// every push button answers Enter as well as the space bar.
+void PrepareForKeyboardAndScreenReaders(QWidget* root);
+
+// Makes the list widget show the model's entries and selection, without emitting signals.
+void ShowList(QListWidget* widget, const ListControl& list);
+
+// A picture of the program folder, made see-through where its mask is white. A null
+// pixmap when the picture cannot be loaded.
+QPixmap ProgramPicture(Context& cx, const std::string& picture, const std::string& mask = "");
+
+}  // namespace pv
