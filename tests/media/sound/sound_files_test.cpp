@@ -21,12 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FromEnvironment(const char* name) {
+// The folders come from the test environment; the build's own folders stand in when the
+// test runs without it (started by hand).
+fs::path FromEnvironment(const char* name, const char* builtIn) {
   const char* value = std::getenv(name);
-  return value ? fs::path(value) : fs::path();
+  return value && *value ? fs::path(value) : fs::path(builtIn);
 }
-fs::path ProgramDir() { return FromEnvironment("PARVENDAL_PROGRAM_DIR"); }
-fs::path SoundSources() { return FromEnvironment("PARVENDAL_SOURCE_DIR") / "media" / "sound"; }
+fs::path ProgramDir() { return FromEnvironment("PARVENDAL_PROGRAM_DIR", PV_BUILT_PROGRAM_DIR); }
+fs::path SoundSources() {
+  return FromEnvironment("PARVENDAL_SOURCE_DIR", PV_BUILT_SOURCE_DIR) / "media" / "sound";
+}
 
 std::vector<std::string> ManifestFiles(const std::string& extension) {
   std::ifstream in(SoundSources() / "manifest.txt");
@@ -39,7 +43,7 @@ std::vector<std::string> ManifestFiles(const std::string& extension) {
 class SoundFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(ProgramDir().empty()) << "PARVENDAL_PROGRAM_DIR is not set";
+    ASSERT_TRUE(fs::is_directory(ProgramDir())) << ProgramDir();
     ASSERT_TRUE(fs::exists(SoundSources() / "manifest.txt")) << SoundSources();
   }
 };
