@@ -214,7 +214,8 @@ bool FormOptions::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
     // Only typed characters are judged; Delete, arrows and Tab are editing and moving.
-    if (text.isEmpty() || key->key() == Qt::Key_Delete) return false;
+    const int k = key->key();
+    if (text.isEmpty() || k == Qt::Key_Delete || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Escape) return false;
     const int code = key->key() == Qt::Key_Backspace ? 8 : text.at(0).unicode();
     return !model_.TextSpeed_KeyPress(code);
   }

@@ -1,0 +1,259 @@
+// What only the windows can show: controls found by their names, keyboard and screen-reader
+// reach, clicks reaching the logic, and the speed box's key filter and focus check.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "frontend/form_options.h"
+#include "frontend/form_seg_list.h"
+#include "frontend/form_splash.h"
+#include "frontend/model/student_settings.h"
+#include "support/harness.h"
+
+namespace pv {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "test_frontend_windows";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// Lets real window events run, as the desktop does, and gives the test a say after each.
+struct WindowPump : EventPump {
+  std::function<void()> afterEach;
+  void DoEvents() override {
+    QCoreApplication::processEvents();
+    if (afterEach) afterEach();
+  }
+};
+
+struct Windows : ::testing::Test {
+  Windows() {
+    App();
+    h.cx.platform.events = &pump;
+    h.Touch("aobj_gong.wav");
+  }
+  void Student(const std::string& name, const StudentSettings& s) {
+    std::ofstream(h.folder / (name + ".lgn"), std::ios::binary) << FormatStudentSettings(s);
+  }
+  std::string Bytes(const std::string& name) {
+    std::ifstream in(h.folder / (name + ".lgn"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  template <class T>
+  static T* Find(QWidget* window, const char* name) {
+    T* widget = window->findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  static void Click(QAbstractButton* button) {
+    ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+  }
+  // Qt takes a click on a radio button only on its indicator or its text.
+  static void ClickRadio(QRadioButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect target = button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, target.center());
+  }
+  static void ExpectReachable(QWidget* window) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
+      EXPECT_NE(button->focusPolicy() & Qt::TabFocus, 0) << button->objectName().toStdString();
+    }
+    for (QListWidget* list : window->findChildren<QListWidget*>()) EXPECT_FALSE(list->accessibleName().isEmpty());
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) EXPECT_FALSE(edit->accessibleName().isEmpty());
+  }
+
+  test::Harness h;
+  WindowPump pump;
+};
+
+TEST_F(Windows, FirstStartShowsTeacherSelectedCalibratesOnceAndGongsOnce) {
+  Student("teacher", StudentSettings{});  // speed -1: never calibrated
+  h.cx.CurrentStudent.clear();
+  h.clock.SetStep(0.2);  // every pass of the measurement is long enough
+  bool exited = false;
+  FormSplash splash(h.cx, {{}, {}, [&] { exited = true; }});
+  splash.ShowAndActivate();
+  auto* list = Find<QListWidget>(&splash, "ListLogon");
+  Click(Find<QPushButton>(&splash, "ImgButSplashStart"));
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "teacher");
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_FALSE(Find<QWidget>(&splash, "FrameMain")->isVisible());
+  EXPECT_EQ(std::count(h.dialogs.messages.begin(), h.dialogs.messages.end(), "Calculation Complete"), 1);
+  EXPECT_EQ(Bytes("teacher").substr(0, 4), " 0 \r");
+  Click(Find<QPushButton>(&splash, "CmdLogonBack"));
+  splash.ShowAndActivate();
+  EXPECT_EQ(std::count(h.dialogs.messages.begin(), h.dialogs.messages.end(), "Calculation Complete"), 1);
+  EXPECT_EQ(h.audio.WavsPlayed().size(), 1u);
+  EXPECT_FALSE(exited);
+}
+
+TEST_F(Windows, MenuButtonsCarryTheirNamesAndEveryControlIsReachable) {
+  Student("teacher", StudentSettings{5});
+  FormSplash splash(h.cx, {});
+  splash.ShowAndActivate();
+  for (const char* name : {"ImgButSplashStart", "ImgButSplashOptions", "ImgSplashData", "ImgButSplashUG", "ImgButSplashExit"}) {
+    EXPECT_FALSE(Find<QPushButton>(&splash, name)->text().isEmpty()) << name;
+  }
+  EXPECT_EQ(Find<QPushButton>(&splash, "ImgSplashData")->text(), "View data, delete, add student");
+  ExpectReachable(&splash);
+  FormSegList selection(h.cx, {});
+  ExpectReachable(&selection);
+  FormOptions options(h.cx, {});
+  ExpectReachable(&options);
+  EXPECT_EQ(Find<QRadioButton>(&options, "OptSwitchImageLeft_9")->accessibleName(), "Space bar");
+}
+
+TEST_F(Windows, AddingAStudentFromTheStudentPage) {
+  Student("teacher", StudentSettings{5});
+  Student("Bob", StudentSettings{1234, 17});
+  FormSplash splash(h.cx, {});
+  splash.ShowAndActivate();
+  Click(Find<QPushButton>(&splash, "ImgButSplashStart"));
+  Find<QListWidget>(&splash, "ListLogon")->setCurrentRow(0);  // Bob logs on
+  ASSERT_EQ(h.cx.CurrentStudent, "Bob");
+  Click(Find<QPushButton>(&splash, "CmdLogonBack"));
+  Click(Find<QPushButton>(&splash, "ImgSplashData"));
+  auto* name = Find<QLineEdit>(&splash, "TextAddLogon");
+  name->setFocus();
+  QTest::keyClicks(name, "Ann");
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_TRUE(h.dialogs.messages.empty());
+  EXPECT_EQ(h.cx.CurrentStudent, "Ann");
+  EXPECT_EQ(name->text(), "");
+  EXPECT_EQ(Bytes("Ann"), Bytes("Bob"));
+  EXPECT_EQ(Find<QListWidget>(&splash, "ListLogon2")->count(), 3);
+}
+
+TEST_F(Windows, SelectionLessonButtonsStageResetAndStart) {
+  int starts = 0;
+  bool backToMenu = false;
+  FormSegList selection(h.cx, {[&] { backToMenu = true; }, [&] { ++starts; }});
+  selection.ShowAndActivate();
+  EXPECT_EQ(Find<QLabel>(&selection, "LabelLesson1")->text(), "Lesson 1 - Single Switch Cause & Effect ");
+  Click(Find<QPushButton>(&selection, "CmdSegmentStart"));
+  EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{"Please make a selection"});
+  EXPECT_EQ(starts, 0);
+
+  Click(Find<QPushButton>(&selection, "butCheck4"));
+  for (int i = 1; i <= 21; ++i) {
+    EXPECT_EQ(Find<QCheckBox>(&selection, QString("CheckSegment_%1").arg(i).toLatin1())->isChecked(), i >= 10 && i <= 12) << i;
+  }
+  Click(Find<QPushButton>(&selection, "butUncheck4"));
+  Click(Find<QCheckBox>(&selection, "CheckSegment_21"));
+  ClickRadio(Find<QRadioButton>(&selection, "OptStage_2"));
+  EXPECT_EQ(h.cx.selection.Lesson4Stage, 2);
+  Click(Find<QPushButton>(&selection, "CmdSegmentStart"));
+  EXPECT_EQ(starts, 1);
+  for (int i = 1; i <= 21; ++i) EXPECT_EQ(h.cx.run.SegmentSelected[i], i == 21 ? 1 : 0) << i;
+
+  Click(Find<QPushButton>(&selection, "CmdMainMenu"));
+  EXPECT_TRUE(backToMenu);
+  selection.hide();
+  selection.ShowAndActivate();
+  EXPECT_TRUE(Find<QRadioButton>(&selection, "OptStage_1")->isChecked());
+  EXPECT_EQ(h.cx.selection.Lesson4Stage, 1);
+  EXPECT_TRUE(Find<QCheckBox>(&selection, "CheckSegment_21")->isChecked());
+
+  Click(Find<QPushButton>(&selection, "CmdStages"));
+  auto* text = Find<QLabel>(&selection, "LabelStageText_1");
+  EXPECT_TRUE(Find<QWidget>(&selection, "FrameStages")->isVisible());
+  EXPECT_TRUE(text->text().startsWith("Lesson 4 is divided into 2 stages."));
+  Click(Find<QPushButton>(&selection, "CmdStageClose"));
+  EXPECT_FALSE(Find<QWidget>(&selection, "FrameStages")->isVisible());
+}
+
+TEST_F(Windows, OptionsAudioDoneRewritesTheSameValuesAndListPickStoresFirst) {
+  Student("Ann", StudentSettings{4321, 12, 2, 9, 4, 2, 25, 1, 7});
+  Student("Bob", StudentSettings{1234, 5, 1, 3, 8, 1, 2, 2, 19});
+  const std::string ann = Bytes("Ann");
+  h.cx.CurrentStudent = "Ann";
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  EXPECT_TRUE(Find<QRadioButton>(&options, "OptMusic_2")->isChecked());
+  EXPECT_TRUE(Find<QRadioButton>(&options, "OptSwitchImageLeft_9")->isChecked());
+  std::filesystem::remove(h.folder / "Ann.lgn");
+  Click(Find<QPushButton>(&options, "CmdAudio"));
+  Click(Find<QPushButton>(&options, "CmdAudioDone"));
+  EXPECT_EQ(Bytes("Ann"), ann);
+
+  Click(Find<QPushButton>(&options, "CmdMusic"));
+  ClickRadio(Find<QRadioButton>(&options, "OptMusic_1"));
+  Find<QListWidget>(&options, "ListLogonOptions")->setCurrentRow(1);  // Bob, with the music page open
+  EXPECT_EQ(h.cx.CurrentStudent, "Bob");
+  EXPECT_EQ(Bytes("Ann").substr(0, 17), " 4321 \r\n 12 \r\n 1 ");
+  EXPECT_EQ(Find<QLineEdit>(&options, "TextSpeed")->text(), "1234");
+}
+
+TEST_F(Windows, SpeedBoxTakesOnlyDigitsAndMustNotBeLeftEmpty) {
+  Student("teacher", StudentSettings{10});
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  Click(Find<QPushButton>(&options, "CmdSpeed"));
+  QApplication::setActiveWindow(&options);  // focus moves only in the active window
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+  auto* box = Find<QLineEdit>(&options, "TextSpeed");
+  box->setFocus();
+  QTest::keyClicks(box, "a");
+  EXPECT_EQ(box->text(), "10");
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_EQ(box->text(), "");
+  QTest::keyClick(box, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{"The Animation Speed must be a number between 0 and 999999999"});
+  EXPECT_TRUE(box->hasFocus());
+}
+
+TEST_F(Windows, FasterAndSlowerButtonsRunTheDisplayUntilStopped) {
+  Student("teacher", StudentSettings{10});
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  Click(Find<QPushButton>(&options, "CmdSpeed"));
+  auto* box = Find<QLineEdit>(&options, "TextSpeed");
+  auto* stop = Find<QPushButton>(&options, "CmdStopTest");
+  EXPECT_FALSE(stop->isEnabled());
+  int steps = 0;
+  pump.afterEach = [&] {
+    if (++steps == 5) Click(Find<QPushButton>(&options, "CmdSpeedFaster"));   // 10 -> 9
+    if (steps == 10) Click(Find<QPushButton>(&options, "CmdSpeedSlower"));   // 9 -> 10
+    if (steps == 15) Click(Find<QPushButton>(&options, "CmdSpeedSlower"));   // 10 -> 20
+    if (steps == 20) Click(stop);
+  };
+  Click(Find<QPushButton>(&options, "CmdTestSpeed"));
+  EXPECT_EQ(box->text(), "20");
+  EXPECT_EQ(options.Model().SpeedShowRunning, 0);
+  EXPECT_TRUE(Find<QPushButton>(&options, "CmdTestSpeed")->isEnabled());
+  pump.afterEach = {};
+  Click(Find<QPushButton>(&options, "CmdSpeedDone"));
+  EXPECT_EQ(Bytes("teacher").substr(0, 6), " 20 \r\n");
+}
+
+}  // namespace
+}  // namespace pv
