@@ -73,11 +73,12 @@ class Bowling {
     StepDownOpaque(cx_, pins_, kPinsDrop, DelayCount(cx_, 5));
   }
 
-  // A ball comes out of the ball return and rolls a little way onto the lane.
+  // A ball comes out of the ball return's side and rolls a little way along the lane, which
+  // runs level with the bottom of the ball return.
   void BallOutOfReturn(int slideDelay) {
     PlaySoundAsync(cx_, "aobj_bowling_ball_roll.wav", "LOOP");
-    SlideInAtSlot(cx_, ball_, ballReturn_.Left + ballReturn_.Width, cx_.sprites.Grid.RowTwoThirds - ball_.Height, 0,
-                  DelayCount(cx_, slideDelay), "right");
+    SlideInAtSlot(cx_, ball_, ballReturn_.Left + ballReturn_.Width, ballReturn_.Top + ballReturn_.Height - ball_.Height,
+                  0, DelayCount(cx_, slideDelay), "right");
     StepRight(cx_, ball_, kBallRoll, DelayCount(cx_, 8));
     StopSound(cx_);
   }
