@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "frontend/form_options.h"
@@ -28,13 +29,19 @@
 namespace pv {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_frontend_windows";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+// One application for the whole program, gone before the process's own exit handlers run.
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[32] = "test_frontend_windows";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Lets real window events run, as the desktop does, and gives the test a say after each.
 struct WindowPump : EventPump {
@@ -47,7 +54,6 @@ struct WindowPump : EventPump {
 
 struct Windows : ::testing::Test {
   Windows() {
-    App();
     h.cx.platform.events = &pump;
     h.Touch("aobj_gong.wav");
   }
