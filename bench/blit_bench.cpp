@@ -1,6 +1,8 @@
 // The three raster operations against memcpy of the same bytes and SDL2's software
 // blitter (plain, and with a colour key), on a sprite-sized and a scene-sized block.
-// After the table it prints the throughput ratios of one run.
+// Two layouts: surfaces the size of the block (the same bytes that memcpy copies), and a
+// block-sized picture drawn onto a 1024 x 768 stage, as the sprite engine does. After the
+// table it prints the throughput ratios of one run (medians with --benchmark_repetitions).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,21 +18,26 @@
 
 namespace {
 
-constexpr int kSurfaceWidth = 1024;
-constexpr int kSurfaceHeight = 768;
-
 struct Block {
   int w, h;
+  bool onStage;  // destination a 1024 x 768 stage, else a surface of the block's size
+  int DstWidth() const { return onStage ? 1024 : w; }
+  int DstHeight() const { return onStage ? 768 : h; }
+  int DstX() const { return onStage ? 317 : 0; }
+  int DstY() const { return onStage ? 211 : 0; }
 };
 
 // Both surfaces of a blit, and SDL surfaces over the same pixels.
 struct Scene {
-  pv::Surface dst{kSurfaceWidth, kSurfaceHeight, pv::Rgb(10, 200, 30)};
-  pv::Surface src{kSurfaceWidth, kSurfaceHeight, pv::Rgb(255, 0, 255)};
-  SDL_Surface* sdlDst = Wrap(dst);
-  SDL_Surface* sdlSrc = Wrap(src);
+  pv::Surface dst, src;
+  SDL_Surface* sdlDst;
+  SDL_Surface* sdlSrc;
 
-  Scene() {
+  explicit Scene(Block b)
+      : dst(b.DstWidth(), b.DstHeight(), pv::Rgb(10, 200, 30)),
+        src(b.w, b.h, pv::Rgb(255, 0, 255)),
+        sdlDst(Wrap(dst)),
+        sdlSrc(Wrap(src)) {
     for (int y = 0; y < src.Height(); y += 2) src.Row(y)[y % src.Width()] = 0;  // some keyed pixels
     SDL_SetSurfaceBlendMode(sdlSrc, SDL_BLENDMODE_NONE);
   }
@@ -48,9 +56,9 @@ void SetBytes(benchmark::State& state, Block b) {
 }
 
 void RasterOp(benchmark::State& state, pv::RasterOp op, Block b) {
-  Scene scene;
+  Scene scene(b);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(pv::Blit(scene.dst, 17, 9, b.w, b.h, scene.src, 3, 5, op));
+    benchmark::DoNotOptimize(pv::Blit(scene.dst, b.DstX(), b.DstY(), b.w, b.h, scene.src, 0, 0, op));
     benchmark::ClobberMemory();
   }
   SetBytes(state, b);
@@ -66,26 +74,41 @@ void Memcpy(benchmark::State& state, Block b) {
   SetBytes(state, b);
 }
 
+// The same rows of the same surfaces, one memcpy per row.
+void MemcpyRows(benchmark::State& state, Block b) {
+  Scene scene(b);
+  for (auto _ : state) {
+    for (int r = 0; r < b.h; ++r) {
+      std::memcpy(scene.dst.Row(b.DstY() + r) + b.DstX(), scene.src.Row(r), sizeof(pv::Pixel) * b.w);
+    }
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, b);
+}
+
 void SdlBlit(benchmark::State& state, bool colourKey, Block b) {
-  Scene scene;
+  Scene scene(b);
   if (colourKey) SDL_SetColorKey(scene.sdlSrc, SDL_TRUE, 0);
   for (auto _ : state) {
-    SDL_Rect from{3, 5, b.w, b.h};
-    SDL_Rect to{17, 9, b.w, b.h};
+    SDL_Rect from{0, 0, b.w, b.h};
+    SDL_Rect to{b.DstX(), b.DstY(), b.w, b.h};
     benchmark::DoNotOptimize(SDL_BlitSurface(scene.sdlSrc, &from, scene.sdlDst, &to));
     benchmark::ClobberMemory();
   }
   SetBytes(state, b);
 }
 
-const Block kBlocks[] = {{100, 100}, {700, 550}};
+const Block kBlocks[] = {{100, 100, false}, {700, 550, false}, {100, 100, true}, {700, 550, true}};
 
-std::string Suffix(Block b) { return "/" + std::to_string(b.w) + "x" + std::to_string(b.h); }
+std::string Suffix(Block b) {
+  return "/" + std::to_string(b.w) + "x" + std::to_string(b.h) + (b.onStage ? "/on_stage" : "");
+}
 
 void RegisterAll() {
   for (Block b : kBlocks) {
     const std::string s = Suffix(b);
     benchmark::RegisterBenchmark(("Memcpy" + s).c_str(), Memcpy, b);
+    benchmark::RegisterBenchmark(("MemcpyRows" + s).c_str(), MemcpyRows, b);
     benchmark::RegisterBenchmark(("SdlBlit" + s).c_str(), SdlBlit, false, b);
     benchmark::RegisterBenchmark(("SdlBlitColourKey" + s).c_str(), SdlBlit, true, b);
     benchmark::RegisterBenchmark(("Copy" + s).c_str(), RasterOp, pv::RasterOp::Copy, b);
@@ -98,19 +121,26 @@ void RegisterAll() {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> bytesPerSecond;
+  std::set<std::string> medians;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      // With --benchmark_repetitions the median stands for the benchmark.
       const auto it = run.counters.find("bytes_per_second");
-      if (it != run.counters.end() && run.aggregate_name.empty()) {
-        bytesPerSecond[run.benchmark_name()] = it->second;
+      if (it == run.counters.end()) continue;
+      if (run.aggregate_name == "median") {
+        bytesPerSecond[run.run_name.str()] = it->second;
+      } else if (run.aggregate_name.empty() && !medians.contains(run.run_name.str())) {
+        bytesPerSecond[run.run_name.str()] = it->second;
       }
+      if (run.aggregate_name == "median") medians.insert(run.run_name.str());
     }
     ConsoleReporter::ReportRuns(runs);
   }
 };
 
 void PrintRatios(const RatioReporter& r) {
-  std::printf("\nThroughput ratios (goal: Copy >= 0.8 x memcpy; And, Paint >= 1.0 x SDL plain blit)\n");
+  std::printf("\nThroughput ratios (goal: Copy >= 0.8 x memcpy; And, Paint >= 1.0 x SDL plain blit)\n"
+              "memcpy: one call over the block's bytes; memcpy-rows: the block's rows in place\n");
   for (Block b : kBlocks) {
     const std::string s = Suffix(b);
     auto at = [&](const std::string& name) {
@@ -119,9 +149,9 @@ void PrintRatios(const RatioReporter& r) {
     };
     const double memcpyRate = at("Memcpy"), sdl = at("SdlBlit"), sdlKey = at("SdlBlitColourKey");
     if (memcpyRate <= 0 || sdl <= 0 || sdlKey <= 0) continue;
-    std::printf("%-8s Copy/memcpy %.2f   Copy/SDL %.2f   And/SDL %.2f   Paint/SDL %.2f   "
+    std::printf("%-17s Copy/memcpy %.2f   Copy/memcpy-rows %.2f   And/SDL %.2f   Paint/SDL %.2f   "
                 "And/SDL-key %.2f   Paint/SDL-key %.2f\n",
-                s.c_str() + 1, at("Copy") / memcpyRate, at("Copy") / sdl, at("And") / sdl,
+                s.c_str() + 1, at("Copy") / memcpyRate, at("Copy") / at("MemcpyRows"), at("And") / sdl,
                 at("Paint") / sdl, at("And") / sdlKey, at("Paint") / sdlKey);
   }
 }

@@ -8,11 +8,14 @@ namespace pv {
 
 namespace {
 
-// The row loops are written so the compiler vectorises them (this file is built at -O3).
+// The row loops are written so the compiler vectorises them (this file is built at -O3);
+// an AVX2 version is chosen at load time where the processor has it.
+__attribute__((target_clones("avx2", "default")))
 void AndRow(Pixel* __restrict d, const Pixel* __restrict s, int n) {
   for (int i = 0; i < n; ++i) d[i] &= s[i];
 }
 
+__attribute__((target_clones("avx2", "default")))
 void PaintRow(Pixel* __restrict d, const Pixel* __restrict s, int n) {
   for (int i = 0; i < n; ++i) d[i] |= s[i];
 }
@@ -39,6 +42,11 @@ Rect Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
       const int r = upwards ? h - 1 - i : i;
       std::memmove(dst.Row(dy + r) + dx, src.Row(sy + r) + sx, sizeof(Pixel) * w);
     }
+    return {dx, dy, w, h};
+  }
+  if (!sameSurface && op == RasterOp::Copy && w == src.Width() && w == dst.Width()) {
+    // Whole rows of both surfaces: the block is one run of memory.
+    std::memcpy(dst.Row(dy), src.Row(sy), sizeof(Pixel) * w * h);
     return {dx, dy, w, h};
   }
   std::vector<Pixel> scratch;
