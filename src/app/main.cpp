@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "activities/segment_table.h"
-#include "frontend/main_form.h"
+#include "frontend/front_end.h"
+#include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_platform.h"
 #include "runtime/context.h"
 
@@ -69,24 +69,16 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName("org.parvendal.Parvendal");
 
   pv::DesktopPlatform platform;
+  pv::DesktopAudio audio;
   pv::Context cx;
   platform.Install(cx.platform);
-  // TODO(audio): install the SDL2/FluidSynth backend here once it lands in
-  // platform/desktop (cx.platform.audio); until then the program runs without sound.
+  cx.platform.audio = &audio;
 
   // Every file lies in the program folder, which is also the working folder.
   cx.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
   std::error_code failed;
   std::filesystem::current_path(cx.ProgramFolder, failed);
 
-  // Until the teacher's windows exist: one run of every segment.
-  for (const pv::Segment& segment : pv::SegmentTable()) {
-    cx.run.SegmentSelected[segment.Number] = 1;
-    cx.selection.CheckSegment[segment.Number] = true;
-  }
-  cx.run.RunIterations = cx.settings.NumIterations;
-
-  pv::MainForm activities(cx, platform.presenter(), [] { QCoreApplication::quit(); });
-  activities.ShowActivities();
+  auto frontEnd = pv::ShowMainMenu(cx, platform.presenter());
   return QApplication::exec();
 }

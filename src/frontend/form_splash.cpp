@@ -18,11 +18,11 @@ struct MenuPicture {
 };
 
 constexpr MenuPicture kMenuPictures[] = {
-    {&Ui::FormSplash::ImgButSplashStart, "aobj_menu_start.jpg"},
-    {&Ui::FormSplash::ImgButSplashOptions, "aobj_menu_options.jpg"},
-    {&Ui::FormSplash::ImgSplashData, "aobj_menu_data.jpg"},
-    {&Ui::FormSplash::ImgButSplashUG, "aobj_menu_user_guide.jpg"},
-    {&Ui::FormSplash::ImgButSplashExit, "aobj_menu_exit.jpg"},
+    {&Ui::FormSplash::ImgButSplashStart, "ui_button_start.jpg"},
+    {&Ui::FormSplash::ImgButSplashOptions, "ui_button_options.jpg"},
+    {&Ui::FormSplash::ImgSplashData, "ui_button_student_data.jpg"},
+    {&Ui::FormSplash::ImgButSplashUG, "ui_button_user_guide.jpg"},
+    {&Ui::FormSplash::ImgButSplashExit, "ui_button_exit.jpg"},
 };
 
 }  // namespace
@@ -38,7 +38,7 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
     const QPixmap pixmap = ProgramPicture(cx_, picture.file);
     if (!pixmap.isNull()) (ui_.get()->*picture.button)->setIcon(QIcon(pixmap));
   }
-  const QPixmap banner = ProgramPicture(cx_, "aobj_menu_banner.jpg");
+  const QPixmap banner = ProgramPicture(cx_, "ui_banner.jpg");
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
   PrepareForKeyboardAndScreenReaders(this);
