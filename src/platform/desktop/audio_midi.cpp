@@ -11,7 +11,7 @@ namespace pv {
 namespace {
 
 // Music stays clearly under the spoken prompts and effects, which play at full level.
-constexpr double kMusicGain = 0.25;
+constexpr double kMusicGain = 0.5;
 
 // The synthesiser renders in blocks of this many frames.
 constexpr int kPrimeFrames = 64;
