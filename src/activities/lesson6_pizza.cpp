@@ -1,0 +1,34 @@
+// Segment 19, Pizza: the seven slices of a pizza are offered one at a time among "no"
+// signs, in a new order every round, and each one selected is carried to its own place in
+// the tin until the pizza is whole.
+
+#include "activities/activities.h"
+#include "activities/lesson6_carrying.h"
+
+namespace pv {
+
+void RunPizza(Context& cx) {
+  static const CarryingGame kPizza{
+      .title = "Level 6: Pizza",
+      .music = "pizza.mid",
+      .introduction = "aobj_say_pizza.wav",
+      .introductionBeforePointer = false,
+      .base = "aobj_pizza_tin",
+      .items = {{"aobj_pizza_slice_1", 175, 0},
+                {"aobj_pizza_slice_2", 178, 48},
+                {"aobj_pizza_slice_3", 179, 168},
+                {"aobj_pizza_slice_4", 91, 165},
+                {"aobj_pizza_slice_5", 15, 170},
+                {"aobj_pizza_slice_6", 14, 44},
+                {"aobj_pizza_slice_7", 64, 3}},
+      .shuffleEachRound = true,
+      .drumRollAndCymbal = true,
+      .beforeReward = 0.5,
+      .afterReward = 1,
+      .beforeEnd = 0,
+      .beforeNextRound = 0,
+  };
+  PlayCarryingGame(cx, kPizza);
+}
+
+}  // namespace pv

@@ -1,0 +1,13 @@
+#include "activities/repetition_stage.h"
+
+#include "runtime/driver.h"
+
+namespace pv {
+
+void PrepareRepetitionStage(Context& cx) {
+  const std::int16_t repetition = cx.run.IterationNumber;
+  PrepareActivityScreen(cx);
+  cx.run.IterationNumber = repetition;
+}
+
+}  // namespace pv
