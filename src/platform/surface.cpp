@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -79,27 +80,35 @@ Rect Surface::DrawLine(int x1, int y1, int x2, int y2, Pixel colour) {
 }
 
 Rect Surface::DrawCircle(int cx, int cy, int radius, Pixel colour) {
+  // The outline is every pixel whose distance from the centre rounds to the radius:
+  // r^2 - r + 1 <= dx^2 + dy^2 <= r^2 + r. Circles of radius 1, 2, 3 ... therefore tile a
+  // disc exactly, without the holes a midpoint circle leaves between neighbours.
   Rect touched;
   if (radius < 0) return touched;
-  auto plot = [&](int x, int y) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-      Set(x, y, colour);
-      Include(touched, x, y);
-    }
+  const long r = radius, outer = r * r + r, inner = r * r - r + 1;
+  auto isqrt = [](long v) {
+    long x = static_cast<long>(std::sqrt(static_cast<double>(v)));
+    while (x * x > v) --x;
+    while ((x + 1) * (x + 1) <= v) ++x;
+    return x;
   };
-  // Midpoint circle, eight-way symmetric.
-  int x = radius, y = 0, err = 1 - radius;
-  while (x >= y) {
-    plot(cx + x, cy + y); plot(cx + y, cy + x);
-    plot(cx - y, cy + x); plot(cx - x, cy + y);
-    plot(cx - x, cy - y); plot(cx - y, cy - x);
-    plot(cx + y, cy - x); plot(cx + x, cy - y);
-    ++y;
-    if (err < 0) {
-      err += 2 * y + 1;
-    } else {
-      --x;
-      err += 2 * (y - x) + 1;
+  for (long dy = -r; dy <= r; ++dy) {
+    const int y = cy + static_cast<int>(dy);
+    if (y < 0 || y >= height_) continue;
+    const long room = outer - dy * dy;
+    if (room < 0) continue;
+    const long dxMax = isqrt(room);
+    const long need = inner - dy * dy;
+    long dxMin = need <= 0 ? 0 : isqrt(need - 1) + 1;
+    if (radius == 0) dxMin = 0;
+    for (int sign : {1, -1}) {
+      if (sign < 0 && dxMin == 0) ++dxMin;  // the column dx = 0 only once
+      const int a = cx + sign * static_cast<int>(dxMin), b = cx + sign * static_cast<int>(dxMax);
+      const int x1 = std::max(std::min(a, b), 0), x2 = std::min(std::max(a, b), width_ - 1);
+      if (dxMin > dxMax || x1 > x2) continue;
+      std::fill(Row(y) + x1, Row(y) + x2 + 1, colour);
+      Include(touched, x1, y);
+      Include(touched, x2, y);
     }
   }
   return touched;

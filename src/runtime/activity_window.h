@@ -45,8 +45,9 @@ struct ActivityWindow {
   Surface PBSwitchLeft, PBSwitchMaskLeft, PBSwitchSaveBackLeft;
   Surface PBSwitchRight, PBSwitchMaskRight, PBSwitchSaveBackRight;
 
-  Control CmdNext{"Next", 0, 0, 100, 30, true};
-  Control CmdQuit{"Activities", 0, 0, 100, 30, true};
+  // The labels stand under the buttons with the same left edge, so they are as wide.
+  Control CmdNext{"Next", 0, 0, 140, 30, true};
+  Control CmdQuit{"Activities", 0, 0, 140, 30, true};
   Control LabLitRemainLeft{"Presses Remaining", 0, 0, 140, 20, false};
   Control LabRemainLeft{"", 0, 0, 140, 20, false};
   Control LabLitRemainRight{"Presses Remaining", 0, 0, 140, 20, false};

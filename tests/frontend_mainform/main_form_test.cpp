@@ -71,8 +71,9 @@ TEST_F(MainFormTest, ShowsTheStageFullScreenWithButtonsInTheTopCorners) {
 
     const auto* next = Child<QPushButton>("CmdNext");
     const auto* quit = Child<QPushButton>("CmdQuit");
-    EXPECT_EQ(next->geometry(), QRect(0, 0, 100, 30));
-    EXPECT_EQ(quit->geometry(), QRect(1024 - 100, 0, 100, 30));
+    const int w = h.cx.win.CmdNext.Width, bh = h.cx.win.CmdNext.Height;
+    EXPECT_EQ(next->geometry(), QRect(0, 0, w, bh));
+    EXPECT_EQ(quit->geometry(), QRect(1024 - w, 0, w, bh));
     EXPECT_EQ(next->text(), "Next");
     EXPECT_EQ(quit->text(), "Activities");
     EXPECT_TRUE(next->isVisible() && quit->isVisible());

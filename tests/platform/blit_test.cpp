@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/surface.h"
 
 namespace pv {
@@ -98,6 +100,18 @@ TEST(SurfaceDrawing, PrimitivesStayOnTheSurfaceAndReportWhatTheyTouched) {
   EXPECT_EQ(s.At(8, 5), 5u);
   EXPECT_EQ(s.At(5, 5), 0u) << "an outline, not a disc";
   EXPECT_EQ(s.DrawCircle(0, 0, 20, 6), Rect{}) << "a circle wholly off the surface";
+}
+
+TEST(SurfaceDrawing, ConcentricCirclesFillADiscWithoutHoles) {
+  Surface s(41, 41);
+  for (int r = 1; r <= 20; ++r) s.DrawCircle(20, 20, r, 0xFFFFFF);
+  for (int y = 0; y < 41; ++y) {
+    for (int x = 0; x < 41; ++x) {
+      const double d = std::hypot(x - 20, y - 20);
+      if (d >= 0.75 && d <= 20) EXPECT_EQ(s.At(x, y), 0xFFFFFFu) << x << "," << y;
+      if (d > 21) EXPECT_EQ(s.At(x, y), 0u) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace
