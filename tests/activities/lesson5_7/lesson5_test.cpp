@@ -1,0 +1,161 @@
+// Lesson 5: the switches and beeps while items are used one by one, the Step press that
+// shows the pointer, and rounds that begin again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/activities.h"
+#include "lesson5_7_fixture.h"
+
+namespace pv::test {
+namespace {
+
+PressCounts Added(const PressCounts& before, const PressCounts& after) {
+  return {static_cast<std::int16_t>(after.left - before.left), static_cast<std::int16_t>(after.right - before.right),
+          static_cast<std::int16_t>(after.inappropriateLeft - before.inappropriateLeft),
+          static_cast<std::int16_t>(after.inappropriateRight - before.inappropriateRight)};
+}
+
+TEST(Arcade, StepOntoAFiredProjectileIsInappropriateAndSelectThereLaunchesNothing) {
+  ActivityCase a(1);
+  // First Step (pusher at 1), fire 1, step round to 1 again, Select there.
+  a.run.KeepStages().Step().Select().Step(4).Select().Next();
+  a.run.Run(RunArcade);
+  const auto& t = a.run.Turns();
+  ASSERT_EQ(t.size(), 8u);
+
+  const std::vector<std::string> ontoFresh = a.run.SoundsBetween(t[2].audio, t[3].audio);
+  EXPECT_TRUE(Contains(ontoFresh, "aobj_scan_good_beep.wav"));
+  EXPECT_EQ(Added(t[2].counts, t[3].counts), (PressCounts{1, 0, 0, 0}));
+
+  const std::vector<std::string> ontoFired = a.run.SoundsBetween(t[5].audio, t[6].audio);
+  EXPECT_TRUE(Contains(ontoFired, "aobj_scan_bad_beep.wav"));
+  EXPECT_EQ(Added(t[5].counts, t[6].counts), (PressCounts{1, 0, 1, 0}));
+  EXPECT_EQ(PromptAt(a.h, t[6]), "space bar") << "only Step fits over a fired projectile";
+
+  const std::vector<std::string> punch = a.run.SoundsBetween(t[6].audio, t[7].audio);
+  EXPECT_TRUE(Contains(punch, "aobj_popper_puncher.wav"));
+  EXPECT_FALSE(Contains(punch, "aobj_popper_move.wav"));
+  EXPECT_FALSE(Contains(punch, "aobj_popper_crash.wav"));
+  EXPECT_EQ(Added(t[6].counts, t[7].counts), (PressCounts{0, 1, 0, 1}));
+  EXPECT_EQ(t[6].stage, t[7].stage) << "the pusher springs back and nothing else moves";
+  EXPECT_GT(t[7].presented, t[6].presented) << "the pusher did drop and spring back";
+}
+
+TEST(Arcade, SelectBeforeTheFirstStepDoesNothing) {
+  ActivityCase a(1);
+  a.run.KeepStages().Select().Step().Next();
+  a.run.Run(RunArcade);
+  const auto& t = a.run.Turns();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[1].counts, (PressCounts{}));
+  EXPECT_EQ(t[0].stage, t[1].stage);
+  EXPECT_EQ(a.run.SoundsBetween(t[0].audio, t[1].audio), std::vector<std::string>{});
+  EXPECT_EQ(PromptAt(a.h, t[1]), "space bar");
+  EXPECT_EQ(t[2].counts, (PressCounts{1, 0, 0, 0}));
+  EXPECT_NE(t[1].stage, t[2].stage) << "the first Step brings the pusher in";
+}
+
+// Making a Face and Colored Buttons: items placed one by one.
+struct PlacingCase {
+  const char* name;
+  ActivityRoutine routine;
+  int items;
+};
+
+void PrintTo(const PlacingCase& c, std::ostream* os) { *os << c.name; }
+
+class PlacingItems : public ::testing::TestWithParam<PlacingCase> {};
+
+TEST_P(PlacingItems, PlacedItemsAreSkippedWithABadBeepAndTheLastOneOnlyWantsSelect) {
+  const PlacingCase& c = GetParam();
+  ActivityCase a(1);
+  // Place items 1 .. n-1, stepping once between them; the pointer then stands on item n.
+  a.run.Step();
+  for (int i = 1; i < c.items; ++i) a.run.Select().Step();
+  a.run.Step().Select().Next();  // onto item 1 (placed), then Select on it
+  a.run.Run(c.routine);
+  const auto& t = a.run.Turns();
+  const std::size_t lastLeft = 2 * (c.items - 1) + 1;  // pointer on item n, all others placed
+  ASSERT_EQ(t.size(), lastLeft + 3);
+
+  EXPECT_EQ(PromptAt(a.h, t[1]), "any key") << "nothing placed yet: both switches fit";
+  EXPECT_EQ(PromptAt(a.h, t[lastLeft]), "enter key") << "one item left, under the pointer";
+  EXPECT_TRUE(Contains(a.run.SoundsBetween(t[lastLeft].audio, t[lastLeft + 1].audio), "aobj_scan_bad_beep.wav"));
+  EXPECT_EQ(Added(t[lastLeft].counts, t[lastLeft + 1].counts), (PressCounts{1, 0, 0, 0}))
+      << "stepping onto a placed item is not inappropriate";
+  EXPECT_EQ(PromptAt(a.h, t[lastLeft + 1]), "space bar") << "the item under the pointer is placed";
+  EXPECT_EQ(Added(t[lastLeft + 1].counts, t[lastLeft + 2].counts), (PressCounts{0, 1, 0, 1}))
+      << "selecting a placed item is";
+}
+
+TEST_P(PlacingItems, TheNextRoundLooksLikeTheFirstAndThePointerComesBackWithAStep) {
+  const PlacingCase& c = GetParam();
+  ActivityCase a(2);
+  a.run.KeepStages();
+  for (int i = 0; i < c.items; ++i) a.run.Step().Select();
+  a.run.Step().Next();
+  a.run.Run(c.routine);
+  const auto& t = a.run.Turns();
+  const std::size_t newRound = 2 * c.items;
+  ASSERT_EQ(t.size(), newRound + 2);
+  // Colored Buttons waits for the first Step as at the start; Making a Face waits for any
+  // press, the pointer hidden.
+  EXPECT_EQ(t[newRound].stage, t[0].stage) << "items back in the row, no pointer";
+  EXPECT_EQ(t[newRound + 1].stage, t[1].stage) << "the pointer on item 1";
+  EXPECT_TRUE(Contains(a.run.SoundsBetween(t[newRound - 1].audio, t[newRound].audio), "aobj_say_good_job.wav"));
+  EXPECT_EQ(a.h.cx.run.IterationNumber, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson5, PlacingItems,
+                         ::testing::Values(PlacingCase{"MakingAFace", RunMakingAFace, 3},
+                                           PlacingCase{"ColoredButtons", RunColoredButtons, 6}),
+                         [](const ::testing::TestParamInfo<PlacingCase>& info) { return std::string(info.param.name); });
+
+TEST(ColoredButtons, ThreeSecondsPassBeforeTheNextRound) {
+  ActivityCase a(2);
+  for (int i = 0; i < 6; ++i) a.run.Step().Select();
+  a.run.Next();
+  a.run.Run(RunColoredButtons);
+  const auto& t = a.run.Turns();
+  ASSERT_EQ(t.size(), 13u);
+  const auto reward = a.h.audio.TimeOfFirst("aobj_say_good_job.wav");
+  ASSERT_TRUE(reward.has_value());
+  EXPECT_GE(t[12].time - *reward, 3.0);
+}
+
+TEST(MakeAFaceWithChoices, NoPressIsEverInappropriate) {
+  ActivityCase a(1);
+  // Selects while waiting for the Step press that brings the pointer back, steps all the
+  // way round, and choices on every place.
+  a.run.KeepStages().Select().Step().Select().Select().Select().Step().Step().Step().Step().Select().Select()
+      .Step().Step().Select();
+  a.run.Run(RunMakeAFaceWithChoices);
+  EXPECT_TRUE(a.run.EndedByItself()) << "acts left: " << a.run.ActsLeft();
+  for (const Turn& turn : a.run.Turns()) {
+    EXPECT_EQ(turn.counts.inappropriateLeft, 0);
+    EXPECT_EQ(turn.counts.inappropriateRight, 0);
+  }
+  EXPECT_EQ(CountsOf(a.h.cx), (PressCounts{5, 3, 0, 0})) << "the Steps that bring the pointer back are not counted";
+  const auto& t = a.run.Turns();
+  // While the pointer is away, a Select changes nothing on the stage.
+  EXPECT_EQ(t[3].stage, t[4].stage);
+  EXPECT_EQ(PromptAt(a.h, t[3]), "space bar");
+  EXPECT_EQ(PromptAt(a.h, t[5]), "space bar");
+  EXPECT_EQ(PromptAt(a.h, t[6]), "any key");
+}
+
+TEST(MakeAFaceWithChoices, NextWaitsTwoSecondsBeforeTheEnd) {
+  ActivityCase a(1);
+  a.run.Step().Next();
+  a.run.Run(RunMakeAFaceWithChoices);
+  const auto& t = a.run.Turns();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_GE(a.run.End().time - t[1].time, 2.0);
+  EXPECT_EQ(ReadNewestRecord(a.h, "student").counts, (PressCounts{1, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace pv::test

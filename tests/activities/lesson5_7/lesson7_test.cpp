@@ -1,0 +1,137 @@
+// Lesson 7: rings dropped between the pegs, onto a taken peg and onto a free one, the
+// order of the rings, and the end of Basketball.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/activities.h"
+#include "lesson5_7_fixture.h"
+
+namespace pv::test {
+namespace {
+
+// A 1024 x 768 stage with six places: the ring hangs over place 1 at its rest height;
+// the first peg stands at place 2, and a ring on it rests with its bottom 70 below its top.
+constexpr int kRingAtRestX = 146, kRingAtRestY = 300 + 22;
+constexpr int kPlaceTwoX = 293;
+constexpr int kOnPegUpperY = 415, kOnPegLowerY = 445;  // upper and lower half of a ring on peg 1
+
+// The red ring's front: only its lower half is drawn, so a ring on a peg shows the peg
+// over its upper half and the front over its lower half.
+constexpr Pixel kFrontColour = Rgb(250, 20, 20);
+void ProvideRedFrontHalf(Harness& h) {
+  Surface picture(130, 44, 0), mask(130, 44, 0xFFFFFF);
+  picture.FillRect(1, 22, 129, 43, kFrontColour);
+  mask.FillRect(1, 22, 129, 43, 0);
+  h.pictures.files["aobj_ringtoss_red_cover.jpg"] = picture;
+  h.pictures.files["aobj_ringtoss_red_cover_mask.jpg"] = mask;
+}
+
+PressCounts Added(const PressCounts& before, const PressCounts& after) {
+  return {static_cast<std::int16_t>(after.left - before.left), static_cast<std::int16_t>(after.right - before.right),
+          static_cast<std::int16_t>(after.inappropriateLeft - before.inappropriateLeft),
+          static_cast<std::int16_t>(after.inappropriateRight - before.inappropriateRight)};
+}
+
+Pixel RingInPlay(const Turn& t) { return t.stage.At(kRingAtRestX, kRingAtRestY); }
+
+TEST(RingToss, SelectBetweenThePegsDropsTheRingOffTheBottomAndTheSameRingComesBack) {
+  ActivityCase a(1);
+  a.run.KeepStages().Select().Step().Next();
+  a.run.Run(RunRingToss);
+  const auto& t = a.run.Turns();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(PromptAt(a.h, t[0]), "space bar") << "no peg at place 1";
+  EXPECT_EQ(Added(t[0].counts, t[1].counts), (PressCounts{0, 1, 0, 1}));
+  EXPECT_TRUE(Contains(a.run.SoundsBetween(t[0].audio, t[1].audio), "aobj_ringtoss_fall_long.wav"));
+  bool reachedBottom = false;
+  for (const Rect& r : a.run.PresentedBetween(t[0].presented, t[1].presented)) {
+    if (r.y + r.h >= 768 && r.x < kRingAtRestX && kRingAtRestX < r.x + r.w) reachedBottom = true;
+  }
+  EXPECT_TRUE(reachedBottom) << "the ring fell to the bottom edge";
+  EXPECT_EQ(t[1].stage, t[0].stage) << "the red ring is back over place 1";
+  EXPECT_EQ(RingInPlay(t[1]), PictureColour("aobj_ringtoss_red"));
+  EXPECT_EQ(t[2].stage.At(kPlaceTwoX, kRingAtRestY), PictureColour("aobj_ringtoss_red")) << "and can be carried on";
+}
+
+TEST(RingToss, ARingSlidesOntoAFreePegAndDipsOverATakenOne) {
+  ActivityCase a(1);
+  ProvideRedFrontHalf(a.h);
+  // Red onto peg 1; blue over peg 1 (taken), on to peg 2.
+  a.run.KeepStages().Step().Select().Step().Select().Step(2).Select().Next();
+  a.run.Run(RunRingToss);
+  const auto& t = a.run.Turns();
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_EQ(PromptAt(a.h, t[1]), "enter key") << "over a free peg";
+  EXPECT_EQ(t[2].stage.At(kPlaceTwoX, kOnPegUpperY), PictureColour("aobj_ringtoss_base_low"))
+      << "the ring's far half is behind the peg";
+  EXPECT_EQ(t[2].stage.At(kPlaceTwoX, kOnPegLowerY), kFrontColour) << "its front half in front of it";
+  EXPECT_EQ(RingInPlay(t[2]), PictureColour("aobj_ringtoss_blue")) << "the next ring comes";
+
+  EXPECT_EQ(PromptAt(a.h, t[3]), "space bar") << "over a taken peg";
+  EXPECT_TRUE(Contains(a.run.SoundsBetween(t[3].audio, t[4].audio), "aobj_ringtoss_wrong.wav"));
+  EXPECT_EQ(Added(t[3].counts, t[4].counts), (PressCounts{0, 1, 0, 1}));
+  EXPECT_GT(t[4].presented, t[3].presented) << "the ring dipped";
+  EXPECT_EQ(t[3].stage, t[4].stage) << "and came back up, still in play";
+
+  EXPECT_TRUE(Contains(a.run.SoundsBetween(t[6].audio, t[7].audio), "aobj_ringtoss_hit.wav"));
+  EXPECT_EQ(RingInPlay(t[7]), PictureColour("aobj_ringtoss_purple"));
+  EXPECT_EQ(t[7].counts, (PressCounts{4, 3, 0, 1}));
+}
+
+TEST(RingToss, EveryRoundBeginsAfreshWithTheRedRing) {
+  ActivityCase a(2);
+  a.run.KeepStages();
+  const auto round = [&a] { a.run.Step().Select().Step(3).Select().Step(5).Select(); };
+  round();
+  a.run.Step().Select().Next();
+  a.run.Run(RunRingToss);
+  const auto& t = a.run.Turns();
+  ASSERT_EQ(t.size(), 15u);
+  const Pixel inPlay[] = {RingInPlay(t[2]), RingInPlay(t[6]), RingInPlay(t[12]), RingInPlay(t[14])};
+  EXPECT_EQ(inPlay[0], PictureColour("aobj_ringtoss_blue"));
+  EXPECT_EQ(inPlay[1], PictureColour("aobj_ringtoss_purple"));
+  EXPECT_EQ(inPlay[2], PictureColour("aobj_ringtoss_red")) << "the fourth ring in play is red again";
+  EXPECT_EQ(inPlay[3], PictureColour("aobj_ringtoss_blue"));
+  EXPECT_EQ(t[12].stage, t[0].stage) << "three free pegs again";
+  EXPECT_TRUE(Contains(a.run.SoundsBetween(t[11].audio, t[12].audio), "aobj_say_good_job.wav"));
+}
+
+TEST(Basketball, SelectAwayFromTheBasketOnlyBouncesTheBall) {
+  ActivityCase a(1);
+  a.run.KeepStages().Select().Next();
+  a.run.Run(RunBasketball);
+  const auto& t = a.run.Turns();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(PromptAt(a.h, t[0]), "space bar");
+  EXPECT_EQ(Added(t[0].counts, t[1].counts), (PressCounts{0, 1, 0, 1}));
+  EXPECT_EQ(a.run.SoundsBetween(t[0].audio, t[1].audio), std::vector<std::string>{"aobj_basketball_bounce.wav"});
+  EXPECT_EQ(t[0].stage, t[1].stage);
+}
+
+TEST(Basketball, ThreeBasketsEndTheActivityTwoSecondsLaterWithoutAReward) {
+  ActivityCase a(3);
+  for (int i = 0; i < 3; ++i) a.run.Step(2).Select();
+  a.run.Run(RunBasketball);
+  EXPECT_TRUE(a.run.EndedByItself()) << "acts left: " << a.run.ActsLeft();
+  double lastCheer = -1;
+  int cheers = 0;
+  for (std::size_t i = 0; i < a.h.audio.log.size(); ++i) {
+    const std::string& line = a.h.audio.log[i];
+    if (line.find("aobj_basketball_cheer.wav") != std::string::npos) {
+      ++cheers;
+      lastCheer = a.h.audio.times[i];
+    }
+    EXPECT_EQ(line.find("aobj_say_"), line.find("aobj_say_basketball.wav")) << "no spoken reward: " << line;
+  }
+  EXPECT_EQ(cheers, 3);
+  const double ended = a.h.audio.times.back();  // the stop sound of the end
+  EXPECT_GE(ended - lastCheer, 2.0);
+  EXPECT_LT(ended - lastCheer, 2.2);
+  EXPECT_EQ(ReadNewestRecord(a.h, "student").counts, (PressCounts{6, 3, 0, 0}));
+}
+
+}  // namespace
+}  // namespace pv::test
