@@ -5,23 +5,12 @@
 
 #include <jpeglib.h>
 
+#include "platform/jpeg_error.h"
 #include "platform/pictures.h"
 
 namespace pv {
 
 namespace {
-
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-void OnError(j_common_ptr info) {
-  auto* err = reinterpret_cast<ErrorManager*>(info->err);
-  info->err->format_message(info, err->message);
-  std::longjmp(err->jump, 1);
-}
 
 void IgnoreMessage(j_common_ptr, int) {}
 
@@ -33,11 +22,9 @@ struct FileCloser {
 // with destructors between setjmp and longjmp.
 std::string Decode(std::FILE* file, Surface& out) {
   jpeg_decompress_struct info;
-  ErrorManager err;
-  info.err = jpeg_std_error(&err.base);
-  err.base.error_exit = OnError;
+  JpegErrorManager err;
+  info.err = UseJpegErrorManager(err);
   err.base.emit_message = IgnoreMessage;
-  err.message[0] = '\0';
   std::vector<unsigned char> row;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&info);

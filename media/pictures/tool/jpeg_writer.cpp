@@ -7,30 +7,18 @@
 
 #include <jpeglib.h>
 
+#include "platform/jpeg_error.h"
+
 namespace pv::pictures {
 
 namespace {
-
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-void OnError(j_common_ptr info) {
-  auto* err = reinterpret_cast<ErrorManager*>(info->err);
-  info->err->format_message(info, err->message);
-  std::longjmp(err->jump, 1);
-}
 
 // Kept free of objects with destructors between setjmp and longjmp.
 bool Compress(std::FILE* file, const QImage& rgb, std::vector<unsigned char>& row,
               char* message) {
   jpeg_compress_struct info;
-  ErrorManager err;
-  info.err = jpeg_std_error(&err.base);
-  err.base.error_exit = OnError;
-  err.message[0] = '\0';
+  JpegErrorManager err;
+  info.err = UseJpegErrorManager(err);
   if (setjmp(err.jump)) {
     jpeg_destroy_compress(&info);
     std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
