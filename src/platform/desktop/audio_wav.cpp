@@ -18,15 +18,15 @@ struct WavBuffer {
 }  // namespace
 
 std::optional<WavClip> LoadWavClip(const std::string& path, int sampleRate, int channels, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec fileFormat{};
   WavBuffer wav;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &wav.data, &wav.length)) {
+  if (!SDL_LoadWAV(path.c_str(), &fileFormat, &wav.data, &wav.length)) {
     error = SDL_GetError();
     return std::nullopt;
   }
   // The whole sound in one conversion: format, channels and rate.
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
+  if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
                         sampleRate) < 0) {
     error = SDL_GetError();
     return std::nullopt;
