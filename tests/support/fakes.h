@@ -78,10 +78,15 @@ class FakeEventPump : public EventPump {
 
 class FakePresenter : public Presenter {
  public:
-  void Present(const Rect& changed) override { presented.push_back(changed); }
+  void Present(const Rect& changed) override {
+    presented.push_back(changed);
+    if (onPresent) onPresent(changed);
+  }
   void Flush() override { ++flushes; }
   std::vector<Rect> presented;
   int flushes = 0;
+  // Called after each change is noted, e.g. to look at the stage in the middle of a move.
+  std::function<void(const Rect&)> onPresent;
 };
 
 class FakeDialogs : public Dialogs {

@@ -158,6 +158,13 @@ inline std::string PromptAt(const Harness& h, const Turn& t) {
   return "";
 }
 
+// What the presses between two turns added to the counts.
+inline PressCounts Added(const PressCounts& before, const PressCounts& after) {
+  return {static_cast<std::int16_t>(after.left - before.left), static_cast<std::int16_t>(after.right - before.right),
+          static_cast<std::int16_t>(after.inappropriateLeft - before.inappropriateLeft),
+          static_cast<std::int16_t>(after.inappropriateRight - before.inappropriateRight)};
+}
+
 inline bool Contains(const std::vector<std::string>& names, const std::string& name) {
   for (const std::string& n : names) {
     if (n == name) return true;

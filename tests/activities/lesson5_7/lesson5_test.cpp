@@ -12,12 +12,6 @@
 namespace pv::test {
 namespace {
 
-PressCounts Added(const PressCounts& before, const PressCounts& after) {
-  return {static_cast<std::int16_t>(after.left - before.left), static_cast<std::int16_t>(after.right - before.right),
-          static_cast<std::int16_t>(after.inappropriateLeft - before.inappropriateLeft),
-          static_cast<std::int16_t>(after.inappropriateRight - before.inappropriateRight)};
-}
-
 TEST(Arcade, StepOntoAFiredProjectileIsInappropriateAndSelectThereLaunchesNothing) {
   ActivityCase a(1);
   // First Step (pusher at 1), fire 1, step round to 1 again, Select there.

@@ -29,12 +29,6 @@ void ProvideRedFrontHalf(Harness& h) {
   h.pictures.files["aobj_ringtoss_red_cover_mask.jpg"] = mask;
 }
 
-PressCounts Added(const PressCounts& before, const PressCounts& after) {
-  return {static_cast<std::int16_t>(after.left - before.left), static_cast<std::int16_t>(after.right - before.right),
-          static_cast<std::int16_t>(after.inappropriateLeft - before.inappropriateLeft),
-          static_cast<std::int16_t>(after.inappropriateRight - before.inappropriateRight)};
-}
-
 Pixel RingInPlay(const Turn& t) { return t.stage.At(kRingAtRestX, kRingAtRestY); }
 
 TEST(RingToss, SelectBetweenThePegsDropsTheRingOffTheBottomAndTheSameRingComesBack) {
@@ -109,6 +103,33 @@ TEST(Basketball, SelectAwayFromTheBasketOnlyBouncesTheBall) {
   EXPECT_EQ(Added(t[0].counts, t[1].counts), (PressCounts{0, 1, 0, 1}));
   EXPECT_EQ(a.run.SoundsBetween(t[0].audio, t[1].audio), std::vector<std::string>{"aobj_basketball_bounce.wav"});
   EXPECT_EQ(t[0].stage, t[1].stage);
+}
+
+TEST(Basketball, TheBallDropsThroughTheNetBehindTheHoopFront) {
+  ActivityCase a(1);
+  // The hoop's front: only a band across the net is drawn (rows 178 to 268 of the picture).
+  constexpr Pixel kNet = Rgb(240, 240, 250);
+  Surface front(220, 300, 0), mask(220, 300, 0xFFFFFF);
+  front.FillRect(40, 178, 180, 268, kNet);
+  mask.FillRect(40, 178, 180, 268, 0);
+  a.h.pictures.files["aobj_basketball_backboard_front.jpg"] = front;
+  a.h.pictures.files["aobj_basketball_backboard_front_mask.jpg"] = mask;
+  // The basket is at place 3 (centre x 768), the backboard's top at a quarter of the height.
+  constexpr int kX = 768, kInNet = 192 + 220, kAboveNet = 192 + 150;
+  const Pixel ball = PictureColour("aobj_basketball_ball");
+  bool ballAboveNet = false, ballInFrontOfNet = false, netSeen = false;
+  a.h.presenter.onPresent = [&](const Rect&) {
+    const Surface& stage = a.h.cx.win.PBACK;
+    if (stage.AtOr(kX, kAboveNet, 0) == ball) ballAboveNet = true;
+    if (stage.AtOr(kX, kInNet, 0) == ball) ballInFrontOfNet = true;
+    if (stage.AtOr(kX, kInNet, 0) == kNet) netSeen = true;
+  };
+  a.run.Step(2).Select();
+  a.run.Run(RunBasketball);
+  EXPECT_TRUE(a.run.EndedByItself());
+  EXPECT_TRUE(ballAboveNet) << "the ball went down through the hoop";
+  EXPECT_TRUE(netSeen);
+  EXPECT_FALSE(ballInFrontOfNet) << "the net's front hides the ball as it drops";
 }
 
 TEST(Basketball, ThreeBasketsEndTheActivityTwoSecondsLaterWithoutAReward) {
