@@ -1,0 +1,100 @@
+// The teacher's windows: main menu, its panels, the activity selection and the options.
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "frontend/form_options.h"
+#include "frontend/form_seg_list.h"
+#include "frontend/form_splash.h"
+#include "sample_folder.h"
+#include "shots.h"
+
+namespace pv::guide {
+
+namespace {
+
+template <class T>
+T* Child(QWidget* window, const char* name) {
+  T* widget = window->findChild<T*>(name);
+  if (!widget) throw std::runtime_error(std::string("the window has no control ") + name);
+  return widget;
+}
+
+void Click(QWidget* window, const char* button) {
+  QPushButton* b = Child<QPushButton>(window, button);
+  if (!b->isVisible() || !b->isEnabled()) throw std::runtime_error(std::string(button) + " cannot be clicked");
+  b->click();
+}
+
+void SelectName(QWidget* window, const char* list, const std::string& name) {
+  QListWidget* l = Child<QListWidget>(window, list);
+  const auto found = l->findItems(QString::fromStdString(name), Qt::MatchExactly);
+  if (found.isEmpty()) throw std::runtime_error(std::string(list) + " does not list " + name);
+  l->setCurrentItem(found.front());
+}
+
+// Sample activities: Lesson 3 all, and Pinball.
+constexpr int kSampleSegments[] = {6, 7, 8, 9, 12};
+
+}  // namespace
+
+void ShootMainMenu(const Session& s) {
+  FormSplash splash(s.cx, {});
+  splash.ShowAndActivate();
+  s.SaveWindow(&splash, "guide_main_menu.png");
+
+  Click(&splash, "ImgButSplashStart");
+  SelectName(&splash, "ListLogon", kSampleStudent);
+  s.SaveWindow(&splash, "guide_choose_student.png");
+  Click(&splash, "CmdLogonContinue");
+
+  Click(&splash, "ImgSplashData");
+  SelectName(&splash, "ListLogon2", kSampleStudent);
+  s.SaveWindow(&splash, "guide_student_page.png");
+  Click(&splash, "CmdStudentBack");
+  if (s.cx.CurrentStudent != kSampleStudent) throw std::runtime_error("the sample student did not log on");
+}
+
+void ShootActivitySelection(const Session& s) {
+  bool started = false;
+  FormSegList selection(s.cx, {{}, [&] { started = true; }});
+  selection.ShowAndActivate();
+  for (int segment : kSampleSegments) {
+    Child<QCheckBox>(&selection, ("CheckSegment_" + std::to_string(segment)).c_str())->setChecked(true);
+  }
+  s.SaveWindow(&selection, "guide_activity_selection.png");
+  Click(&selection, "CmdSegmentStart");
+  if (!started) throw std::runtime_error("the activities would not start");
+}
+
+void ShootOptions(const Session& s) {
+  FormOptions options(s.cx, {});
+  options.ShowAndActivate();
+  SelectName(&options, "ListLogonOptions", kSampleStudent);
+  s.SaveWindow(&options, "guide_options.png");
+
+  Click(&options, "CmdSpeed");
+  QImage picture;
+  const double giveUpAt = s.platform.clock.MonotonicSeconds() + kGiveUpSeconds;
+  // The box moves one pixel per step; the picture is taken a little past the middle. Called
+  // from inside the display's loop, so nothing is thrown here.
+  s.platform.events.afterEach = [&] {
+    if (options.Model().StopSpeedShow == 1) return;
+    if (options.Model().PicSpeedLeft >= 230) {
+      QCoreApplication::processEvents();
+      picture = options.grab().toImage();
+    } else if (s.platform.clock.MonotonicSeconds() < giveUpAt) {
+      return;
+    }
+    Child<QPushButton>(&options, "CmdStopTest")->click();
+  };
+  Click(&options, "CmdTestSpeed");
+  s.platform.events.afterEach = nullptr;
+  if (picture.isNull()) throw std::runtime_error("the speed display ended before its picture was taken");
+  s.Save(picture, "guide_speed_page.png");
+}
+
+}  // namespace pv::guide
