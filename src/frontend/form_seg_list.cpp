@@ -2,8 +2,14 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "frontend/window_support.h"
 #include "runtime/context.h"
@@ -60,12 +66,36 @@ FormSegList::FormSegList(Context& cx, Navigation navigation, QWidget* parent)
 FormSegList::~FormSegList() = default;
 
 void FormSegList::ShowAndActivate() {
+  FitLessonsOnScreen();
   show();
+  layout()->activate();
+  CentreOnScreen(this);
   raise();
   activateWindow();
   model_.Form_Activate(cx_);
   Refresh();
   ui_->CmdSegmentStart->setFocus();
+}
+
+// The lessons scroll only when the whole window would not fit on the screen (a 1024 x 768
+// screen has no room for all 21 activities), so the buttons below them are always in reach.
+void FormSegList::FitLessonsOnScreen() {
+  constexpr int kTitleBarRoom = 40;
+  constexpr int kSmallestList = 120;
+  QScrollArea* area = ui_->ScrollLessons;
+  const QSize wanted = ui_->LessonList->sizeHint();
+  area->setMinimumWidth(wanted.width() + area->verticalScrollBar()->sizeHint().width());
+  // The height of everything else in the window, from the parts themselves.
+  QLayout* outer = layout();
+  QLayout* inner = ui_->FrameSegList->layout();
+  int rest = 2 * ui_->FrameSegList->frameWidth() + inner->spacing() * (inner->count() - 1);
+  for (const QLayout* l : {outer, inner}) rest += l->contentsMargins().top() + l->contentsMargins().bottom();
+  for (int i = 0; i < inner->count(); ++i) {
+    if (inner->itemAt(i)->widget() != area) rest += inner->itemAt(i)->sizeHint().height();
+  }
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int room = shown ? shown->availableGeometry().height() - kTitleBarRoom - rest : wanted.height();
+  area->setFixedHeight(std::clamp(room, kSmallestList, wanted.height()));
 }
 
 void FormSegList::closeEvent(QCloseEvent* event) {

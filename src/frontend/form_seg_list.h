@@ -34,6 +34,7 @@ class FormSegList : public QWidget {
   void ShowAndActivate();
   // The boxes as the run left them (the driver clears those of segments that ran).
   void Refresh();
+  void FitLessonsOnScreen();
 
   SegmentSelection& Model() { return model_; }
 

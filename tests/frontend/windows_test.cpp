@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -32,7 +34,11 @@ namespace {
 // One application for the whole program, gone before the process's own exit handlers run.
 class QtEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+  void SetUp() override {
+    // A screen of the smallest size the program runs on (the plain offscreen one is 800 x 800).
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + PV_SCREEN_CONFIG);
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+  }
   void TearDown() override { app_.reset(); }
 
  private:
@@ -133,6 +139,26 @@ TEST_F(Windows, MenuButtonsCarryTheirNamesAndEveryControlIsReachable) {
   FormOptions options(h.cx, {});
   ExpectReachable(&options);
   EXPECT_EQ(Find<QRadioButton>(&options, "OptSwitchImageLeft_9")->accessibleName(), "Space bar");
+}
+
+// The smallest screen the program runs on is 1024 x 768: every window fits on it with room
+// for a title bar and a panel, so that no button is out of reach.
+TEST_F(Windows, EveryWindowFitsASmallScreen) {
+  Student("teacher", StudentSettings{5});
+  FormSplash splash(h.cx, {});
+  splash.ShowAndActivate();
+  FormSegList selection(h.cx, {});
+  selection.ShowAndActivate();
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(screen.size(), QSize(1024, 768));
+  for (QWidget* window : std::initializer_list<QWidget*>{&splash, &selection, &options}) {
+    EXPECT_LE(window->width(), screen.width()) << window->objectName().toStdString();
+    EXPECT_LE(window->height(), screen.height() - 40) << window->objectName().toStdString();
+  }
+  QWidget* start = Find<QPushButton>(&selection, "CmdSegmentStart");
+  EXPECT_TRUE(screen.contains(QRect(start->mapToGlobal(QPoint(0, 0)), start->size())));
 }
 
 TEST_F(Windows, AddingAStudentFromTheStudentPage) {
