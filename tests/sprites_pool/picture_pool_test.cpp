@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sprites/drawing.h"
 #include "sprites/picture_pool.h"
 #include "support/harness.h"
 
@@ -33,14 +34,18 @@ TEST_F(PicturePool, TwelveLoadsTakeTheSlotsInOrderAndTheThirteenthIsRefused) {
   EXPECT_EQ(last.Width, 0);
 }
 
-TEST_F(PicturePool, AFreedSlotIsTheFirstTakenAgain) {
+TEST_F(PicturePool, ASlotFreedByStampingIsTheFirstTakenAgain) {
   Provide("ball", 10, 10);
-  std::array<Sprite, 8> sprites;
-  for (Sprite& s : sprites) LoadSprite(cx, s, "ball");
-  cx.sprites.SlotInUse[4] = 0;
-  Sprite again;
-  LoadSprite(cx, again, "ball");
-  EXPECT_EQ(again.Slot, 4);
+  for (int loaded : {5, 12}) {  // slots 5..11 free, then all taken
+    SCOPED_TRACE(loaded);
+    cx.sprites.SlotInUse.fill(0);
+    std::array<Sprite, 12> sprites;
+    for (int i = 0; i < loaded; ++i) LoadSprite(cx, sprites[i], "ball");
+    StampSpriteAndRelease(cx, sprites[4]);
+    Sprite again;
+    ASSERT_TRUE(LoadSprite(cx, again, "ball"));
+    EXPECT_EQ(again.Slot, 4);
+  }
 }
 
 TEST_F(PicturePool, SizesAndHalfSizesRoundHalvesToEven) {
