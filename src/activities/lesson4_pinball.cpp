@@ -9,6 +9,7 @@
 #include "activities/activities.h"
 #include "activities/activity_frame.h"
 #include "activities/lesson4_turns.h"
+#include "runtime/rounding.h"
 #include "runtime/shared_routines.h"
 #include "runtime/stage.h"
 #include "sprites/drawing.h"
@@ -73,7 +74,7 @@ class Pinball {
     SaveBackground(cx_);
 
     LoadFrameSwitches(f_);
-    SetSwitchPicturePosition(f_.Left, flipper_.Left / 2 - f_.Left.HalfWidth, flipper_.Top + 30);
+    SetSwitchPicturePosition(f_.Left, Round16(flipper_.Left / 2.0) - f_.Left.HalfWidth, flipper_.Top + 30);
     SetSwitchPicturePosition(f_.Right, flipper_.Left + flipper_.Width + 30, flipper_.Top);
     BeginFrame(f_, StageTitle(cx_, "Lesson 4: Pinball - Stage "));
     PlaySoundSync(cx_, "aobj_say_pinball.wav", "DONT_LOOP");
