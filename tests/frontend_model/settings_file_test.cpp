@@ -55,6 +55,14 @@ TEST(SettingsFile, NamesAreTrimmedAndEmptyIsTeacher) {
   EXPECT_EQ(StudentSettingsPath("/p", "   "), "/p/teacher.lgn");
   EXPECT_EQ(StudentSettingsPath("/p", "  Ann Lee "), "/p/Ann Lee.lgn");
   EXPECT_EQ(StudentSettingsPath("/p", "ann"), "/p/ann.lgn");
+
+  test::Harness h;
+  h.cx.settings = kSample;
+  ASSERT_TRUE(WriteStudentSettings(h.cx, ""));
+  EXPECT_TRUE(std::filesystem::exists(h.folder / "teacher.lgn"));
+  h.cx.settings = StudentSettings{};
+  ReadStudentSettings(h.cx, "  ");
+  EXPECT_EQ(h.cx.settings, kSample);
 }
 
 TEST(SettingsFile, NamesThatWouldLeaveTheProgramFolderAreRefused) {

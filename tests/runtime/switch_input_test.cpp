@@ -131,6 +131,13 @@ TEST_F(SwitchWaitTest, ASwitchWithoutAPictureIsNeverShownNorSaid) {
   EXPECT_TRUE(PromptsSaid().empty());
 }
 
+TEST_F(SwitchWaitTest, BothSwitchesActiveWithoutPicturesShowAndSayNothing) {
+  left.PressSound = "none";
+  right.PressSound = "none";
+  for (const auto& [l, r] : PicturesAt({5.5, 10.5, 15.5, 20.5, 25.5})) EXPECT_FALSE(l || r);
+  EXPECT_TRUE(PromptsSaid().empty());
+}
+
 TEST_F(SwitchWaitTest, AudioPromptRepeatsEveryIntervalFromTheProgramFolder) {
   h.cx.settings.VisualPromptOn = 2;
   h.cx.run.RightSwitchActive = kFalse;
