@@ -131,6 +131,18 @@ TEST_F(PicturePool, ScreenGridRoundsOnceAtTheEnd) {
   EXPECT_EQ(g.ColThreeQuarters, 1024);// 1024.5 -> even
 }
 
+TEST_F(PicturePool, ChangingTheLookOfASpriteThatNeverGotASlotChangesNothing) {
+  Provide("b", 4, 4);
+  Sprite never;
+  never.AltName = "b";
+  const Surface stage = cx.win.PBACK;
+  ChangeSpritePicture(cx, never, "b");
+  ToggleSpritePicture(cx, never);
+  ReloadSpriteAtSlot(cx, never);
+  EXPECT_EQ(never.Width, 0);
+  EXPECT_EQ(cx.win.PBACK, stage);
+}
+
 TEST_F(PicturePool, RecordRoutines) {
   Sprite s;
   SetSpriteFlag(s);
