@@ -39,6 +39,25 @@ TEST(SettingsFile, RoundTripIsByteIdenticalWithNegativeSpeed) {
   EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
+// A save that cannot finish keeps the old settings whole and tells the teacher.
+TEST(SettingsFile, AFailedSaveKeepsTheOldFileAndSaysSo) {
+  test::Harness h;
+  h.cx.settings = kSample;
+  ASSERT_TRUE(WriteStudentSettings(h.cx, "Bob"));
+  const std::string before = ReadBytes(h.folder / "Bob.lgn");
+  std::filesystem::create_directories(h.folder / "Bob.lgn.new" / "in the way");  // the new file cannot be written
+  h.cx.settings.NumIterations = 99;
+  EXPECT_FALSE(WriteStudentSettings(h.cx, "Bob"));
+  EXPECT_EQ(ReadBytes(h.folder / "Bob.lgn"), before) << "the old settings are untouched";
+
+  std::filesystem::create_directories(h.folder / "Ann.lgn" / "in the way");  // the new file cannot be put in place
+  EXPECT_FALSE(WriteStudentSettings(h.cx, "Ann"));
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Ann.lgn.new")) << "no working copy is left behind";
+
+  ASSERT_EQ(h.dialogs.messages.size(), 2u);
+  for (const std::string& m : h.dialogs.messages) EXPECT_NE(m.find("could not be saved"), std::string::npos) << m;
+}
+
 TEST(SettingsFile, ValueLinesHaveSignPlaceAndTrailingBlank) {
   StudentSettings s;
   s.AnimSpeed = 24000;

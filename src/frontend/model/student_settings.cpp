@@ -1,5 +1,7 @@
 #include "frontend/model/student_settings.h"
 
+#include "runtime/file_operations.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -211,21 +213,12 @@ bool WriteStudentSettings(Context& cx, const std::string& name) {
     return false;
   };
   if (!path) return fail(name);
+  // Written beside the old file, on the disk, then put in its place: a crash at any moment
+  // leaves the old settings or the new ones, never an empty file.
+  FileOperations& files = SystemFileOperations();
   const std::string working = *path + ".new";
-  {
-    std::ofstream out(working, std::ios::binary | std::ios::trunc);
-    out << FormatStudentSettings(cx.settings);
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(working, ignored);
-      return fail(*path);
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(working, *path, ec);
-  if (ec) {
-    std::filesystem::remove(working, ec);
+  if (!files.WriteDurably(working, FormatStudentSettings(cx.settings)).Ok() || !files.Replace(working, *path).Ok()) {
+    files.Remove(working);
     return fail(*path);
   }
   ForgetFaults(cx, *path);
