@@ -9,11 +9,10 @@ namespace pv {
 
 using ActivityRoutine = void (*)(Context&);
 
+// Each activity records its own title in the statistics.
 struct Segment {
   int Number;
-  const char* Lesson;    // heading in the activity selection
   const char* Activity;  // what the activity is
-  const char* Title;     // recorded in the statistics ("" = no record; Lesson 4 adds the stage)
   ActivityRoutine Run;
 };
 

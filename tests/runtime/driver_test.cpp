@@ -20,9 +20,9 @@ void Record(Context& cx) {
 }
 
 const std::array<Segment, 3> kTable{{
-    {3, "Lesson 2", "three", "Three", Record<3>},
-    {7, "Lesson 3", "seven", "Seven", Record<7>},
-    {9, "Lesson 3", "nine", "Nine", Record<9>},
+    {3, "three", Record<3>},
+    {7, "seven", Record<7>},
+    {9, "nine", Record<9>},
 }};
 
 // Waits the way an activity does: lets events run until "Next" or "Activities".
