@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "frontend/model/options_window.h"
 #include "frontend/model/speed_calibration.h"
@@ -20,7 +23,10 @@ struct CountingView : OptionsView {
   test::FakeClock* clock = nullptr;
   int moves = 0;
   int focusBack = 0;
-  void Refresh() override {}
+  std::vector<std::string> shownSpeeds;  // each new text of the speed box
+  void Refresh() override {
+    if (shownSpeeds.empty() || shownSpeeds.back() != window->controls.TextSpeed) shownSpeeds.push_back(window->controls.TextSpeed);
+  }
   void SpeedPictureMoved() override {
     ++moves;
     // A move at count c costs as a Delay of that count would: 200 moves at 3000 take 0.12 s.
@@ -239,6 +245,79 @@ TEST_F(OptionsFixture, StopDuringResetEndsTheMeasurementAtTheCountReached) {
   window.CmdTestSpeed_Click(h.cx);
   EXPECT_EQ(window.controls.TextSpeed, "500");
   EXPECT_EQ(window.SpeedShowRunning, 0);
+}
+
+TEST_F(OptionsFixture, ASecondResetInsideTheFirstStartsFromZeroAndEndsBoth) {
+  view.clock = &h.clock;
+  window.controls.TextSpeed = "5";
+  bool nested = false;
+  bool outerDone = false;
+  std::size_t shownWhenInnerEnded = 0;
+  h.events.Call([&] {
+    window.CmdCalibrate_Click(h.cx);
+    outerDone = true;
+  });
+  h.events.WhenIdle([&] {
+    if (!nested && window.controls.TextSpeed == "500") {
+      nested = true;
+      window.CmdCalibrate_Click(h.cx);  // the button reads "Calculating...  Please Wait"
+      shownWhenInnerEnded = view.shownSpeeds.size();
+      EXPECT_EQ(window.StopCalibration, 1);
+    }
+    if (outerDone) window.CmdStopTest_Click();
+  });
+  window.CmdTestSpeed_Click(h.cx);
+  ASSERT_TRUE(nested);
+  EXPECT_TRUE(outerDone);
+  const auto& shown = view.shownSpeeds;
+  const auto at500 = std::find(shown.begin(), shown.end(), "500");
+  ASSERT_NE(at500, shown.end());
+  EXPECT_EQ(*(at500 + 1), "0");  // the second one starts from the beginning
+  EXPECT_EQ(shown[shownWhenInnerEnded - 1], "3000");
+  EXPECT_LE(shown.size(), shownWhenInnerEnded + 1);  // the first may show one more count of its own
+  EXPECT_EQ(window.buttons.CmdCalibrateCaption, "Reset Speed");
+  EXPECT_TRUE(window.buttons.CmdDone);
+  EXPECT_EQ(window.SpeedShowRunning, 0);
+}
+
+TEST(SpeedCount, ABoxWithTooManyDigitsStandsForTheLargestSpeed) {
+  // Eleven digits typed while the box moves: the display goes on at the slowest speed the
+  // record holds instead of hanging in one enormous wait.
+  EXPECT_EQ(SpeedCount("99999999999"), kMaxAnimSpeed);
+  EXPECT_EQ(SpeedCount("1234"), 1234);
+  EXPECT_EQ(SpeedCount(""), 0);
+}
+
+// Each one-unit move costs as a Delay of the count under test would: 200 moves at 3000 are
+// the first to take 0.12 seconds.
+struct MeasuredPasses : ::testing::Test {
+  test::Harness h;
+  std::vector<std::string> shown;
+  double costPerCount = 2e-7;
+  double fixedCost = 0;
+  MeasuringTarget target;
+  MeasuredPasses() {
+    h.clock.SetStep(0);
+    target.showCount = [this](const std::string& count) {
+      if (shown.empty() || shown.back() != count) shown.push_back(count);
+    };
+    target.placePicture = [] {};
+    target.movePicture = [this] { h.clock.Advance(fixedCost + (std::stod(shown.back()) + 1) * costPerCount); };
+  }
+};
+
+TEST_F(MeasuredPasses, CountsRiseBy100To2000ThenBy1000UntilAPassIsLongEnough) {
+  EXPECT_EQ(MeasureAnimationSpeed(h.cx, target), 3000);
+  std::vector<std::string> expected;
+  for (int count = 0; count <= 2000; count += 100) expected.push_back(std::to_string(count));
+  expected.push_back("3000");
+  EXPECT_EQ(shown, expected);
+}
+
+TEST_F(MeasuredPasses, ASlowComputerGetsZero) {
+  fixedCost = 0.0006;  // 200 moves take 0.12 seconds by themselves
+  EXPECT_EQ(MeasureAnimationSpeed(h.cx, target), 0);
+  EXPECT_EQ(shown, std::vector<std::string>{"0"});
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void MainMenu::RunFirstCalibration(Context& cx) {
     if (view_) view_->CalibrationPictureMoved();
   };
   MeasureAnimationSpeed(cx, target);
-  cx.settings.AnimSpeed = static_cast<std::int32_t>(std::min<long long>(SpeedTextValue(TextCalibSpeed), kMaxAnimSpeed));
+  cx.settings.AnimSpeed = SpeedCount(TextCalibSpeed);
   // A faulty file is left for the teacher to put right in the options; the speed is kept
   // in memory and used meanwhile.
   if (!SettingsFileIsFaulty(cx, cx.CurrentStudent)) WriteStudentSettings(cx, cx.CurrentStudent);

@@ -43,7 +43,7 @@ void SaveOptionsControls(Context& cx, const OptionsControls& controls) {
   StudentSettings& s = cx.settings;
   // The speed box may hold what the teacher is still typing; only a number is taken.
   if (AllDigits(controls.TextSpeed)) {
-    s.AnimSpeed = static_cast<std::int32_t>(std::min<long long>(SpeedTextValue(controls.TextSpeed), kMaxAnimSpeed));
+    s.AnimSpeed = SpeedCount(controls.TextSpeed);
   }
   if (AllDigits(controls.labMaxNumPresses)) {
     s.NumIterations = static_cast<std::int16_t>(std::clamp<long long>(SpeedTextValue(controls.labMaxNumPresses), 1, 9999));
@@ -152,7 +152,8 @@ void OptionsWindow::CmdTestSpeed_Click(Context& cx) {
         SpeedShowRunning = 0;
         return;
       }
-      Delay(static_cast<double>(SpeedTextValue(controls.TextSpeed)));
+      // A box holding more digits than a speed may have waits as the slowest speed does.
+      Delay(SpeedCount(controls.TextSpeed));
       moveTo(PicSpeedLeft + 1);
       if (cx.platform.events) cx.platform.events->DoEvents();
     }
@@ -189,7 +190,7 @@ void OptionsWindow::CmdSpeedSlower_Click(Context& cx) {
 
 void OptionsWindow::CmdCalibrate_Click(Context& cx) {
   buttons.CmdTestSpeed = buttons.CmdStopTest = buttons.CmdSpeedFaster = buttons.CmdSpeedSlower = false;
-  buttons.CmdCalibrateCaption = "Calculating...  Please Wait";
+  buttons.CmdCalibrateCaption = kCalibratingCaption;
   buttons.CmdDone = false;
   Changed();
   StopCalibration = 0;
@@ -214,7 +215,7 @@ void OptionsWindow::CmdCalibrate_Click(Context& cx) {
   if (SpeedShowRunning == 0) CmdTestSpeed_Click(cx);
   buttons.CmdTestSpeed = false;
   buttons.CmdStopTest = buttons.CmdSpeedFaster = buttons.CmdSpeedSlower = true;
-  buttons.CmdCalibrateCaption = "Reset Speed";
+  buttons.CmdCalibrateCaption = kRecalibrateCaption;
   buttons.CmdCalibrate = true;
   buttons.CmdDone = true;
   Changed();

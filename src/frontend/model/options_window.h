@@ -37,6 +37,11 @@ struct OptionsControls {
   int SliderAudio = 1;
 };
 
+// Captions of the calibration button: before the first calibration, while one runs, after.
+constexpr const char* kCalibrateCaption = "Reset Default Speed";
+constexpr const char* kCalibratingCaption = "Calculating...  Please Wait";
+constexpr const char* kRecalibrateCaption = "Reset Speed";
+
 struct SpeedButtons {
   bool CmdTestSpeed = true;
   bool CmdStopTest = false;
@@ -44,7 +49,7 @@ struct SpeedButtons {
   bool CmdSpeedSlower = false;
   bool CmdCalibrate = false;
   bool CmdDone = true;  // "Main Menu" on the overview
-  std::string CmdCalibrateCaption = "Reset Default Speed";
+  std::string CmdCalibrateCaption = kCalibrateCaption;
 };
 
 // Reads the record of CurrentStudent into the controls.

@@ -1,5 +1,6 @@
 #include "frontend/model/speed_calibration.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/model/student_settings.h"
@@ -67,6 +68,10 @@ long long SpeedTextValue(const std::string& text) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+std::int32_t SpeedCount(const std::string& text) {
+  return static_cast<std::int32_t>(std::min<long long>(SpeedTextValue(text), kMaxAnimSpeed));
 }
 
 }  // namespace pv

@@ -40,5 +40,7 @@ SpeedStep SlowerSpeed(long long value);
 
 // The number in a speed text box: its leading digits, as a count (0 when there are none).
 long long SpeedTextValue(const std::string& text);
+// The count a speed box stands for: its number, at most the largest speed the record holds.
+std::int32_t SpeedCount(const std::string& text);
 
 }  // namespace pv
