@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "frontend/window_support.h"
 #include "runtime/context.h"
@@ -52,6 +54,7 @@ FormOptions::FormOptions(Context& cx, std::function<void()> toMainMenu, QWidget*
   AddGroup(&OptionsControls::OptSwitchImageLeft, "OptSwitchImageLeft_%1", 9);
   AddGroup(&OptionsControls::OptSwitchImageRight, "OptSwitchImageRight_%1", 9);
   ShowSwitchPictures();
+  KeepRowsInPlace();
   ui_->TextSpeed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), ui_->TextSpeed));
   ui_->TextSpeed->installEventFilter(this);
   PrepareForKeyboardAndScreenReaders(this);
@@ -71,6 +74,23 @@ void FormOptions::AddGroup(int OptionsControls::*field, const QString& name, int
     });
   }
   groups_.push_back(std::move(group));
+}
+
+// The repetition count and the calibration button change their text; sized for the widest
+// text they show, the buttons beside them stay where the teacher's pointer is.
+void FormOptions::KeepRowsInPlace() {
+  QLabel* count = ui_->labMaxNumPresses;
+  count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("9999")));
+  count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QPushButton* calibrate = ui_->CmdCalibrate;
+  const QString caption = calibrate->text();
+  int widest = 0;
+  for (const char* text : {kCalibrateCaption, kCalibratingCaption, kRecalibrateCaption}) {
+    calibrate->setText(text);
+    widest = std::max(widest, calibrate->sizeHint().width());
+  }
+  calibrate->setText(caption);
+  calibrate->setMinimumWidth(widest);
 }
 
 void FormOptions::ShowSwitchPictures() {

@@ -47,6 +47,7 @@ class FormOptions : public QWidget, public OptionsView {
   void ConnectPages();
   void ConnectSpeedPage();
   void AddGroup(int OptionsControls::*field, const QString& name, int count);
+  void KeepRowsInPlace();
   void ShowSwitchPictures();
   QWidget* PanelWidget(OptionsPanel panel) const;
   void MainMenu();

@@ -26,7 +26,12 @@ FormSegList::FormSegList(Context& cx, Navigation navigation, QWidget* parent)
     connect(boxes_[i], &QCheckBox::toggled, this, [this, i](bool on) { cx_.selection.CheckSegment[i] = on; });
   }
   for (const LessonGroup& group : LessonGroups()) {
-    findChild<QLabel*>(QString("LabelLesson%1").arg(group.lesson))->setText(Text(ShownCaption(group.heading)));
+    QLabel* heading = findChild<QLabel*>(QString("LabelLesson%1").arg(group.lesson));
+    heading->setText(Text(ShownCaption(group.heading)));
+    // Bold, so that the teacher finds a lesson at a glance among the activities.
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
     if (!*group.checkAllName) continue;
     const int lesson = group.lesson;
     connect(findChild<QPushButton*>(group.checkAllName), &QPushButton::clicked, this, [this, lesson] {

@@ -287,5 +287,37 @@ TEST_F(Windows, FasterAndSlowerButtonsRunTheDisplayUntilStopped) {
   EXPECT_EQ(Bytes("teacher").substr(0, 6), " 20 \r\n");
 }
 
+// The buttons beside the calibration button stay where the teacher's pointer is while its
+// caption changes.
+TEST_F(Windows, SpeedButtonsStayPutWhileTheCalibrationCaptionChanges) {
+  Student("teacher", StudentSettings{10, 3});
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  auto place = [](QWidget* w) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the layout follows the new text
+    return w->mapToGlobal(QPoint(0, 0));
+  };
+  Click(Find<QPushButton>(&options, "CmdSpeed"));
+  auto* stop = Find<QPushButton>(&options, "CmdStopTest");
+  const QPoint stopBefore = place(stop);
+  std::vector<QPoint> stopWhileMeasuring;
+  pump.afterEach = [&] {
+    if (options.Model().buttons.CmdCalibrateCaption == kCalibratingCaption) {
+      stopWhileMeasuring.push_back(place(stop));
+      options.Model().StopCalibration = 1;
+    } else if (options.Model().buttons.CmdCalibrate && options.Model().buttons.CmdCalibrateCaption == kCalibrateCaption) {
+      Click(Find<QPushButton>(&options, "CmdCalibrate"));
+    } else {
+      Click(stop);
+    }
+  };
+  Click(Find<QPushButton>(&options, "CmdTestSpeed"));
+  pump.afterEach = {};
+  ASSERT_FALSE(stopWhileMeasuring.empty());
+  EXPECT_EQ(stopWhileMeasuring.front(), stopBefore);
+  EXPECT_EQ(Find<QPushButton>(&options, "CmdCalibrate")->text(), kRecalibrateCaption);
+  EXPECT_EQ(place(stop), stopBefore);
+}
+
 }  // namespace
 }  // namespace pv
