@@ -46,8 +46,8 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
 
 // A rename or removal is durable once the folder that holds the name is synced.
 FileStatus SyncFolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  const std::string folder = parent.empty() ? std::string(".") : parent.string();
   Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
   if (dir.get() < 0) return Failed("Cannot open the folder", folder, errno);
   if (::fsync(dir.get()) != 0 && errno != EINVAL) return Failed("Cannot sync the folder", folder, errno);

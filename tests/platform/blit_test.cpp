@@ -108,8 +108,11 @@ TEST(SurfaceDrawing, ConcentricCirclesFillADiscWithoutHoles) {
   for (int y = 0; y < 41; ++y) {
     for (int x = 0; x < 41; ++x) {
       const double d = std::hypot(x - 20, y - 20);
-      if (d >= 0.75 && d <= 20) EXPECT_EQ(s.At(x, y), 0xFFFFFFu) << x << "," << y;
-      if (d > 21) EXPECT_EQ(s.At(x, y), 0u) << x << "," << y;
+      if (d >= 0.75 && d <= 20) {
+        EXPECT_EQ(s.At(x, y), 0xFFFFFFu) << x << "," << y;
+      } else if (d > 21) {
+        EXPECT_EQ(s.At(x, y), 0u) << x << "," << y;
+      }
     }
   }
 }
