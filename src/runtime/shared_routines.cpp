@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "runtime/rounding.h"
+#include "sprites/stage.h"
 #include "timing_sound/killtime.h"
 #include "timing_sound/sound.h"
 
@@ -27,12 +28,8 @@ constexpr int kFadeSteps = 30;
 // rounded), ending at (12, 12, 15).
 Pixel FadeColour(int k) { return Rgb(102 - 3 * k, 102 - 3 * k, 255 - 8 * k); }
 
-void Present(Context& cx, const Rect& changed) {
-  if (cx.platform.presenter && !changed.Empty()) cx.platform.presenter->Present(changed);
-}
-
 void SweepColumn(Context& cx, int x, double delayCount) {
-  Present(cx, cx.win.PBACK.DrawLine(x, 0, x, cx.sprites.Grid.ScreenHeightPx, kSweepColour));
+  ShowChange(cx, cx.win.PBACK.DrawLine(x, 0, x, cx.sprites.Grid.ScreenHeightPx, kSweepColour));
   Delay(delayCount);
 }
 
@@ -47,7 +44,7 @@ void CymbalAndReward(Context& cx) {
 void Fade(Context& cx, int x1, int x2) {
   const int height = cx.sprites.Grid.ScreenHeightPx;
   for (int k = 1; k <= kFadeSteps; ++k) {
-    Present(cx, cx.win.PBACK.FillRect(x1, 0, x2 + 1, height + 1, FadeColour(k)));
+    ShowChange(cx, cx.win.PBACK.FillRect(x1, 0, x2 + 1, height + 1, FadeColour(k)));
     WaitSeconds(cx, 0.01);
   }
 }
