@@ -6,7 +6,6 @@
 #include <string>
 
 #include "runtime/context.h"
-#include "runtime/quoting.h"
 
 namespace pv {
 
