@@ -97,7 +97,7 @@ void StampSprite(Context& cx, Sprite& s) { DrawSpriteOn(cx, cx.win.PBSaveBack, s
 
 void StampSpriteAndRelease(Context& cx, Sprite& s) {
   StampSprite(cx, s);
-  if (s.Slot >= 0 && s.Slot < kPoolSize) cx.sprites.SlotInUse[s.Slot] = 0;
+  if (HasSlot(s)) cx.sprites.SlotInUse[s.Slot] = 0;
 }
 
 void FillHalves(Context& cx, Pixel leftColour, Pixel rightColour) {

@@ -90,7 +90,7 @@ bool Load(Context& cx, Sprite& s, const std::string& name, bool withMask) {
 }  // namespace
 
 bool LoadPictureIntoSlot(Context& cx, Sprite& s, const std::string& name, bool withMask) {
-  if (s.Slot < 0 || s.Slot >= kPoolSize) return false;  // a sprite whose load failed has no slot
+  if (!HasSlot(s)) return false;
   bool ok = LoadPictureFile(cx, name + ".jpg", cx.win.PBPic[s.Slot]);
   if (ok && withMask) {
     Surface& mask = cx.win.PBMask[s.Slot];

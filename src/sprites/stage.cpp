@@ -35,11 +35,7 @@ void PaceStep(Context& cx, double delay) {
   Delay(delay);
 }
 
-namespace {
-
 bool HasSlot(const Sprite& s) { return s.Slot >= 0 && s.Slot < kPoolSize; }
-
-}  // namespace
 
 Rect DrawSpritePart(Context& cx, Surface& dst, const Sprite& s, int x, int y, int sx, int sy, int w, int h,
                     DrawMode mode) {

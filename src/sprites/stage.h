@@ -28,6 +28,9 @@ void FinishAnimation(Context& cx);
 // The animation delay after one step or frame.
 void PaceStep(Context& cx, double delay);
 
+// True when the sprite holds a pool slot (a sprite whose load failed has none).
+bool HasSlot(const Sprite& s);
+
 // Draws the picture part (sx, sy, w, h) of sprite s onto dst at (x, y) in the mode; the
 // mask, when used, is read from the same part. Returns the rectangle of dst that changed.
 // A sprite without a pool slot draws nothing.
