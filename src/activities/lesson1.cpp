@@ -2,11 +2,9 @@
 // next of six drawn animations; the Select switch does nothing. No record is kept.
 
 #include <array>
-#include <functional>
 
 #include "activities/activities.h"
 #include "activities/activity_frame.h"
-#include "activities/lesson2_frame.h"
 #include "activities/random_helpers.h"
 #include "runtime/rounding.h"
 #include "runtime/switch_wait.h"

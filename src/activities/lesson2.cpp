@@ -3,8 +3,6 @@
 // presses, after which its half closes.
 
 #include <array>
-#include <functional>
-#include <string>
 
 #include "activities/activities.h"
 #include "activities/activity_frame.h"

@@ -2,7 +2,6 @@
 // Select flaps the flipper, and with the ball over it shoots the ball up through three
 // bumpers, which light up as it strikes them, and into a pipe that brings it back to the start.
 
-#include <string>
 #include <utility>
 #include <vector>
 

@@ -4,7 +4,7 @@
 // it, Select on a "no" sign is answered with "no, try again".
 
 #include <array>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/activity_frame.h"

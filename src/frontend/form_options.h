@@ -2,9 +2,9 @@
 // The options window: a view of the OptionsWindow model, the overview or one page at a time.
 
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "frontend/model/options_window.h"
 
