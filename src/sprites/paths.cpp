@@ -41,16 +41,6 @@ int AxisStep(int from, int to, double& accumulator) {
   return from < to ? 1 : -1;
 }
 
-void ApproachStep(Context& cx, Sprite& m, int xStep, int yStep) {
-  ActivityWindow& win = cx.win;
-  const int px = m.Left - 1, py = m.Top - 1, pw = m.Width + 2, ph = m.Height + 2;
-  Blit(win.PBTemp, 0, 0, pw, ph, win.PBSaveBack, px, py, RasterOp::Copy);
-  m.Left = static_cast<std::int16_t>(m.Left + xStep);
-  m.Top = static_cast<std::int16_t>(m.Top + yStep);
-  DrawSpriteOn(cx, win.PBTemp, m, 1 + xStep, 1 + yStep, DrawMode::Masked);
-  ShowChange(cx, Blit(win.PBACK, px, py, pw, ph, win.PBTemp, 0, 0, RasterOp::Copy));
-}
-
 using enum DrawMode;
 using enum Restore;
 
@@ -151,12 +141,12 @@ void ApproachSprite(Context& cx, Sprite& mover, const Sprite& fixed, const std::
   while (p.mover != p.target) {
     xAccumulator += xIncrement;
     yAccumulator += yIncrement;
-    const int xStep = AxisStep(p.mover.x, p.target.x, xAccumulator);
-    const int yStep = AxisStep(p.mover.y, p.target.y, yAccumulator);
-    ApproachStep(cx, mover, xStep, yStep);
-    p.mover.x += xStep;
-    p.mover.y += yStep;
-    PaceStep(cx, delay);
+    // A patch one pixel round the sprite covers a step along both axes at once.
+    const StepMethod step{AxisStep(p.mover.x, p.target.x, xAccumulator), AxisStep(p.mover.y, p.target.y, yAccumulator),
+                          DrawMode::Masked, Restore::Patch, kMarginOne, false};
+    StepOnce(cx, mover, step, delay);
+    p.mover.x += step.dx;
+    p.mover.y += step.dy;
   }
   FinishAnimation(cx);
 }

@@ -22,7 +22,7 @@ struct Margins {
 };
 
 struct StepMethod {
-  int dx = 0, dy = 0;  // one of them is +1 or -1
+  int dx = 0, dy = 0;  // the strip methods move along one axis only; a patch may move along both
   DrawMode mode = DrawMode::Masked;
   Restore restore = Restore::Strip;
   Margins patch;
