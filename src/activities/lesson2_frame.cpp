@@ -7,27 +7,16 @@
 #include "runtime/switch_wait.h"
 #include "sprites/drawing.h"
 #include "runtime/stage.h"
-#include "sprites/switch_pictures.h"
 
 namespace pv {
-
-namespace {
-
-// After a press has been handled: events run once, and any press made meanwhile is dropped.
-void DropPressesMadeMeanwhile(Context& cx) {
-  cx.platform.events->DoEvents();
-  cx.win.LeftPressed = cx.win.RightPressed = 0;
-}
-
-}  // namespace
 
 void RunTwoSwitchActivity(Context& cx, const TwoSwitchActivity& activity) {
   const ScreenGrid& g = cx.sprites.Grid;
   SetSlotLayout(cx, "right", 3);
-  SwitchPicture left, right;
-  LoadSwitchPictures(cx, left, right);
-  CentreSwitchPicture(left, g.ColQuarter, g.RowQuarter);
-  CentreSwitchPicture(right, g.ColThreeQuarters, g.RowQuarter);
+  ActivityFrame f(cx);
+  LoadFrameSwitches(f);
+  CentreSwitchPicture(f.Left, g.ColQuarter, g.RowQuarter);
+  CentreSwitchPicture(f.Right, g.ColThreeQuarters, g.RowQuarter);
   activity.load();
   FillHalves(cx, activity.leftHalf, activity.rightHalf);
   DrawCentreDivider(cx, activity.dividerBand, activity.dividerColour);
@@ -43,20 +32,20 @@ void RunTwoSwitchActivity(Context& cx, const TwoSwitchActivity& activity) {
     if (run.NextRequested != 0) break;
     cx.platform.events->DoEvents();
     if (run.NextRequested == 1 || run.QuitRequested == 1) break;
-    WaitForSwitch(cx, left, right);
-    if (cx.win.LeftPressed == 1) {
+    WaitForSwitch(cx, f.Left, f.Right);
+    if (StepPressed(f)) {
       if (JudgeLeftPress(cx)) {
         activity.leftEffect();
         UseLeftPress(cx, activity.pauseBeforeLeftErase);
       }
-      DropPressesMadeMeanwhile(cx);
+      EndPress(f);
     }
-    if (cx.win.RightPressed == 1) {
+    if (SelectPressed(f)) {
       if (JudgeRightPress(cx)) {
         activity.rightEffect();
         UseRightPress(cx, activity.pauseBeforeRightErase);
       }
-      DropPressesMadeMeanwhile(cx);
+      EndPress(f);
     }
   }
   ClearStage(cx);
