@@ -33,7 +33,6 @@ class DesktopAudio final : public Audio {
 
   // False when no real sound device opened (the dummy driver, or no output at all).
   bool SoundIsOn() const { return soundOn_; }
-  int SampleRate() const { return sampleRate_; }
 
   // Sees every buffer the device is given (interleaved stereo floats), on the audio thread.
   using RenderObserver = std::function<void(const float* samples, int frames)>;

@@ -16,8 +16,7 @@ constexpr double kMusicGain = 0.5;
 // The synthesiser renders in blocks of this many frames.
 constexpr int kPrimeFrames = 64;
 
-}  // namespace
-
+// The General MIDI soundfont where Debian installs one, or empty.
 std::string FindSoundfont() {
   // The alternatives link first (the soundfont the machine's owner chose), then the packages.
   static const char* const kCandidates[] = {
@@ -32,6 +31,8 @@ std::string FindSoundfont() {
   }
   return {};
 }
+
+}  // namespace
 
 MidiMusic::MidiMusic(int sampleRate) {
   // Missing instruments and the like would otherwise fill the terminal while music plays.
@@ -54,8 +55,7 @@ MidiMusic::MidiMusic(int sampleRate) {
                  "music is silent.\n");
     return;
   }
-  soundfont_ = fluid_synth_sfload(synth_, soundfont.c_str(), 1);
-  if (soundfont_ < 0) {
+  if (fluid_synth_sfload(synth_, soundfont.c_str(), 1) < 0) {
     std::fprintf(stderr, "Parvendal: the soundfont %s could not be loaded; music is silent.\n", soundfont.c_str());
   }
 }

@@ -28,18 +28,12 @@ class MidiMusic {
   // Writes `frames` interleaved stereo frames (replacing what is in `out`).
   void Render(float* out, int frames);
 
-  bool HasSoundfont() const { return soundfont_ >= 0; }
-
  private:
   static void Close(fluid_player_t* player);
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
-  int soundfont_ = -1;
   std::map<std::string, fluid_player_t*> players_;
 };
-
-// The General MIDI soundfont where Debian installs one, or empty.
-std::string FindSoundfont();
 
 }  // namespace pv
