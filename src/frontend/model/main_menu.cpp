@@ -28,7 +28,6 @@ const char* const kFirstCalibrationMessage =
 
 namespace {
 
-constexpr const char* kTeacher = "teacher";
 constexpr int kMinimumScreenWidth = 1000;
 
 void Message(Context& cx, const std::string& text) {

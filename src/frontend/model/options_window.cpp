@@ -13,8 +13,6 @@ const char* const kSpeedRangeMessage = "The Animation Speed must be a number bet
 
 namespace {
 
-constexpr const char* kTeacher = "teacher";
-
 bool AllDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

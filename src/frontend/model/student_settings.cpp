@@ -10,13 +10,13 @@
 #include <sstream>
 #include <system_error>
 
+#include "frontend/model/students.h"
 #include "runtime/context.h"
 
 namespace pv {
 
 namespace {
 
-constexpr const char* kTeacher = "teacher";
 constexpr int kFieldCount = 9;
 
 struct FieldRule {

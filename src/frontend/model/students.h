@@ -9,6 +9,9 @@ namespace pv {
 
 struct Context;
 
+// The default student: logged on when no other one is, and never removed.
+inline constexpr const char* kTeacher = "teacher";
+
 // A list box of names with at most one selected entry (-1 = none).
 struct ListControl {
   std::vector<std::string> items;
