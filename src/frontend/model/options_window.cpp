@@ -234,11 +234,9 @@ bool OptionsWindow::TextSpeed_LostFocus(Context& cx) {
 }
 
 void OptionsWindow::CmdSpeedDone_Click(Context& cx) {
-  StopSpeedShow = 1;
-  StopCalibration = 1;
+  StopSpeedLoops();
   buttons.CmdTestSpeed = true;
   buttons.CmdStopTest = buttons.CmdSpeedFaster = buttons.CmdSpeedSlower = buttons.CmdCalibrate = false;
-  PicSpeedLeft = 0;
   SaveOptionsControls(cx, controls);
   panel = OptionsPanel::FrameAllOptions;
   Changed();
