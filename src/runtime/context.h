@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/model/student_settings.h"
+#include "frontend/model/students.h"
 #include "platform/audio.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -40,7 +41,7 @@ inline constexpr const char* kProgramTitle = "Parvendal";
 struct Context {
   Platform platform;
   std::string ProgramFolder;  // also the working folder
-  std::string CurrentStudent = "teacher";
+  std::string CurrentStudent = kTeacher;
   StudentSettings settings;
   SettingsFileState settingsFile;  // which settings files were faulty when read
   RunState run;

@@ -151,7 +151,7 @@ void WriteActivityStatistics(Context& cx) { WriteActivityStatistics(cx, Statisti
 
 void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environment) {
   const std::string& student = cx.CurrentStudent;
-  if (student == "teacher") return;
+  if (student == kTeacher) return;
   if (cx.run.LeftPresses == 0 && cx.run.RightPresses == 0) return;
   if (!IsPlainFileName(student)) {
     ReportFailure(cx, "the name cannot be used as a file name");
