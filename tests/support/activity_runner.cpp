@@ -106,10 +106,7 @@ bool ActivityRunner::Waiting() {
   quietCalls_ = changed ? 0 : quietCalls_ + 1;
   if (quietCalls_ >= kQuietCallsMeaningWait) return true;
   for (auto it = log.rbegin(); it != log.rend(); ++it) {
-    if (it->rfind("wav ", 0) != 0) continue;
-    const std::string rest = it->substr(4);
-    const std::string path = rest.substr(0, rest.rfind(' ', rest.rfind(' ') - 1));
-    return IsPrompt(FileName(path));
+    if (const std::optional<std::string> path = WavPathOf(*it)) return IsPrompt(FileName(*path));
   }
   return false;
 }
@@ -161,9 +158,9 @@ std::vector<std::string> ActivityRunner::SoundsBetween(std::size_t from, std::si
   std::vector<std::string> sounds;
   const std::vector<std::string>& log = h_.audio.log;
   for (std::size_t i = from; i < to && i < log.size(); ++i) {
-    if (log[i].rfind("wav ", 0) != 0) continue;
-    const std::string rest = log[i].substr(4);
-    const std::string name = FileName(rest.substr(0, rest.rfind(' ', rest.rfind(' ') - 1)));
+    const std::optional<std::string> path = WavPathOf(log[i]);
+    if (!path) continue;
+    const std::string name = FileName(*path);
     if (!IsPrompt(name) && name != "com_stop.wav") sounds.push_back(name);
   }
   return sounds;

@@ -110,15 +110,11 @@ void FakeAudio::CloseAll() {
   midiOpen = false;
 }
 
-namespace {
-
-// "wav PATH once|loop sync|async": the path may hold blanks.
-std::string WavPath(const std::string& line) {
-  const std::string rest = line.substr(4);
+std::optional<std::string> WavPathOf(const std::string& logLine) {
+  if (logLine.rfind("wav ", 0) != 0) return std::nullopt;
+  const std::string rest = logLine.substr(4);
   return rest.substr(0, rest.rfind(' ', rest.rfind(' ') - 1));
 }
-
-}  // namespace
 
 void FakeAudio::Note(std::string line) {
   times.resize(log.size());  // a test may have cleared the log alone
@@ -128,8 +124,8 @@ void FakeAudio::Note(std::string line) {
 
 std::optional<double> FakeAudio::TimeOfFirst(const std::string& name) const {
   for (std::size_t i = 0; i < log.size(); ++i) {
-    if (log[i].rfind("wav ", 0) != 0) continue;
-    if (std::filesystem::path(WavPath(log[i])).filename() == name) return times[i];
+    const std::optional<std::string> path = WavPathOf(log[i]);
+    if (path && std::filesystem::path(*path).filename() == name) return times[i];
   }
   return std::nullopt;
 }
@@ -137,7 +133,7 @@ std::optional<double> FakeAudio::TimeOfFirst(const std::string& name) const {
 std::vector<std::string> FakeAudio::WavsPlayed() const {
   std::vector<std::string> wavs;
   for (const std::string& line : log) {
-    if (line.rfind("wav ", 0) == 0) wavs.push_back(WavPath(line));
+    if (const std::optional<std::string> path = WavPathOf(line)) wavs.push_back(*path);
   }
   return wavs;
 }

@@ -149,6 +149,10 @@ class FakeAudio : public Audio {
   FakeClock* clock_;
 };
 
+// The path of a WAV line of FakeAudio's log ("wav PATH once|loop sync|async"; the path may
+// hold blanks); nullopt for any other line.
+std::optional<std::string> WavPathOf(const std::string& logLine);
+
 // Pictures from memory by path; any other path falls through to the real JPEG loader
 // when `fallBackToFiles` is set, else is an error.
 class FakePictures : public PictureFiles {
