@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "../common/activity_checks.h"
 #include "support/activity_runner.h"
 #include "support/harness.h"
 

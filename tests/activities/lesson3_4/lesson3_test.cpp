@@ -16,12 +16,6 @@ namespace {
 constexpr Act S = Act::Step;
 constexpr Act E = Act::Select;
 
-PressCounts Minus(const PressCounts& a, const PressCounts& b) {
-  return {static_cast<std::int16_t>(a.left - b.left), static_cast<std::int16_t>(a.right - b.right),
-          static_cast<std::int16_t>(a.inappropriateLeft - b.inappropriateLeft),
-          static_cast<std::int16_t>(a.inappropriateRight - b.inappropriateRight)};
-}
-
 bool ReachesRightEdge(const std::vector<Rect>& rects, int width) {
   return std::any_of(rects.begin(), rects.end(), [width](const Rect& r) { return r.x + r.w == width; });
 }
@@ -54,7 +48,7 @@ TEST_P(WrongSwitch, ActsAsItsSideSaysButTheObjectStays) {
   const Turn& before = a.run.Turns()[i];
   const Turn& after = a.run.After(i);
   EXPECT_EQ(a.run.SoundsBetween(before.audio, after.audio), c.sounds);
-  EXPECT_EQ(Minus(after.counts, before.counts), c.added);
+  EXPECT_EQ(Added(before.counts, after.counts), c.added);
   // The object is where it was and the scene is whole again.
   EXPECT_TRUE(after.stage == before.stage);
   const std::vector<Rect> drawn = a.run.PresentedBetween(before.presented, after.presented);
@@ -82,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongSwitchCase{"BowlingSelectWithThePinsStanding", RunBowling, 1, {}, E, {}, {0, 1, 0, 1}, true, false},
         WrongSwitchCase{"BowlingStepWithThePinsDown", RunBowling, 2, {S}, S,
                         {"aobj_bowling_ball_roll.wav", "aobj_bowling_ball_roll.wav"}, {1, 0, 1, 0}, false, true}),
-    [](const ::testing::TestParamInfo<WrongSwitchCase>& info) { return std::string(info.param.name); });
+    CaseName<WrongSwitchCase>);
 
 TEST(Soccer, WrongKickPlaysTheRightKickersFramesAndBack) {
   ActivityCase a(1);

@@ -17,12 +17,6 @@ namespace {
 constexpr Act S = Act::Step;
 constexpr Act E = Act::Select;
 
-PressCounts Minus(const PressCounts& a, const PressCounts& b) {
-  return {static_cast<std::int16_t>(a.left - b.left), static_cast<std::int16_t>(a.right - b.right),
-          static_cast<std::int16_t>(a.inappropriateLeft - b.inappropriateLeft),
-          static_cast<std::int16_t>(a.inappropriateRight - b.inappropriateRight)};
-}
-
 struct UnfitPressCase {
   const char* name;
   ActivityRoutine routine;
@@ -53,7 +47,7 @@ TEST_P(UnfitPress, DoesWhatTheStageSays) {
   const Turn& before = a.run.Turns()[i];
   const Turn& after = a.run.After(i);
   EXPECT_EQ(a.run.SoundsBetween(before.audio, after.audio), c.sounds);
-  EXPECT_EQ(Minus(after.counts, before.counts), c.added);
+  EXPECT_EQ(Added(before.counts, after.counts), c.added);
   EXPECT_EQ(after.stage != before.stage, c.stageChanges);
   const std::vector<Rect> drawn = a.run.PresentedBetween(before.presented, after.presented);
   if (c.sounds.empty()) {
@@ -89,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         UnfitPressCase{"PinballStage2SelectAwayFromTheFlipper", RunPinball, 2, {}, {}, E,
                        {"aobj_pinball_flipper.wav"}, {0, 1, 0, 1}, false, false}),
-    [](const ::testing::TestParamInfo<UnfitPressCase>& info) { return std::string(info.param.name); });
+    CaseName<UnfitPressCase>);
 
 int FlipperFrames(const std::vector<std::string>& pictures) {
   return static_cast<int>(std::count_if(pictures.begin(), pictures.end(), [](const std::string& p) {

@@ -34,20 +34,7 @@ TEST_P(ActivityRunsToItsEnd, RecordMatchesThePresses) {
   const RunCase& c = GetParam();
   ActivityCase a(c.iterations, c.stage);
   a.h.random.values.assign(c.random.begin(), c.random.end());
-  for (Act act : c.script) a.run.Script({act});
-  a.run.Run(c.routine);
-
-  EXPECT_TRUE(a.run.EndedByItself()) << "acts left: " << a.run.ActsLeft();
-  EXPECT_EQ(CountsOf(a.h.cx), c.expected);
-  const StatisticsRecord record = ReadNewestRecord(a.h, "student");
-  EXPECT_EQ(record.records, 1);
-  EXPECT_EQ(record.title, c.title);
-  EXPECT_EQ(record.counts, c.expected);
-  EXPECT_EQ(a.h.dialogs.messages, std::vector<std::string>{});
-  EXPECT_EQ(a.h.cx.run.NextRequested, 0);
-  // The stage is left black.
-  const Surface& stage = a.h.cx.win.PBACK;
-  EXPECT_EQ(stage, Surface(stage.Width(), stage.Height(), 0));
+  ExpectPlayedToItsEnd(a.h, a.run, c.routine, c.script, c.expected, c.title);
 }
 
 // Counts: left, right, inappropriate left, inappropriate right.
@@ -91,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Lesson 4: Pinball - Stage 1"},
         RunCase{"PinballStage2Twice", RunPinball, 2, 2, {}, {S, S, S, S, S, S, S, S, E, S, S, S, E},
                 {11, 2, 1, 0}, "Lesson 4: Pinball - Stage 2"}),
-    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    CaseName<RunCase>);
 
 }  // namespace
 }  // namespace pv::test

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchPlaceCase{"Bowling", RunBowling, {S}, {180, 612, 120, 40}, {954, 342, 60, 60}},
         SwitchPlaceCase{"HitTheRocket", RunHitTheRocket, {S}, {196, 192, 120, 40}, {738, 192, 60, 60}},
         SwitchPlaceCase{"Pinball", RunPinball, {S, S, S}, {242, 606, 120, 40}, {793, 576, 60, 60}}),
-    [](const ::testing::TestParamInfo<SwitchPlaceCase>& info) { return std::string(info.param.name); });
+    CaseName<SwitchPlaceCase>);
 
 }  // namespace
 }  // namespace pv::test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/activity_checks.h"
 #include "support/activity_runner.h"
 #include "support/harness.h"
 
@@ -156,13 +157,6 @@ inline std::string PromptAt(const Harness& h, const Turn& t) {
     return "";
   }
   return "";
-}
-
-// What the presses between two turns added to the counts.
-inline PressCounts Added(const PressCounts& before, const PressCounts& after) {
-  return {static_cast<std::int16_t>(after.left - before.left), static_cast<std::int16_t>(after.right - before.right),
-          static_cast<std::int16_t>(after.inappropriateLeft - before.inappropriateLeft),
-          static_cast<std::int16_t>(after.inappropriateRight - before.inappropriateRight)};
 }
 
 inline bool Contains(const std::vector<std::string>& names, const std::string& name) {

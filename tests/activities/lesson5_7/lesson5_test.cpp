@@ -106,7 +106,7 @@ TEST_P(PlacingItems, TheNextRoundLooksLikeTheFirstAndThePointerComesBackWithASte
 INSTANTIATE_TEST_SUITE_P(Lesson5, PlacingItems,
                          ::testing::Values(PlacingCase{"MakingAFace", RunMakingAFace, 3},
                                            PlacingCase{"ColoredButtons", RunColoredButtons, 6}),
-                         [](const ::testing::TestParamInfo<PlacingCase>& info) { return std::string(info.param.name); });
+                         CaseName<PlacingCase>);
 
 TEST(ColoredButtons, ThreeSecondsPassBeforeTheNextRound) {
   ActivityCase a(2);

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Lesson6, RealItemAmongNoSigns,
                          ::testing::Values(RowCase{"SettingTheTable", RunSettingTheTable, {}},
                                            RowCase{"Sounds", RunSounds, Shuffle(0.0)},
                                            RowCase{"Pizza", RunPizza, Shuffle(0.0)}),
-                         [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+                         CaseName<RowCase>);
 
 TEST(Sounds, SevenSoundsEndTheActivityWithoutAReward) {
   ActivityCase a(1, Join({Shuffle(0.3), PlacesOneStepAhead(7)}));

@@ -43,19 +43,7 @@ class ActivityRunsToItsEnd : public ::testing::TestWithParam<RunCase> {};
 TEST_P(ActivityRunsToItsEnd, RecordMatchesThePresses) {
   const RunCase& c = GetParam();
   ActivityCase a(c.iterations, c.random);
-  for (Act act : c.script) a.run.Script({act});
-  a.run.Run(c.routine);
-
-  EXPECT_TRUE(a.run.EndedByItself()) << "acts left: " << a.run.ActsLeft();
-  EXPECT_EQ(CountsOf(a.h.cx), c.expected);
-  const StatisticsRecord record = ReadNewestRecord(a.h, "student");
-  EXPECT_EQ(record.records, 1);
-  EXPECT_EQ(record.title, c.title);
-  EXPECT_EQ(record.counts, c.expected);
-  EXPECT_EQ(a.h.dialogs.messages, std::vector<std::string>{});
-  EXPECT_EQ(a.h.cx.run.NextRequested, 0);
-  const Surface& stage = a.h.cx.win.PBACK;
-  EXPECT_EQ(stage, Surface(stage.Width(), stage.Height(), 0)) << "the stage is left black";
+  ExpectPlayedToItsEnd(a.h, a.run, c.routine, c.script, c.expected, c.title);
 }
 
 // Counts: left, right, inappropriate left, inappropriate right.
@@ -106,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"BasketballOnce", RunBasketball, 1, {}, {E, S, S, E}, {2, 2, 0, 1}, "Lesson 7: Basketball"},
         RunCase{"BasketballTwice", RunBasketball, 2, {}, Repeat({S, S, E}, 2), {4, 2, 0, 0},
                 "Lesson 7: Basketball"}),
-    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    CaseName<RunCase>);
 
 }  // namespace
 }  // namespace pv::test
