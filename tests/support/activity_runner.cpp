@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "runtime/driver.h"
+#include "runtime/keys.h"
 
 namespace pv::test {
 
@@ -128,12 +129,12 @@ Turn ActivityRunner::Snapshot(Act act, bool scripted) const {
 void ActivityRunner::Make(Act act) {
   switch (act) {
     case Act::Step:
-      Deliver(h_, ScriptedEvent::Kind::KeyDown, 32);
-      Deliver(h_, ScriptedEvent::Kind::KeyUp, 32);
+      Deliver(h_, ScriptedEvent::Kind::KeyDown, kKeySpace);
+      Deliver(h_, ScriptedEvent::Kind::KeyUp, kKeySpace);
       break;
     case Act::Select:
-      Deliver(h_, ScriptedEvent::Kind::KeyDown, 13);
-      Deliver(h_, ScriptedEvent::Kind::KeyUp, 13);
+      Deliver(h_, ScriptedEvent::Kind::KeyDown, kKeyEnter);
+      Deliver(h_, ScriptedEvent::Kind::KeyUp, kKeyEnter);
       break;
     case Act::Next: Deliver(h_, ScriptedEvent::Kind::ClickNext); break;
     case Act::Quit: Deliver(h_, ScriptedEvent::Kind::ClickQuit); break;
