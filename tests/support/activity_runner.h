@@ -105,7 +105,7 @@ void ProvidePictures(Harness& h, const std::vector<PictureSpec>& pictures);
 // The colour of the shape of a picture given by ProvidePictures.
 Pixel PictureColour(const std::string& name);
 
-// Empty files standing in for sounds, so that the sound routines find them.
+// Files of one byte standing in for sounds, so that the sound routines find them.
 void ProvideSounds(Harness& h, std::initializer_list<std::string> names);
 
 // The newest record of a student's report (.sta): its title and counts. Empty title when

@@ -30,7 +30,7 @@ struct Harness {
 
   // A fresh temporary folder, used as program and working folder; removed afterwards.
   std::filesystem::path folder;
-  // Creates an empty file in the folder (e.g. a sound that must exist).
+  // Creates a file of one byte in the folder (e.g. a sound that must exist).
   void Touch(const std::string& name) const;
   // The bytes of a file in the folder; empty when it is not there.
   std::string Read(const std::string& name) const;
