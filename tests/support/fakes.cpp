@@ -143,7 +143,6 @@ PictureLoad FakePictures::Load(const std::string& path) {
   auto it = files.find(path);
   if (it != files.end()) return {it->second, {}};
   if (anyOther) return {*anyOther, {}};
-  if (fallBackToFiles) return JpegPictureFiles().Load(path);
   return {{}, "Cannot open picture file " + path};
 }
 

@@ -153,14 +153,12 @@ class FakeAudio : public Audio {
 // hold blanks); nullopt for any other line.
 std::optional<std::string> WavPathOf(const std::string& logLine);
 
-// Pictures from memory by path; any other path falls through to the real JPEG loader
-// when `fallBackToFiles` is set, else is an error.
+// Pictures from memory by path; any other path is an error.
 class FakePictures : public PictureFiles {
  public:
   PictureLoad Load(const std::string& path) override;
   std::map<std::string, Surface> files;
-  bool fallBackToFiles = false;
-  // When set, any path not in `files` loads this picture (before falling back to files).
+  // When set, any path not in `files` loads this picture.
   std::optional<Surface> anyOther;
   std::vector<std::string> loaded;
 };
