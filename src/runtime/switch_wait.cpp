@@ -8,7 +8,6 @@ namespace pv {
 
 namespace {
 
-constexpr const char* kNoPicture = "none";
 constexpr double kFlashSeconds = 2.0;
 // The wait gives the processor away between looks at the window events.
 constexpr double kPollSeconds = 0.005;
@@ -28,12 +27,12 @@ std::string AudioPromptFile(const Context& cx, const SwitchPicture& left, const 
   const bool leftActive = cx.run.LeftSwitchActive != kFalse;
   const bool rightActive = cx.run.RightSwitchActive != kFalse;
   if (leftActive && rightActive) {
-    if (left.PressSound == kNoPicture && right.PressSound == kNoPicture) return {};
+    if (left.PressSound == kNoSwitchPicture && right.PressSound == kNoSwitchPicture) return {};
     if (IsKeyboardKey(left.PressSound) || IsKeyboardKey(right.PressSound)) return "aobj_switch_any_key.wav";
     return "aobj_switch_press_any.wav";
   }
-  if (leftActive && left.PressSound != kNoPicture) return left.PressSound;
-  if (rightActive && right.PressSound != kNoPicture) return right.PressSound;
+  if (leftActive && left.PressSound != kNoSwitchPicture) return left.PressSound;
+  if (rightActive && right.PressSound != kNoSwitchPicture) return right.PressSound;
   return {};
 }
 
@@ -51,8 +50,8 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
     if (WaitIsOver(cx)) break;
     const double now = clock.MonotonicSeconds();
     if (s.VisualPromptOn == 1 && !flashOn && now - visualStart > s.VisualPromptInterval) {
-      if (left.PressSound != kNoPicture && cx.run.LeftSwitchActive != kFalse) ShowSwitchLeft(cx, left);
-      if (right.PressSound != kNoPicture && cx.run.RightSwitchActive != kFalse) ShowSwitchRight(cx, right);
+      if (left.PressSound != kNoSwitchPicture && cx.run.LeftSwitchActive != kFalse) ShowSwitchLeft(cx, left);
+      if (right.PressSound != kNoSwitchPicture && cx.run.RightSwitchActive != kFalse) ShowSwitchRight(cx, right);
       flashOn = true;
       visualStart = flashStart = now;
     }

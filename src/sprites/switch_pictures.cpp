@@ -48,7 +48,7 @@ void LoadChoice(Context& cx, SwitchPicture& p, Side side, int choice) {
   SwitchSurfaces s = SurfacesOf(cx, side);
   if (choice == 1) {
     s.picture = Surface();
-    p.PressSound = "none";
+    p.PressSound = kNoSwitchPicture;
   } else if (choice >= 2 && choice <= 9) {
     const Choice& c = choice == 9 ? (side == Side::Left ? kSpaceBar : kEnterKey) : kColouredSwitches[choice - 2];
     LoadPictureFile(cx, cx.InProgramFolder(c.picture), s.picture);
@@ -63,8 +63,8 @@ void LoadChoice(Context& cx, SwitchPicture& p, Side side, int choice) {
 }
 
 void Show(Context& cx, SwitchPicture& p, Side side) {
-  // "none" means no picture was chosen: the emptied surface is never drawn.
-  if (p.Shown == kTrue || p.PressSound == "none") return;
+  // Without a chosen picture the emptied surface is never drawn.
+  if (p.Shown == kTrue || p.PressSound == kNoSwitchPicture) return;
   SwitchSurfaces s = SurfacesOf(cx, side);
   const int w = s.picture.Width(), h = s.picture.Height();
   s.saveBack.Resize(w, h);

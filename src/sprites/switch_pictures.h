@@ -8,11 +8,14 @@
 
 namespace pv {
 
+// The PressSound of a switch for which no picture was chosen.
+inline constexpr const char* kNoSwitchPicture = "none";
+
 // Note: x then y, the reverse of the Sprite record.
 struct SwitchPicture {
   std::int16_t Left = 0;
   std::int16_t Top = 0;
-  std::string PressSound;  // WAV played on a press; "none" = no picture chosen
+  std::string PressSound;  // WAV played on a press, or kNoSwitchPicture
   std::int16_t Height = 0;
   std::int16_t Width = 0;
   std::int16_t HalfHeight = 0;
@@ -26,7 +29,7 @@ void LoadSwitchPictures(Context& cx, SwitchPicture& left, SwitchPicture& right);
 // A record routine, like those of the sprite record: Left = left, Top = top.
 void SetSwitchPicturePosition(SwitchPicture& p, int left, int top);
 // Draw the picture over the stage (saving the stage under it) unless already shown; a
-// picture whose PressSound is "none" is never drawn.
+// picture whose PressSound is kNoSwitchPicture is never drawn.
 void ShowSwitchLeft(Context& cx, SwitchPicture& p);
 void ShowSwitchRight(Context& cx, SwitchPicture& p);
 // Put back the saved stage if the picture is shown.
