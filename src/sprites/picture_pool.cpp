@@ -25,15 +25,14 @@ void ComputeScreenGrid(Context& cx) {
 }
 
 int TakePoolSlot(Context& cx, const std::string& messageWhenFull) {
-  int chosen = -1;
   for (int i = 0; i < kPoolSize; ++i) {
-    if (chosen < 0 && cx.sprites.SlotInUse[i] == 0) {
-      chosen = i;
+    if (cx.sprites.SlotInUse[i] == 0) {
       cx.sprites.SlotInUse[i] = 1;
+      return i;
     }
   }
-  if (chosen < 0) cx.platform.dialogs->ShowMessage(messageWhenFull, kProgramTitle);
-  return chosen;
+  cx.platform.dialogs->ShowMessage(messageWhenFull, kProgramTitle);
+  return -1;
 }
 
 void ThresholdMask(Surface& mask) {
