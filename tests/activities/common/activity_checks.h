@@ -25,6 +25,15 @@ inline PressCounts Added(const PressCounts& before, const PressCounts& after) {
           static_cast<std::int16_t>(after.inappropriateRight - before.inappropriateRight)};
 }
 
+// Plays `before`, then `act` with the stages kept, then "Next". Returns the turn at which
+// `act` was made: Turns()[i] is the state before it, After(i) the state after it.
+inline std::size_t PlayThrough(ActivityRunner& run, ActivityRoutine routine, const std::vector<Act>& before, Act act) {
+  for (Act a : before) run.Script({a});
+  run.Script({act}).Next().KeepStages();
+  run.Run(routine);
+  return before.size();
+}
+
 // Plays `script`, one act per turn, and checks how the activity ended: by itself, with
 // `expected` counted and written as one record titled `title`, no message shown, "Next"
 // cleared and the stage left black.

@@ -39,11 +39,7 @@ class WrongSwitch : public ::testing::TestWithParam<WrongSwitchCase> {};
 TEST_P(WrongSwitch, ActsAsItsSideSaysButTheObjectStays) {
   const WrongSwitchCase& c = GetParam();
   ActivityCase a(c.iterations);
-  for (Act act : c.before) a.run.Script({act});
-  a.run.Script({c.act}).Next().KeepStages();
-  a.run.Run(c.routine);
-
-  const std::size_t i = c.before.size();
+  const std::size_t i = PlayThrough(a.run, c.routine, c.before, c.act);
   ASSERT_GT(a.run.Turns().size(), i + 1);
   const Turn& before = a.run.Turns()[i];
   const Turn& after = a.run.After(i);

@@ -38,11 +38,7 @@ TEST_P(UnfitPress, DoesWhatTheStageSays) {
   const UnfitPressCase& c = GetParam();
   ActivityCase a(2, c.stage);
   a.h.random.values.assign(c.random.begin(), c.random.end());
-  for (Act act : c.before) a.run.Script({act});
-  a.run.Script({c.act}).Next().KeepStages();
-  a.run.Run(c.routine);
-
-  const std::size_t i = c.before.size();
+  const std::size_t i = PlayThrough(a.run, c.routine, c.before, c.act);
   ASSERT_GT(a.run.Turns().size(), i + 1);
   const Turn& before = a.run.Turns()[i];
   const Turn& after = a.run.After(i);
