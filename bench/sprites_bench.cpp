@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/drawing.h"
 #include "sprites/movement.h"
 

@@ -10,7 +10,7 @@
 #include "platform/desktop/stage_presenter.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv::guide {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "frontend/model/student_settings.h"
+#include "students/student_settings.h"
 #include "runtime/statistics.h"
 
 namespace pv::guide {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv::guide {
 

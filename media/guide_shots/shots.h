@@ -7,7 +7,7 @@
 #include <string>
 
 #include "quiet_platform.h"
-#include "runtime/context.h"
+#include "state/context.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 // The activity routines, one per segment. Each runs to its own end, or until "Next" or
 // "Activities" is pressed, and leaves the stage cleared and its record written.
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

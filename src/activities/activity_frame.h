@@ -20,7 +20,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/switch_pictures.h"
 
 namespace pv {

@@ -6,7 +6,7 @@
 #include "activities/activities.h"
 #include "activities/activity_frame.h"
 #include "activities/random_helpers.h"
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "runtime/switch_wait.h"
 #include "sprites/drawing.h"
 #include "runtime/stage.h"

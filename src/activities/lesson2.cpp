@@ -7,7 +7,7 @@
 #include "activities/activities.h"
 #include "activities/activity_frame.h"
 #include "activities/lesson2_frame.h"
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "sprites/stage.h"
 #include "sprites/drawing.h"
 #include "sprites/movement.h"

@@ -8,7 +8,7 @@
 #include "activities/activities.h"
 #include "activities/activity_frame.h"
 #include "activities/lesson4_turns.h"
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "runtime/shared_routines.h"
 #include "runtime/stage.h"
 #include "sprites/drawing.h"

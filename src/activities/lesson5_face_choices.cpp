@@ -9,7 +9,7 @@
 #include "activities/activity_frame.h"
 #include "activities/repetition_stage.h"
 #include "activities/step_scanning.h"
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "runtime/shared_routines.h"
 #include "sprites/drawing.h"
 #include "sprites/picture_pool.h"

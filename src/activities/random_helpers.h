@@ -2,7 +2,7 @@
 // Random numbers as the activities draw them: Int(range x r + base) with r in [0, 1).
 
 #include "platform/surface.h"
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh stage for the next repetition of an activity that rebuilds its whole scene.
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

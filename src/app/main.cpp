@@ -10,7 +10,7 @@
 #include "frontend/front_end.h"
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_platform.h"
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace {
 

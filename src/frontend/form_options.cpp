@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "frontend/window_support.h"
-#include "runtime/context.h"
+#include "state/context.h"
 #include "ui_form_options.h"
 
 namespace pv {

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "frontend/window_support.h"
-#include "runtime/context.h"
+#include "state/context.h"
 #include "ui_form_seg_list.h"
 
 namespace pv {

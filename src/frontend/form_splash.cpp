@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "frontend/window_support.h"
-#include "runtime/context.h"
+#include "state/context.h"
 #include "ui_form_splash.h"
 
 namespace pv {

@@ -7,7 +7,7 @@
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
 #include "frontend/main_form.h"
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

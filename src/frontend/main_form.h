@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace Ui {
 class MainForm;

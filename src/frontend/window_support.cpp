@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include "frontend/model/students.h"
-#include "runtime/context.h"
+#include "students/students.h"
+#include "state/context.h"
 
 namespace pv {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "activities/segment_table.h"
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Key events of the activity window: the space bar is the Step switch, Enter the Select switch.
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

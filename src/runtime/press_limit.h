@@ -2,7 +2,7 @@
 // The press limit of the Lesson 1 and 2 activities: each switch may be pressed RunIterations
 // times, the "Presses Remaining" labels count down, and a used-up switch closes its half.
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

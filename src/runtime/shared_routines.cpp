@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "sprites/stage.h"
 #include "timing_sound/killtime.h"
 #include "timing_sound/sound.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

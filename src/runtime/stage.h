@@ -1,7 +1,7 @@
 #pragma once
 // Clearing the stage, as activities do before and after they run.
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/stage.h"
 
 namespace pv {

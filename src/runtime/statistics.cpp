@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/quoting.h"
+#include "platform/quoting.h"
 #include "runtime/statistics_text.h"
-#include "runtime/text_lines.h"
+#include "platform/text_lines.h"
 
 namespace pv {
 

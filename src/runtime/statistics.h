@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "runtime/context.h"
-#include "runtime/file_operations.h"
+#include "state/context.h"
+#include "platform/file_operations.h"
 #include "runtime/local_time.h"
 
 namespace pv {

@@ -2,7 +2,7 @@
 // Waiting for a press of either switch while prompting the student: the pictures of the
 // active switches flash, and a spoken prompt says which switch to press.
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/switch_pictures.h"
 
 namespace pv {

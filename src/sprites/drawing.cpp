@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/sprite.h"
 
 namespace pv {

@@ -4,7 +4,7 @@
 // until Top (vertical) or Left (horizontal) reaches `amount`, never backwards.
 // Only the two yielding routines let window events run (after each step).
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/sprite.h"
 
 namespace pv {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "sprites/drawing.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"

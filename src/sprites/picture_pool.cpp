@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "sprites/drawing.h"
 #include "sprites/stage.h"
 

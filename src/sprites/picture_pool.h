@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/sprite.h"
 
 namespace pv {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "sprites/drawing.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"

@@ -2,7 +2,7 @@
 // The scan pointer: an arrow that steps through the choices of an activity ("right"
 // layout: pointing down from above each choice; "down": pointing right from their left).
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/sprite.h"
 
 namespace pv {

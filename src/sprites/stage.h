@@ -2,7 +2,7 @@
 // Helpers shared by the sprite engine's routines: presenting what changed on the stage,
 // pacing a step, the window size, and drawing one sprite in one of the three modes.
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/sprite.h"
 
 namespace pv {

@@ -4,7 +4,7 @@
 // strip it uncovers; the patch method composes a patch covering the old and the new
 // rectangle and writes it back where it was read, which restores and draws in one transfer.
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/sprite.h"
 #include "sprites/stage.h"
 

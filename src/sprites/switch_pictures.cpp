@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

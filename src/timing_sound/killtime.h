@@ -2,7 +2,7 @@
 // The animation delay (a counted busy loop, calibrated per machine) and clock waits.
 // Neither lets window events run.
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "runtime/quoting.h"
+#include "platform/quoting.h"
 
 namespace pv {
 

@@ -25,7 +25,7 @@
 #include "frontend/form_options.h"
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
-#include "frontend/model/student_settings.h"
+#include "students/student_settings.h"
 #include "support/harness.h"
 
 namespace pv {

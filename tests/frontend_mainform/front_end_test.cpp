@@ -14,7 +14,7 @@
 #include "frontend/form_splash.h"
 #include "frontend/front_end.h"
 #include "frontend/main_form.h"
-#include "frontend/model/student_settings.h"
+#include "students/student_settings.h"
 #include "platform/desktop/stage_presenter.h"
 #include "runtime/driver.h"
 #include "support/harness.h"

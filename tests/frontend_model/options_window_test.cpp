@@ -12,7 +12,7 @@
 
 #include "frontend/model/options_window.h"
 #include "frontend/model/speed_calibration.h"
-#include "frontend/model/student_settings.h"
+#include "students/student_settings.h"
 #include "support/harness.h"
 
 namespace pv {

@@ -8,7 +8,7 @@
 #include <jpeglib.h>
 
 #include "platform/pictures.h"
-#include "runtime/rounding.h"
+#include "platform/rounding.h"
 #include "support/harness.h"
 
 namespace pv {

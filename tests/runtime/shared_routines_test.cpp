@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/quoting.h"
+#include "platform/quoting.h"
 #include "runtime/shared_routines.h"
 #include "sprites/picture_pool.h"
 #include "support/harness.h"

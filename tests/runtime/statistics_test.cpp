@@ -8,7 +8,7 @@
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "runtime/statistics_text.h"
-#include "runtime/text_lines.h"
+#include "platform/text_lines.h"
 #include "support/harness.h"
 
 namespace pv {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "sprites/sprite.h"
 #include "sprites/stage.h"
 #include "support/harness.h"

@@ -12,8 +12,8 @@
 
 #include "platform/audio.h"
 #include "platform/pictures.h"
+#include "platform/platform.h"
 #include "platform/services.h"
-#include "runtime/activity_window.h"
 
 namespace pv::test {
 

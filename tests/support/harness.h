@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/context.h"
+#include "state/context.h"
 #include "support/fakes.h"
 
 namespace pv::test {

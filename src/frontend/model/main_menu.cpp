@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "frontend/model/speed_calibration.h"
-#include "frontend/model/student_settings.h"
-#include "runtime/context.h"
+#include "students/student_settings.h"
+#include "state/context.h"
 #include "timing_sound/sound.h"
 
 namespace pv {

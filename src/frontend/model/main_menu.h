@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/model/students.h"
+#include "students/students.h"
 
 namespace pv {
 

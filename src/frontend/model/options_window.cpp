@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "frontend/model/speed_calibration.h"
-#include "frontend/model/student_settings.h"
-#include "runtime/context.h"
+#include "students/student_settings.h"
+#include "state/context.h"
 #include "timing_sound/killtime.h"
 
 namespace pv {

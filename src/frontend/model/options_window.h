@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/model/students.h"
+#include "students/students.h"
 
 namespace pv {
 

@@ -1,6 +1,6 @@
 #include "frontend/model/segment_selection.h"
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "runtime/context.h"
+#include "platform/platform.h"
 
 namespace pv {
 

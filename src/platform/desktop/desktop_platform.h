@@ -10,7 +10,7 @@
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/stage_presenter.h"
 #include "platform/pictures.h"
-#include "runtime/context.h"
+#include "platform/platform.h"
 
 namespace pv {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frontend/model/student_settings.h"
+#include "students/student_settings.h"
 #include "support/harness.h"
 
 namespace pv {

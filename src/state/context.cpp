@@ -1,4 +1,4 @@
-#include "runtime/context.h"
+#include "state/context.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "runtime/text_lines.h"
+#include "platform/text_lines.h"
 
 namespace pv {
 

@@ -19,19 +19,6 @@ struct Control {
   bool Visible = false;
 };
 
-// What the core asks of the window that shows the model.
-class ActivityView {
- public:
-  virtual ~ActivityView() = default;
-  // Inner size of the activity window in device-independent pixels.
-  virtual int WindowWidth() = 0;
-  virtual int WindowHeight() = 0;
-  // A control's caption, place or visibility changed.
-  virtual void ControlsChanged() = 0;
-  // Give the keyboard focus to the stage, so no button has it.
-  virtual void FocusStage() = 0;
-};
-
 constexpr int kPoolSize = 12;
 
 struct ActivityWindow {

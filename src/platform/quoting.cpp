@@ -1,4 +1,4 @@
-#include "runtime/quoting.h"
+#include "platform/quoting.h"
 
 namespace pv {
 

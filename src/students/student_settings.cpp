@@ -1,6 +1,6 @@
-#include "frontend/model/student_settings.h"
+#include "students/student_settings.h"
 
-#include "runtime/file_operations.h"
+#include "platform/file_operations.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "frontend/model/students.h"
-#include "runtime/context.h"
+#include "students/students.h"
+#include "state/context.h"
 
 namespace pv {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/activity_window.h"
+#include "state/activity_window.h"
 
 namespace pv {
 

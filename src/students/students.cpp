@@ -1,9 +1,9 @@
-#include "frontend/model/students.h"
+#include "students/students.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "runtime/context.h"
+#include "state/context.h"
 
 namespace pv {
 

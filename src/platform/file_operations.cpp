@@ -1,4 +1,4 @@
-#include "runtime/file_operations.h"
+#include "platform/file_operations.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

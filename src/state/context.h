@@ -1,0 +1,32 @@
+#pragma once
+// Everything an activity works with: the platform services and the program-wide state.
+// One Context lives for the whole program; routines receive it by reference.
+
+#include <string>
+
+#include "platform/platform.h"
+#include "state/activity_window.h"
+#include "state/engine_state.h"
+#include "state/run_state.h"
+#include "state/selection_model.h"
+#include "students/student_settings.h"
+#include "students/students.h"
+
+namespace pv {
+
+struct Context {
+  Platform platform;
+  std::string ProgramFolder;  // also the working folder
+  std::string CurrentStudent = kTeacher;
+  StudentSettings settings;
+  SettingsFileState settingsFile;  // which settings files were faulty when read
+  RunState run;
+  SelectionModel selection;
+  ActivityWindow win;
+  SpriteEngine sprites;
+
+  // Program folder joined with a file name.
+  std::string InProgramFolder(const std::string& name) const;
+};
+
+}  // namespace pv
