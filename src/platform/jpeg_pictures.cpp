@@ -1,6 +1,8 @@
 #include <csetjmp>
-#include <cstdio>
-#include <memory>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <string>
 #include <vector>
 
 #include <jpeglib.h>
@@ -14,13 +16,10 @@ namespace {
 
 void IgnoreMessage(j_common_ptr, int) {}
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+}  // namespace
 
-// Decodes into `out`; returns an error text or an empty string. Kept free of C++ objects
-// with destructors between setjmp and longjmp.
-std::string Decode(std::FILE* file, Surface& out) {
+// Kept free of C++ objects with destructors between setjmp and longjmp.
+std::string DecodeJpeg(const unsigned char* data, std::size_t size, Surface& out) {
   jpeg_decompress_struct info;
   JpegErrorManager err;
   info.err = UseJpegErrorManager(err);
@@ -28,16 +27,28 @@ std::string Decode(std::FILE* file, Surface& out) {
   std::vector<unsigned char> row;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&info);
+    out = Surface();
     return err.message;
   }
   jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, file);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
+  if (info.image_width > kMaxPictureSide || info.image_height > kMaxPictureSide) {
+    jpeg_destroy_decompress(&info);
+    return "it claims " + std::to_string(info.image_width) + " x " + std::to_string(info.image_height) +
+           " pixels, more than a picture may have";
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
-  out.Resize(w, h);
-  row.resize(static_cast<std::size_t>(w) * 3);
+  try {
+    out.Resize(w, h);
+    row.resize(static_cast<std::size_t>(w) * 3);
+  } catch (const std::bad_alloc&) {
+    jpeg_destroy_decompress(&info);
+    out = Surface();
+    return "not enough memory for it";
+  }
   while (info.output_scanline < info.output_height) {
     const int y = static_cast<int>(info.output_scanline);
     JSAMPROW rows[1] = {row.data()};
@@ -50,18 +61,16 @@ std::string Decode(std::FILE* file, Surface& out) {
   return {};
 }
 
-}  // namespace
-
 PictureLoad JpegPictureFiles::Load(const std::string& path) {
   PictureLoad result;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::ifstream file(path, std::ios::binary);
   if (!file) {
     result.error = "Cannot open picture file " + path;
     return result;
   }
-  const std::string problem = Decode(file.get(), result.surface);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string problem = DecodeJpeg(bytes.data(), bytes.size(), result.surface);
   if (!problem.empty()) {
-    result.surface = Surface();
     result.error = "Cannot read picture file " + path + ": " + problem;
   }
   return result;

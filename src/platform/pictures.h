@@ -1,6 +1,7 @@
 #pragma once
 // Loading picture files into surfaces.
 
+#include <cstddef>
 #include <string>
 
 #include "platform/surface.h"
@@ -19,6 +20,13 @@ class PictureFiles {
   // Loads the picture file; the surface takes the picture's size.
   virtual PictureLoad Load(const std::string& path) = 0;
 };
+
+// No picture is wider or taller than this: more than any stage shows, and well inside the
+// 16-bit sizes of a sprite. A file that claims more is refused before it is decoded.
+constexpr int kMaxPictureSide = 4096;
+
+// Decodes a JPEG held in memory into `out`; returns what went wrong, or an empty text.
+std::string DecodeJpeg(const unsigned char* data, std::size_t size, Surface& out);
 
 // The real thing: JPEG files decoded with libjpeg-turbo.
 class JpegPictureFiles : public PictureFiles {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -80,6 +81,23 @@ TEST_F(JpegLoading, MissingOrBrokenFilesAreErrorsNamingTheFile) {
     EXPECT_NE(load.error.find(name), std::string::npos) << load.error;
     EXPECT_TRUE(load.surface.IsEmpty()) << name;
   }
+}
+
+TEST_F(JpegLoading, PicturesLargerThanAStageAreRefusedBeforeDecodingLikeBrokenFiles) {
+  const std::filesystem::path hostile = std::filesystem::path(std::getenv("PARVENDAL_SOURCE_DIR")) / "tests/fixtures/hostile";
+  WriteJpeg(Path("wide-4097.jpg"), 4097, 1, 0, 0, 0);
+  WriteJpeg(Path("tall-4097.jpg"), 1, 4097, 0, 0, 0);
+  for (const std::filesystem::path& file : {hostile / "claims-65500x65500.jpg", hostile / "claims-40000x100.jpg",
+                                            h.folder / "wide-4097.jpg", h.folder / "tall-4097.jpg"}) {
+    const PictureLoad load = JpegPictureFiles().Load(file.string());
+    EXPECT_FALSE(load.Ok()) << file;
+    EXPECT_EQ(load.error.rfind("Cannot read picture file " + file.string() + ": ", 0), 0u) << load.error;
+    EXPECT_TRUE(load.surface.IsEmpty()) << file;
+  }
+  WriteJpeg(Path("wide-4096.jpg"), 4096, 2, 0, 0, 0);
+  const PictureLoad widest = JpegPictureFiles().Load(Path("wide-4096.jpg"));
+  ASSERT_TRUE(widest.Ok()) << widest.error;
+  EXPECT_EQ(widest.surface.Width(), 4096);
 }
 
 }  // namespace
