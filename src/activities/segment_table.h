@@ -3,18 +3,9 @@
 
 #include <array>
 
-#include "state/context.h"
+#include "runtime/segment.h"
 
 namespace pv {
-
-using ActivityRoutine = void (*)(Context&);
-
-// Each activity records its own title in the statistics.
-struct Segment {
-  int Number;
-  const char* Activity;  // what the activity is
-  ActivityRoutine Run;
-};
 
 constexpr int kSegmentCount = 21;
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "activities/segment_table.h"
 #include "platform/desktop/stage_presenter.h"
 #include "runtime/driver.h"
 #include "runtime/keys.h"
@@ -60,7 +61,7 @@ MainForm::MainForm(Context& cx, StagePresenter& presenter, std::function<void()>
       cx_(cx),
       presenter_(presenter),
       onRunEnded_(std::move(onRunEnded)),
-      activation_(activation ? std::move(activation) : Activation([](Context& c) { RunActivities(c); })) {
+      activation_(activation ? std::move(activation) : Activation([](Context& c) { RunActivities(c, SegmentTable()); })) {
   ui_->setupUi(this);
   ui_->PBACK->SetSurface(&cx_.win.PBACK);
   connect(ui_->CmdNext, &QPushButton::clicked, this, [this] { CmdNext_Click(cx_); });

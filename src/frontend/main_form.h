@@ -24,7 +24,7 @@ class MainForm : public QWidget, public ActivityView {
  public:
   using Activation = std::function<void(Context&)>;
 
-  // `activation` is what a showing runs; by default the driver, RunActivities.
+  // `activation` is what a showing runs; by default the driver over the lessons' segments.
   MainForm(Context& cx, StagePresenter& presenter, std::function<void()> onRunEnded,
            Activation activation = {}, QWidget* parent = nullptr);
   ~MainForm() override;

@@ -1,6 +1,5 @@
 #include "runtime/driver.h"
 
-#include "activities/segment_table.h"
 #include "sprites/picture_pool.h"
 #include "timing_sound/sound.h"
 
@@ -17,8 +16,6 @@ void CmdQuit_Click(Context& cx) {
   cx.run.AbortWait = kTrue;
   cx.run.QuitRequested = 1;
 }
-
-void RunActivities(Context& cx) { RunActivities(cx, SegmentTable()); }
 
 void RunActivities(Context& cx, std::span<const Segment> segments) {
   cx.win.KeyReleased = 1;

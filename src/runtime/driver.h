@@ -3,13 +3,12 @@
 
 #include <span>
 
-#include "activities/segment_table.h"
+#include "runtime/segment.h"
 #include "state/context.h"
 
 namespace pv {
 
-void RunActivities(Context& cx);
-// The same over a given table (the tests run it over recording routines).
+// The caller hands over the table of segments: the program its lessons, tests their own.
 void RunActivities(Context& cx, std::span<const Segment> segments);
 void PrepareActivityScreen(Context& cx);
 void CmdNext_Click(Context& cx);

@@ -7,10 +7,9 @@
 #include "platform/platform.h"
 #include "state/activity_window.h"
 #include "state/engine_state.h"
+#include "state/logged_on_student.h"
 #include "state/run_state.h"
 #include "state/selection_model.h"
-#include "students/student_settings.h"
-#include "students/students.h"
 
 namespace pv {
 

@@ -1,39 +1,19 @@
 #pragma once
-// The logged-on student's nine settings, and the settings file that stores them
-// (one "<name>.lgn" per student in the program folder).
+// The settings file that stores a student's nine settings (one "<name>.lgn" per student in
+// the program folder): its name, its bytes, and reading and writing it.
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
+
+#include "state/logged_on_student.h"
 
 namespace pv {
 
 struct Context;
 
-struct StudentSettings {
-  std::int32_t AnimSpeed = -1;
-  std::int16_t NumIterations = 3;
-  std::int16_t MusicOn = 1;
-  std::int16_t LeftSwitchImage = 2;
-  std::int16_t RightSwitchImage = 3;
-  std::int16_t VisualPromptOn = 1;
-  std::int16_t VisualPromptInterval = 5;
-  std::int16_t AudioPromptOn = 1;
-  std::int16_t AudioPromptInterval = 10;
-  friend bool operator==(const StudentSettings&, const StudentSettings&) = default;
-};
-
 constexpr std::int32_t kMaxAnimSpeed = 999999999;
-
-// Settings files that were missing or faulty when last read. Such a file is not rewritten
-// behind the teacher's back (the first-run calibration leaves it alone); saving the
-// student's options writes it afresh. Each fault is told to the teacher once.
-struct SettingsFileState {
-  std::set<std::string> faultyFiles;
-  std::set<std::string> reportedFaults;  // file name + description, already shown
-};
 
 // Leading and trailing spaces removed (spaces only, as in the file name rule).
 std::string TrimSpaces(const std::string& text);

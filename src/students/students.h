@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "state/logged_on_student.h"
+
 namespace pv {
 
 struct Context;
-
-// The default student: logged on when no other one is, and never removed.
-inline constexpr const char* kTeacher = "teacher";
 
 // A list box of names with at most one selected entry (-1 = none).
 struct ListControl {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "activities/segment_table.h"
 #include "frontend/model/segment_selection.h"
 #include "runtime/driver.h"
 #include "support/harness.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/quoting.h"
 #include "runtime/shared_routines.h"
 #include "sprites/picture_pool.h"
 #include "support/harness.h"
@@ -76,15 +75,6 @@ TEST_F(SharedRoutinesTest, AnAcceptedPressCountsOnceAndARejectedOneAlsoAsInappro
   EXPECT_EQ(h.cx.run.InappropriateLeftPresses, 1);
   EXPECT_EQ(h.cx.run.RightPresses, 1);
   EXPECT_EQ(h.cx.run.InappropriateRightPresses, 1);
-}
-
-TEST(OuterQuote, WrapsTheTextInQuotesOnce) {
-  const struct {
-    const char* text;
-    const char* quoted;
-  } cases[] = {{"abc", "\"abc\""},       {"\"abc\"", "\"abc\""}, {"", "\"\""},        {"\"", "\"\""},
-               {"\"abc", "\"abc\""},     {"abc\"", "\"abc\""},   {"a, b", "\"a, b\""}, {"\"\"", "\"\""}};
-  for (const auto& c : cases) EXPECT_EQ(outerQuote(c.text), c.quoted) << c.text;
 }
 
 constexpr Pixel kLastFade = Rgb(12, 12, 15);
