@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -86,13 +87,19 @@ TEST(LoadWavClip, ConvertsAnyRateAndChannelCountToTheDeviceFormat) {
   }
 }
 
-TEST(LoadWavClip, RefusesWhatIsNotAWav) {
+// What is not a WAV, and a WAV with no frames at the device's rate (one sample at 48 kHz,
+// or none at all): refused with a reason, so that playing it is silent like a missing file.
+TEST(LoadWavClip, RefusesWhatIsNotAWavOrHoldsNoSound) {
   SoundFolder folder;
   test::WriteToneMidi(folder.path / "not a wav.wav");
-  std::string error;
-  EXPECT_FALSE(LoadWavClip((folder.path / "not a wav.wav").string(), 44100, 2, error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(LoadWavClip((folder.path / "missing.wav").string(), 44100, 2, error));
+  test::WriteToneWav(folder.path / "no frames.wav", 44100, 2, 16, 0);
+  const fs::path hostile = fs::path(std::getenv("PARVENDAL_SOURCE_DIR")) / "tests/fixtures/hostile";
+  for (const fs::path& file : {folder.path / "not a wav.wav", folder.path / "no frames.wav",
+                               hostile / "one-sample-48k.wav", folder.path / "missing.wav"}) {
+    std::string error;
+    EXPECT_FALSE(LoadWavClip(file.string(), 44100, 2, error)) << file;
+    EXPECT_FALSE(error.empty()) << file;
+  }
 }
 
 struct DesktopAudioTest : ::testing::Test {
@@ -121,15 +128,19 @@ TEST_F(DesktopAudioTest, SynchronousWavIsRenderedAndTakesItsDuration) {
 }
 
 TEST_F(DesktopAudioTest, LoopingWavRepeatsUntilAnotherReplacesIt) {
-  audio.PlayWav(Wav(0.05), true, false);
-  rendered.WaitForBuffers(12);  // about a quarter of a second: five passes of the sound
-  const std::size_t late = rendered.Buffers() - 2;
-  EXPECT_NEAR(rendered.PeakSince(late), 0.5, 0.05);
+  const fs::path hostile = fs::path(std::getenv("PARVENDAL_SOURCE_DIR")) / "tests/fixtures/hostile";
+  // Neither can be played: silent, but each replaces the loop.
+  for (const fs::path& replacement : {folder.path / "missing.wav", hostile / "one-sample-48k.wav"}) {
+    audio.PlayWav(Wav(0.05), true, false);
+    rendered.WaitForBuffers(12);  // about a quarter of a second: five passes of the sound
+    const std::size_t late = rendered.Buffers() - 2;
+    EXPECT_NEAR(rendered.PeakSince(late), 0.5, 0.05);
 
-  audio.PlayWav((folder.path / "missing.wav").string(), false, false);  // silent, but replaces
-  const std::size_t after = rendered.Buffers() + 1;
-  rendered.WaitForBuffers(4);
-  EXPECT_LT(rendered.PeakSince(after), kSilence);
+    audio.PlayWav(replacement.string(), false, true);
+    const std::size_t after = rendered.Buffers() + 1;
+    rendered.WaitForBuffers(4);
+    EXPECT_LT(rendered.PeakSince(after), kSilence) << replacement;
+  }
 }
 
 TEST_F(DesktopAudioTest, MidiPlaysToItsEndWherePositionEqualsLength) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace pv {
@@ -15,12 +16,11 @@ struct WavBuffer {
   ~WavBuffer() { SDL_FreeWAV(data); }
 };
 
-}  // namespace
-
-std::optional<WavClip> LoadWavClip(const std::string& path, int sampleRate, int channels, std::string& error) {
+// Takes ownership of `source` (may be null, when it could not be opened).
+std::optional<WavClip> Decode(SDL_RWops* source, int sampleRate, int channels, std::string& error) {
   SDL_AudioSpec fileFormat{};
   WavBuffer wav;
-  if (!SDL_LoadWAV(path.c_str(), &fileFormat, &wav.data, &wav.length)) {
+  if (!source || !SDL_LoadWAV_RW(source, 1, &fileFormat, &wav.data, &wav.length)) {
     error = SDL_GetError();
     return std::nullopt;
   }
@@ -39,12 +39,30 @@ std::optional<WavClip> LoadWavClip(const std::string& path, int sampleRate, int 
     error = SDL_GetError();
     return std::nullopt;
   }
+  const std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) / (sizeof(float) * static_cast<std::size_t>(channels));
+  if (frames == 0) {
+    error = "it holds no sound";
+    return std::nullopt;
+  }
   WavClip clip;
   clip.channels = channels;
-  const std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) / (sizeof(float) * static_cast<std::size_t>(channels));
   clip.samples.resize(frames * static_cast<std::size_t>(channels));
   std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(float));
   return clip;
+}
+
+}  // namespace
+
+std::optional<WavClip> LoadWavClip(const std::string& path, int sampleRate, int channels, std::string& error) {
+  return Decode(SDL_RWFromFile(path.c_str(), "rb"), sampleRate, channels, error);
+}
+
+std::optional<WavClip> DecodeWavClip(const void* data, std::size_t size, int sampleRate, int channels, std::string& error) {
+  if (size > static_cast<std::size_t>(INT_MAX)) {
+    error = "it is too large";
+    return std::nullopt;
+  }
+  return Decode(SDL_RWFromConstMem(data, static_cast<int>(size)), sampleRate, channels, error);
 }
 
 }  // namespace pv

@@ -1,6 +1,7 @@
 #pragma once
 // WAV files decoded by SDL and converted to the output format of the audio device.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@ struct WavClip {
 };
 
 // Decodes a WAV of any rate, sample format and channel count. On failure, nullopt and the
-// reason in `error`.
+// reason in `error`; a sound with no frames at the device's rate is a failure too, so that
+// it is as silent as a missing one.
 std::optional<WavClip> LoadWavClip(const std::string& path, int sampleRate, int channels, std::string& error);
+// The same for a WAV held in memory.
+std::optional<WavClip> DecodeWavClip(const void* data, std::size_t size, int sampleRate, int channels, std::string& error);
 
 }  // namespace pv
