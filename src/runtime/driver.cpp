@@ -49,6 +49,9 @@ void PlaceBelow(Control& label, const Control& above) {
 void PrepareActivityScreen(Context& cx) {
   ActivityWindow& w = cx.win;
   cx.run.IterationNumber = 1;
+  // "Next" seen after the last action of the activity before left AbortWait set: the next
+  // activity's first wait must not end at once.
+  cx.run.AbortWait = kFalse;
   StopSound(cx);
   const int width = cx.platform.view ? cx.platform.view->WindowWidth() : w.PBACK.Width();
   const int height = cx.platform.view ? cx.platform.view->WindowHeight() : w.PBACK.Height();

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "runtime/driver.h"
+#include "runtime/keys.h"
+#include "runtime/switch_wait.h"
 #include "support/harness.h"
 #include "timing_sound/sound.h"
 
@@ -97,6 +99,30 @@ TEST_F(DriverTest, ARunRestartsTheRewardRotationAndArmsTheKeys) {
   };
   RunActivities(h.cx, kTable);
   EXPECT_EQ(ran, std::vector<int>{7});
+}
+
+// "Next" clicked while an activity animates is seen after the action: that activity ends
+// without waiting again, so the wait that would have cleared AbortWait never runs. The next
+// activity's first wait must still wait for a press.
+TEST_F(DriverTest, NextSeenAfterAnActionDoesNotCutTheNextActivitysFirstWait) {
+  Select({3, 7});
+  double waited = -1;
+  body = [&](Context& cx, int n) {
+    if (n == 3) {
+      CmdNext_Click(cx);  // during its last animation
+      cx.run.NextRequested = 0;
+      return;
+    }
+    h.events.NotBefore(h.clock.Now() + 1.0).Press(kKeySpace);
+    SwitchPicture left, right;
+    const double start = h.clock.Now();
+    WaitForSwitch(cx, left, right);
+    waited = h.clock.Now() - start;
+    CmdQuit_Click(cx);
+  };
+  RunActivities(h.cx, kTable);
+  EXPECT_EQ(ran, (std::vector<int>{3, 7}));
+  EXPECT_GE(waited, 1.0) << "the wait lasted until the press";
 }
 
 TEST_F(DriverTest, NothingSelectedRunsNothing) {
