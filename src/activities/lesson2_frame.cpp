@@ -12,6 +12,10 @@ namespace pv {
 
 void RunTwoSwitchActivity(Context& cx, const TwoSwitchActivity& activity) {
   const ScreenGrid& g = cx.sprites.Grid;
+  RunState& run = cx.run;
+  // Cleared before anything is loaded: a picture that cannot be read asks the activity to
+  // end, and that request must stand.
+  run.NextRequested = 0;
   SetSlotLayout(cx, "right", 3);
   ActivityFrame f(cx);
   LoadFrameSwitches(f);
@@ -25,8 +29,6 @@ void RunTwoSwitchActivity(Context& cx, const TwoSwitchActivity& activity) {
 
   BeginActivityRecord(cx, activity.title);
   BeginPressLimit(cx);
-  RunState& run = cx.run;
-  run.NextRequested = 0;
   cx.win.LeftPressed = cx.win.RightPressed = 0;
   while (AnySwitchActive(cx)) {
     if (run.NextRequested != 0) break;

@@ -17,23 +17,38 @@ void CmdQuit_Click(Context& cx) {
   cx.run.QuitRequested = 1;
 }
 
+namespace {
+
+bool AnySelected(const Context& cx, std::span<const Segment> segments) {
+  for (const Segment& segment : segments) {
+    if (cx.run.SegmentSelected[segment.Number] == 1) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void RunActivities(Context& cx, std::span<const Segment> segments) {
+  RunState& run = cx.run;
   cx.win.KeyReleased = 1;
-  cx.run.QuitRequested = 0;
-  cx.run.RewardIndex = 0;
-  bool anySelected = false;
-  for (const Segment& segment : segments) anySelected |= cx.run.SegmentSelected[segment.Number] == 1;
-  // With nothing selected the cycle would never reach a check of QuitRequested.
-  while (anySelected && cx.run.QuitRequested != 1) {
+  run.QuitRequested = 0;
+  run.RewardIndex = 0;
+  run.PictureErrorsShown.clear();
+  // With nothing (left) selected the cycle would never reach a check of QuitRequested.
+  while (run.QuitRequested != 1 && AnySelected(cx, segments)) {
     for (const Segment& segment : segments) {
-      if (cx.run.SegmentSelected[segment.Number] != 1) continue;
+      if (run.SegmentSelected[segment.Number] != 1) continue;
+      run.PictureFailed = false;
       PrepareActivityScreen(cx);
       segment.Run(cx);
       cx.selection.CheckSegment[segment.Number] = false;
-      if (cx.run.QuitRequested == 1) break;
+      // An activity whose pictures cannot be read would end the same way every time it came
+      // round; the rest of the selection goes on without it.
+      if (run.PictureFailed) run.SegmentSelected[segment.Number] = 0;
+      if (run.QuitRequested == 1) break;
     }
   }
-  cx.run.QuitRequested = 0;
+  run.QuitRequested = 0;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "sprites/picture_pool.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/rounding.h"
@@ -49,10 +50,17 @@ void ThresholdMask(Surface& mask) {
 namespace {
 
 void ReportMissingPicture(Context& cx, const std::string& error) {
-  // One message per activity: the first failure ends the activity at its next check.
-  if (cx.run.NextRequested != 1) cx.platform.dialogs->ShowMessage(error, kProgramTitle);
-  cx.run.NextRequested = 1;
-  cx.run.AbortWait = kTrue;
+  RunState& run = cx.run;
+  // One message per activity (the first failure ends the activity at its next check), and
+  // one per picture in a run, however many activities need it.
+  std::vector<std::string>& shown = run.PictureErrorsShown;
+  if (run.NextRequested != 1 && std::find(shown.begin(), shown.end(), error) == shown.end()) {
+    shown.push_back(error);
+    cx.platform.dialogs->ShowMessage(error, kProgramTitle);
+  }
+  run.NextRequested = 1;
+  run.AbortWait = kTrue;
+  run.PictureFailed = true;
 }
 
 }  // namespace

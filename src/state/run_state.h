@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pv {
 
@@ -34,6 +35,12 @@ struct RunState {
   std::int16_t LeftPressesUsed = 0;
   std::int16_t RightPressesUsed = 0;
   std::string MusicFileName;
+
+  // Set when a picture of the running activity could not be read; the driver then takes the
+  // activity out of this run, since it would only fail again.
+  bool PictureFailed = false;
+  // The picture errors the teacher has been told of in this run, each told once.
+  std::vector<std::string> PictureErrorsShown;
 
   // Set by the statistics writer when a record could not be written; told to the teacher
   // once the run is back at the activity selection.

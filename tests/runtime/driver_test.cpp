@@ -5,6 +5,7 @@
 #include "runtime/driver.h"
 #include "runtime/keys.h"
 #include "runtime/switch_wait.h"
+#include "sprites/picture_pool.h"
 #include "support/harness.h"
 #include "timing_sound/sound.h"
 
@@ -123,6 +124,36 @@ TEST_F(DriverTest, NextSeenAfterAnActionDoesNotCutTheNextActivitysFirstWait) {
   RunActivities(h.cx, kTable);
   EXPECT_EQ(ran, (std::vector<int>{3, 7}));
   EXPECT_GE(waited, 1.0) << "the wait lasted until the press";
+}
+
+// As an activity's effect does when one of its pictures cannot be read.
+void LoadAMissingPicture(Context& cx) {
+  Surface picture;
+  LoadPictureFile(cx, "aobj_gone.jpg", picture);
+}
+
+TEST_F(DriverTest, AnActivityThatEndedOnAMissingPictureLeavesTheRunAndItIsNamedOnce) {
+  Select({3, 7, 9});
+  h.events.ClickNext().ClickNext().ClickQuit();
+  body = [](Context& cx, int n) {
+    if (n != 7) LoadAMissingPicture(cx);
+    WaitLikeAnActivity(cx);
+  };
+  RunActivities(h.cx, kTable);
+  EXPECT_EQ(ran, (std::vector<int>{3, 7, 9, 7, 7})) << "3 and 9 do not start again";
+  EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{"Cannot open picture file aobj_gone.jpg"});
+  for (int s : {3, 7, 9}) EXPECT_FALSE(h.cx.selection.CheckSegment[s]) << s;
+}
+
+TEST_F(DriverTest, WhenNoSelectedActivityCanShowItsPicturesTheRunEnds) {
+  Select({3});
+  body = [](Context& cx, int) {
+    LoadAMissingPicture(cx);
+    WaitLikeAnActivity(cx);
+  };
+  RunActivities(h.cx, kTable);
+  EXPECT_EQ(ran, std::vector<int>{3});
+  EXPECT_EQ(h.cx.run.QuitRequested, 0);
 }
 
 TEST_F(DriverTest, NothingSelectedRunsNothing) {

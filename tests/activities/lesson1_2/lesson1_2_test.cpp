@@ -6,6 +6,7 @@
 #include "activities/activities.h"
 #include "runtime/driver.h"
 #include "runtime/keys.h"
+#include "../common/activity_media.h"
 #include "support/activity_runner.h"
 #include "support/harness.h"
 
@@ -15,27 +16,11 @@ namespace {
 using test::Act;
 using test::PressCounts;
 
-const std::vector<test::PictureSpec> kPictures{
-    {"aobj_car_tunnel", 120, 60},       {"aobj_car_up", 60, 100},          {"aobj_car_down", 60, 100},
-    {"aobj_checker_catcher", 160, 50},  {"aobj_checkers_blue", 40, 40},    {"aobj_checkers_green", 40, 40},
-    {"aobj_checkers_yellow", 40, 40},   {"aobj_checkers_red", 40, 40},     {"aobj_checkers_purple", 40, 40},
-    {"aobj_dog_head", 150, 130},        {"aobj_dog_head_marquis", 150, 130}, {"aobj_launcher", 80, 60},
-    {"aobj_projectile", 30, 50},        {"aobj_pinwheel", 120, 120, 18},   {"aobj_knocker_blue", 90, 90},
-    {"aobj_knocker_red", 90, 90},       {"aobj_bulb_off", 90, 140},        {"aobj_bulb_on", 90, 140}};
 
 class LessonOneTwo : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ProvidePictures(h, kPictures);
-    test::ProvideSounds(h, {"com_stop.wav", "aobj_ball.wav", "aobj_square.wav", "aobj_para.wav",
-                            "aobj_water_drop.wav", "aobj_diamond.wav", "aobj_pop.wav", "aobj_cause.wav",
-                            "aobj_burst_up.wav", "aobj_burst_fall.wav", "aobj_car.wav",
-                            "aobj_checker_falling.wav", "aobj_checker_crash.wav", "aobj_dog_bark.wav",
-                            "aobj_projectile_launch.wav", "aobj_projectile_crash.wav",
-                            "aobj_projectile_down.wav", "aobj_pinwheel_click.wav", "aobj_knocker_move.wav",
-                            "aobj_knocker_crash.wav", "aobj_bulb_on.wav", "aobj_bulb_off.wav",
-                            "aobj_level1_drumroll.wav", "aobj_level1_cymbal.wav", "aobj_say_good_job.wav",
-                            "aobj_say_very_good.wav", "aobj_say_excellent.wav"});
+    test::ProvideLesson1And2Media(h);
     h.cx.CurrentStudent = "Ann";
     h.cx.run.RunIterations = 1;
   }
