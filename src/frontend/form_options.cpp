@@ -132,7 +132,7 @@ void FormOptions::ConnectPages() {
       ui_->ListLogonOptions->setFocus();
     });
   }
-  connect(ui_->ListLogonOptions, &QListWidget::currentRowChanged, this, [this](int row) { model_.ListLogonOptions_Click(cx_, row); });
+  OnHighlightChanged(ui_->ListLogonOptions, [this](int row) { model_.ListLogonOptions_Click(cx_, row); });
   connect(ui_->SliderSwitch, &QSlider::valueChanged, this, [this](int v) { model_.controls.SliderSwitch = v; });
   connect(ui_->SliderAudio, &QSlider::valueChanged, this, [this](int v) { model_.controls.SliderAudio = v; });
   connect(ui_->cmdAddPresses, &QPushButton::clicked, this, [this] { model_.cmdAddPresses_Click(); });

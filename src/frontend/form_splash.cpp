@@ -60,8 +60,8 @@ void FormSplash::Connect() {
   connect(ui_->ImgButSplashExit, &QPushButton::clicked, this, [this] {
     if (navigation_.exitProgram) navigation_.exitProgram();
   });
-  connect(ui_->ListLogon, &QListWidget::currentRowChanged, this, [this](int row) { model_.ListLogon_Click(cx_, row); });
-  connect(ui_->ListLogon2, &QListWidget::currentRowChanged, this, [this](int row) { model_.ListLogon2.selected = row; });
+  OnHighlightChanged(ui_->ListLogon, [this](int row) { model_.ListLogon_Click(cx_, row); });
+  OnHighlightChanged(ui_->ListLogon2, [this](int row) { model_.ListLogon2.selected = row; });
   connect(ui_->CmdLogonContinue, &QPushButton::clicked, this, [this] {
     model_.CmdLogonContinue_Click();
     if (navigation_.toSelection) navigation_.toSelection();

@@ -61,6 +61,13 @@ void ShowList(QListWidget* widget, const ListControl& list) {
   }
 }
 
+void OnHighlightChanged(QListWidget* widget, std::function<void(int row)> chosen) {
+  QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [widget, chosen = std::move(chosen)] {
+    const QList<QListWidgetItem*> highlighted = widget->selectedItems();
+    chosen(highlighted.isEmpty() ? -1 : widget->row(highlighted.front()));
+  });
+}
+
 namespace {
 
 QImage ToImage(const Surface& surface) {

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <string>
 
 class QListWidget;
@@ -25,6 +26,11 @@ void PrepareForKeyboardAndScreenReaders(QWidget* root);
 
 // Makes the list widget show the model's entries and selection, without emitting signals.
 void ShowList(QListWidget* widget, const ListControl& list);
+
+// Calls `chosen` with the row the teacher highlighted (-1 when none is) whenever the
+// highlighted entry changes. Qt's current row is not used: it is only the keyboard cursor,
+// which the list puts on its first entry, not highlighted, when it gets the focus by Tab.
+void OnHighlightChanged(QListWidget* widget, std::function<void(int row)> chosen);
 
 // A picture of the program folder, made see-through where its mask is white. A null
 // pixmap when the picture cannot be loaded.

@@ -182,6 +182,114 @@ TEST_F(Windows, AddingAStudentFromTheStudentPage) {
   EXPECT_EQ(Find<QListWidget>(&splash, "ListLogon2")->count(), 3);
 }
 
+// The three student lists, each reached by the keyboard or by a click. What a list shows
+// highlighted is its selection, and nothing else: Qt's keyboard cursor, which Tab puts on the
+// first entry without highlighting it, chooses no student.
+enum class Reach { Tab, TabThenDown, ClickOnNoEntry, ClickOnBob };
+
+using ListCase = std::tuple<const char*, Reach>;  // the list's name, how it is reached
+
+class StudentLists : public Windows, public ::testing::WithParamInterface<ListCase> {
+ protected:
+  // Moves the keyboard focus along the window's Tab order until it reaches `target`.
+  static void TabTo(QWidget* window, QWidget* target) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    if (target->hasFocus()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 40 && !target->hasFocus(); ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
+    }
+    ASSERT_TRUE(target->hasFocus());
+  }
+  static void ReachList(QWidget* window, QListWidget* list, Reach how) {
+    switch (how) {
+      case Reach::Tab: TabTo(window, list); break;
+      case Reach::TabThenDown:
+        TabTo(window, list);
+        QTest::keyClick(list, Qt::Key_Down);
+        break;
+      case Reach::ClickOnNoEntry:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 5));
+        break;
+      case Reach::ClickOnBob: {
+        const QRect bob = list->visualItemRect(list->findItems("Bob", Qt::MatchExactly).value(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bob.center());
+        break;
+      }
+    }
+  }
+  static std::vector<std::string> Highlighted(QListWidget* list) {
+    std::vector<std::string> names;
+    for (QListWidgetItem* item : list->selectedItems()) names.push_back(item->text().toStdString());
+    return names;
+  }
+};
+
+TEST_P(StudentLists, OnlyTheHighlightedEntryIsChosen) {
+  const std::string name = std::get<0>(GetParam());
+  const Reach reach = std::get<1>(GetParam());
+  const bool bobPicked = reach == Reach::ClickOnBob || reach == Reach::TabThenDown;
+  Student("Ann", StudentSettings{100, 4});
+  Student("Bob", StudentSettings{100, 7});
+  Student("teacher", StudentSettings{100, 5});
+  const std::string ann = Bytes("Ann");
+  // The current student's file has gone (removed by hand, or on another computer), so the
+  // lists open with no entry highlighted.
+  h.cx.CurrentStudent = "Cara";
+  h.dialogs.answers = {false};  // "Remove Student" is answered with Cancel
+  FormSplash splash(h.cx, {});
+  FormOptions options(h.cx, {});
+  QWidget* window = &splash;
+  if (name == "ListLogonOptions") {
+    window = &options;
+    options.ShowAndActivate();
+  } else {
+    splash.ShowAndActivate();
+    Click(Find<QPushButton>(&splash, name == "ListLogon" ? "ImgButSplashStart" : "ImgSplashData"));
+  }
+  auto* widget = Find<QListWidget>(window, name.c_str());
+  ASSERT_EQ(widget->count(), 3);
+  ASSERT_TRUE(Highlighted(widget).empty());
+  h.dialogs.messages.clear();
+
+  ReachList(window, widget, reach);
+  EXPECT_EQ(Highlighted(widget), bobPicked ? std::vector<std::string>{"Bob"} : std::vector<std::string>{});
+  const ListControl& model = name == "ListLogon"    ? splash.Model().ListLogon
+                             : name == "ListLogon2" ? splash.Model().ListLogon2
+                                                    : options.Model().ListLogonOptions;
+  EXPECT_EQ(model.selected, bobPicked ? 1 : -1);
+  EXPECT_EQ(Bytes("Ann"), ann);
+  if (name == "ListLogon2") {
+    EXPECT_EQ(h.cx.CurrentStudent, "Cara");
+    Click(Find<QPushButton>(&splash, "CmdDeleteLogon"));
+    EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{bobPicked ? "Are you sure you want to delete the student: Bob"
+                                                                      : "A student must be highlighted"});
+    h.dialogs.messages.clear();
+    Click(Find<QPushButton>(&splash, "CmdViewStudentData"));
+    EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{bobPicked ? "Data was not collected yet for Bob"
+                                                                      : "Please select a student"});
+  } else {
+    EXPECT_EQ(h.cx.CurrentStudent, bobPicked ? "Bob" : "Cara");
+    EXPECT_NE(h.cx.settings.NumIterations, 4) << "Ann's settings were loaded";
+    EXPECT_EQ(h.cx.settings.NumIterations == 7, bobPicked);
+  }
+  // The options window stores the controls under the student who was current only when
+  // another one is picked; a file that went missing is not written behind the teacher's back.
+  EXPECT_EQ(std::filesystem::exists(h.folder / "Cara.lgn"), name == "ListLogonOptions" && bobPicked);
+}
+
+std::string ListCaseName(const ::testing::TestParamInfo<ListCase>& info) {
+  const char* const how[] = {"Tab", "TabThenDown", "ClickOnNoEntry", "ClickOnBob"};
+  return std::string(std::get<0>(info.param)) + "_" + how[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryList, StudentLists,
+    ::testing::Combine(::testing::Values("ListLogon", "ListLogon2", "ListLogonOptions"),
+                       ::testing::Values(Reach::Tab, Reach::TabThenDown, Reach::ClickOnNoEntry, Reach::ClickOnBob)),
+    ListCaseName);
+
 TEST_F(Windows, SelectionLessonButtonsStageResetAndStart) {
   int starts = 0;
   bool backToMenu = false;

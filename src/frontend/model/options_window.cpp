@@ -89,7 +89,11 @@ void OptionsWindow::PageDone_Click(Context& cx) {
 }
 
 void OptionsWindow::ListLogonOptions_Click(Context& cx, int index) {
-  if (index < 0 || index >= static_cast<int>(ListLogonOptions.items.size())) return;
+  if (index < 0 || index >= static_cast<int>(ListLogonOptions.items.size())) {
+    // No student is without a record here: the current one stays, and shows as chosen.
+    Changed();
+    return;
+  }
   StopSpeedLoops();
   // The controls still hold the previous student's values: they are stored under that name.
   SaveOptionsControls(cx, controls);
