@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -105,10 +106,13 @@ void MainForm::FocusStage() { ui_->PBACK->setFocus(Qt::OtherFocusReason); }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-  if (!isKey || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
+  if (!isKey || !watched->isWidgetType()) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  QWidget* window = static_cast<QWidget*>(watched)->window();
+  if (window != this) {
+    if (running_ && qobject_cast<QDialog*>(window)) return KeepSwitchesFromMessage(window, key);
     return QWidget::eventFilter(watched, event);
   }
-  const auto* key = static_cast<QKeyEvent*>(event);
   if (event->type() == QEvent::KeyPress) {
     Form_KeyDown(cx_, KeyCodeOf(key->key()));
   } else if (!key->isAutoRepeat()) {
@@ -117,6 +121,15 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
   }
   // Handled here, so no control acts on it (space and Enter never click a button).
   return true;
+}
+
+bool MainForm::KeepSwitchesFromMessage(QWidget* message, const QKeyEvent* key) {
+  const int k = key->key();
+  if (key->type() == QEvent::KeyPress && (k == Qt::Key_Tab || k == Qt::Key_Backtab)) teacherAtKeyboard_ = message;
+  // The release of a switch that was down when the message came up must re-arm the switches.
+  if (key->type() == QEvent::KeyRelease && !key->isAutoRepeat()) Form_KeyUp(cx_, KeyCodeOf(k));
+  const bool isSwitch = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
+  return isSwitch && teacherAtKeyboard_ != message;
 }
 
 void MainForm::showEvent(QShowEvent* event) {

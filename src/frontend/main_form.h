@@ -3,6 +3,7 @@
 // runs the driver once; when the driver returns, the owner's callback brings back the
 // selection window and this window closes.
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@
 namespace Ui {
 class MainForm;
 }
+
+class QKeyEvent;
 
 namespace pv {
 
@@ -49,6 +52,11 @@ class MainForm : public QWidget, public ActivityView {
  private:
   void RunOnce();
   void Detach();
+  // A message shown over the stage during a run is for the teacher: the student's switches
+  // (space and Enter) neither close it nor count as presses, until the teacher has moved
+  // through its buttons with Tab. The mouse and Escape close it as usual. True: the key is
+  // kept from the message.
+  bool KeepSwitchesFromMessage(QWidget* message, const QKeyEvent* key);
 
   std::unique_ptr<Ui::MainForm> ui_;
   Context& cx_;
@@ -57,6 +65,7 @@ class MainForm : public QWidget, public ActivityView {
   Activation activation_;
   bool runQueued_ = false;
   bool running_ = false;
+  QPointer<QWidget> teacherAtKeyboard_;  // the message in which the teacher pressed Tab
 };
 
 }  // namespace pv

@@ -14,6 +14,7 @@
 
 #include "frontend/main_form.h"
 #include "frontend/stage_widget.h"
+#include "platform/desktop/desktop_dialogs.h"
 #include "platform/desktop/stage_presenter.h"
 #include "runtime/driver.h"
 #include "runtime/keys.h"
@@ -167,6 +168,73 @@ TEST_F(MainFormTest, HeldKeyIsOnePressDespiteAutoRepeat) {
     EXPECT_EQ(w.KeyReleased, 1);
   });
 }
+
+// A message box over the stage during a run (e.g. a picture that cannot be opened) is for the
+// teacher: the student's switches neither close it nor count, their releases still reach the
+// key handler, and once the teacher has closed it the next press counts.
+enum class TeacherCloses { ByMouse, ByEscape, ByTabThenEnter };
+
+class MessageOverTheStage : public MainFormTest, public testing::WithParamInterface<TeacherCloses> {};
+
+TEST_P(MessageOverTheStage, SwitchesDoNotCloseItAndCountAgainAfterwards) {
+  DesktopDialogs dialogs(presenter);
+  h.cx.platform.dialogs = &dialogs;
+  h.Touch("com_stop.wav");
+  RunShowing([this, &dialogs](MainForm&) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    PrepareActivityScreen(h.cx);
+    ActivityWindow& w = h.cx.win;
+    QWindow* stage = form.windowHandle();
+    QTest::keyPress(stage, Qt::Key_Space);  // the press that the activity is acting on
+    ASSERT_EQ(w.LeftPressed, 1);
+    w.LeftPressed = 0;
+
+    bool openAfterSwitches = false;
+    bool releaseSeen = false;
+    bool closedByTeacher = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      QWindow* shown = box->windowHandle();
+      QTest::keyRelease(shown, Qt::Key_Space);  // the student lets go while the message is up
+      releaseSeen = w.KeyReleased == 1;
+      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(shown, key);
+      openAfterSwitches = box->isVisible();
+      switch (GetParam()) {
+        case TeacherCloses::ByMouse: {
+          QAbstractButton* ok = box->button(QMessageBox::Ok);
+          QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+          break;
+        }
+        case TeacherCloses::ByEscape: QTest::keyClick(shown, Qt::Key_Escape); break;
+        case TeacherCloses::ByTabThenEnter:
+          QTest::keyClick(shown, Qt::Key_Tab);
+          QTest::keyClick(shown, Qt::Key_Enter);
+          break;
+      }
+      closedByTeacher = !box->isVisible();
+      if (box->isVisible()) box->done(QMessageBox::Ok);
+    });
+    dialogs.ShowMessage("Cannot open picture file aobj_ball.jpg", "");
+    EXPECT_TRUE(openAfterSwitches);
+    EXPECT_TRUE(releaseSeen);
+    EXPECT_TRUE(closedByTeacher);
+    EXPECT_EQ(w.LeftPressed, 0);
+    EXPECT_EQ(w.RightPressed, 0);
+    QTest::keyPress(stage, Qt::Key_Space);
+    EXPECT_EQ(w.LeftPressed, 1) << "the first press after the message counts";
+    QTest::keyRelease(stage, Qt::Key_Space);
+  });
+}
+
+std::string WayOutName(const testing::TestParamInfo<TeacherCloses>& info) {
+  const char* const names[] = {"ByMouse", "ByEscape", "ByTabThenEnter"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, MessageOverTheStage,
+                         testing::Values(TeacherCloses::ByMouse, TeacherCloses::ByEscape, TeacherCloses::ByTabThenEnter),
+                         WayOutName);
 
 TEST_F(MainFormTest, ButtonsCallTheirHandlers) {
   RunShowing([this](MainForm&) {
