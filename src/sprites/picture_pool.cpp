@@ -36,18 +36,32 @@ int TakePoolSlot(Context& cx, const std::string& messageWhenFull) {
   return -1;
 }
 
+namespace {
+
+constexpr Pixel kWhite = 0xFFFFFF;
+
 void ThresholdMask(Surface& mask) {
   for (int y = 0; y < mask.Height(); ++y) {
     Pixel* row = mask.Row(y);
     for (int x = 0; x < mask.Width(); ++x) {
       const Pixel p = row[x];
       const int lum = (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10;
-      row[x] = lum >= 128 ? 0xFFFFFF : 0;
+      row[x] = lum >= 128 ? kWhite : 0;
     }
   }
 }
 
-namespace {
+// Outside the shape the picture is ORed onto the stage: it must be exactly black there.
+void BlackenOutsideShape(Surface& picture, const Surface& mask) {
+  const int w = std::min(picture.Width(), mask.Width()), h = std::min(picture.Height(), mask.Height());
+  for (int y = 0; y < h; ++y) {
+    Pixel* row = picture.Row(y);
+    const Pixel* shape = mask.Row(y);
+    for (int x = 0; x < w; ++x) {
+      if (shape[x] == kWhite) row[x] = 0;
+    }
+  }
+}
 
 void ReportMissingPicture(Context& cx, const std::string& error) {
   RunState& run = cx.run;
@@ -76,6 +90,18 @@ bool LoadPictureFile(Context& cx, const std::string& path, Surface& target) {
   return true;
 }
 
+bool LoadMaskedPicture(Context& cx, const std::string& picturePath, const std::string& maskPath, Surface& picture,
+                       Surface& mask) {
+  if (!LoadPictureFile(cx, picturePath, picture) || !LoadPictureFile(cx, maskPath, mask)) {
+    picture = Surface();  // never draw half a sprite
+    mask = Surface();
+    return false;
+  }
+  ThresholdMask(mask);
+  BlackenOutsideShape(picture, mask);
+  return true;
+}
+
 namespace {
 
 void RefreshSizes(Context& cx, Sprite& s) {
@@ -98,13 +124,9 @@ bool Load(Context& cx, Sprite& s, const std::string& name, bool withMask) {
 
 bool LoadPictureIntoSlot(Context& cx, Sprite& s, const std::string& name, bool withMask) {
   if (!HasSlot(s)) return false;
-  bool ok = LoadPictureFile(cx, name + ".jpg", cx.win.PBPic[s.Slot]);
-  if (ok && withMask) {
-    Surface& mask = cx.win.PBMask[s.Slot];
-    ok = LoadPictureFile(cx, name + "_mask.jpg", mask);
-    if (ok) ThresholdMask(mask);
-  }
-  if (!ok) cx.win.PBPic[s.Slot] = Surface();  // never draw half a sprite
+  Surface& picture = cx.win.PBPic[s.Slot];
+  const bool ok = withMask ? LoadMaskedPicture(cx, name + ".jpg", name + "_mask.jpg", picture, cx.win.PBMask[s.Slot])
+                           : LoadPictureFile(cx, name + ".jpg", picture);
   RefreshSizes(cx, s);
   return ok;
 }

@@ -27,8 +27,11 @@ bool LoadPictureIntoSlot(Context& cx, Sprite& s, const std::string& name, bool w
 // Loads one picture file into `target`. On failure the target is emptied, the teacher is
 // told the file's name (once per activity) and the activity is asked to end.
 bool LoadPictureFile(Context& cx, const std::string& path, Surface& target);
-// Masks are thresholded to pure black and white, so that JPEG noise leaves no fringe.
-void ThresholdMask(Surface& mask);
+// Loads a picture and then its mask. The mask is thresholded to pure black and white and the
+// picture made black wherever the mask is white, so that the JPEG noise of neither leaves a
+// fringe around the shape. On failure both are emptied, as LoadPictureFile says.
+bool LoadMaskedPicture(Context& cx, const std::string& picturePath, const std::string& maskPath, Surface& picture,
+                       Surface& mask);
 
 void ChangeSpritePicture(Context& cx, Sprite& s, const std::string& name);
 void ReloadSpriteAtSlot(Context& cx, Sprite& s);

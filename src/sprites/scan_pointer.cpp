@@ -13,10 +13,8 @@ namespace {
 
 void LoadArrow(Context& cx, const std::string& name) {
   ActivityWindow& w = cx.win;
-  LoadPictureFile(cx, cx.InProgramFolder(name + ".jpg"), w.PBScanPointer);
-  if (LoadPictureFile(cx, cx.InProgramFolder(name + "_mask.jpg"), w.PBScanPointerMask)) {
-    ThresholdMask(w.PBScanPointerMask);
-  }
+  LoadMaskedPicture(cx, cx.InProgramFolder(name + ".jpg"), cx.InProgramFolder(name + "_mask.jpg"), w.PBScanPointer,
+                    w.PBScanPointerMask);
 }
 
 Rect PutBackSavedStage(Context& cx) {

@@ -52,14 +52,18 @@ TEST(MaskedDraw, MaskDecidesWhatIsDrawn) {
   }
 }
 
-TEST(MaskedDraw, JpegNoiseInTheMaskLeavesNoFringe) {
+TEST(MaskedDraw, JpegNoiseInTheMaskOrThePictureLeavesNoFringe) {
   SpriteStage st;
   st.PaintScenery();
   Surface noisyMask = ShapeMask(6, 5, Holed);
+  Surface noisyPicture = ShapePicture(6, 5, Holed);
   for (int y = 0; y < 5; ++y) {
-    for (int x = 0; x < 6; ++x) noisyMask.Set(x, y, noisyMask.At(x, y) ? Rgb(250, 241, 247) : Rgb(9, 3, 12));
+    for (int x = 0; x < 6; ++x) {
+      noisyMask.Set(x, y, noisyMask.At(x, y) ? Rgb(250, 241, 247) : Rgb(9, 3, 12));
+      if (!Holed(x, y)) noisyPicture.Set(x, y, Rgb(18, 7, 11));
+    }
   }
-  st.AddPicture("s", ShapePicture(6, 5, Holed), noisyMask);
+  st.AddPicture("s", noisyPicture, noisyMask);
   Sprite s;
   LoadSprite(st.cx, s, "s");
   DrawSpriteAt(st.cx, s, 3, 4);

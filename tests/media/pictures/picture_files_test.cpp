@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "picture_set.h"
+#include "sprites/picture_pool.h"
+#include "sprites/stage.h"
+#include "support/harness.h"
 
 namespace pv::test {
 namespace {
@@ -17,8 +20,8 @@ namespace {
 int Brightest(Pixel p) { return std::max({int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}); }
 bool MaskShowsStage(Pixel p) { return Brightest(p) >= 128; }
 
-// JPEG keeps a little ringing next to strong edges; anything brighter than this where the
-// stage shows through would be a visible fringe.
+// JPEG keeps a little ringing next to strong edges in the files; anything brighter than this
+// where the mask lets the stage through would mean the mask does not line up with the picture.
 constexpr int kBlackTolerance = 40;
 
 TEST(PictureFiles, ManifestListsPicturesWithMasks) {
@@ -67,6 +70,36 @@ TEST(PictureFiles, PictureIsBlackWhereTheMaskLetsTheStageThrough) {
     EXPECT_LE(worst, kBlackTolerance);
     EXPECT_GT(covered, 0) << "the mask hides nothing: the sprite would be invisible";
   }
+}
+
+TEST(PictureFiles, LoadedAsTheProgramLoadsThemNoPixelOutsideTheShapeReachesTheStage) {
+  Harness h;
+  JpegPictureFiles jpeg;
+  h.cx.platform.pictures = &jpeg;
+  constexpr Pixel kGreyStage = Rgb(128, 128, 128);
+  for (const auto& e : ReadPictureManifest()) {
+    if (e.mask.empty()) continue;
+    SCOPED_TRACE(e.picture);
+    Surface picture, mask;
+    ASSERT_TRUE(LoadMaskedPicture(h.cx, ProgramDir() + "/" + e.picture, ProgramDir() + "/" + e.mask, picture, mask));
+    Surface stage(picture.Width(), picture.Height(), kGreyStage);
+    DrawThroughMask(stage, 0, 0, mask, picture);
+    long outsideChanged = 0, inside = 0, neither = 0;
+    for (int y = 0; y < stage.Height(); ++y) {
+      for (int x = 0; x < stage.Width(); ++x) {
+        if (mask.At(x, y) == 0xFFFFFF) {
+          outsideChanged += stage.At(x, y) != kGreyStage;
+        } else {
+          ++inside;
+          neither += mask.At(x, y) != 0;
+        }
+      }
+    }
+    EXPECT_EQ(outsideChanged, 0);
+    EXPECT_EQ(neither, 0) << "a loaded mask is black or white";
+    EXPECT_GT(inside, 0);
+  }
+  EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
 TEST(PictureFiles, MasksAreHardEdged) {
