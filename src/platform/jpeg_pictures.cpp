@@ -14,7 +14,12 @@ namespace pv {
 
 namespace {
 
-void IgnoreMessage(j_common_ptr, int) {}
+// Warnings are how libjpeg reports data that is corrupt or cut short, after which it would
+// fill the rest of the picture with grey: such a file is as broken as one it cannot read.
+// Trace messages (levels 0 and up) are ignored.
+void StopOnWarning(j_common_ptr info, int level) {
+  if (level < 0) info->err->error_exit(info);
+}
 
 }  // namespace
 
@@ -23,7 +28,7 @@ std::string DecodeJpeg(const unsigned char* data, std::size_t size, Surface& out
   jpeg_decompress_struct info;
   JpegErrorManager err;
   info.err = UseJpegErrorManager(err);
-  err.base.emit_message = IgnoreMessage;
+  err.base.emit_message = StopOnWarning;
   std::vector<unsigned char> row;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&info);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <jpeglib.h>
@@ -22,8 +23,9 @@ TEST(Round16, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(Round16(c.in), c.out) << c.in;
 }
 
-// Writes a w x h JPEG of one colour with libjpeg (quality 100, no chroma subsampling).
-void WriteJpeg(const std::string& path, int w, int h, int r, int g, int b) {
+// Writes a w x h JPEG of one colour, or striped with black, with libjpeg (quality 100, no
+// chroma subsampling).
+void WriteJpeg(const std::string& path, int w, int h, int r, int g, int b, bool striped = false) {
   jpeg_compress_struct info;
   jpeg_error_mgr err;
   info.err = jpeg_std_error(&err);
@@ -45,8 +47,9 @@ void WriteJpeg(const std::string& path, int w, int h, int r, int g, int b) {
     row[3 * x + 1] = static_cast<unsigned char>(g);
     row[3 * x + 2] = static_cast<unsigned char>(b);
   }
+  std::vector<unsigned char> black(row.size(), 0);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
+    JSAMPROW rows[1] = {striped && info.next_scanline % 3 == 0 ? black.data() : row.data()};
     jpeg_write_scanlines(&info, rows, 1);
   }
   jpeg_finish_compress(&info);
@@ -81,6 +84,30 @@ TEST_F(JpegLoading, MissingOrBrokenFilesAreErrorsNamingTheFile) {
     EXPECT_NE(load.error.find(name), std::string::npos) << load.error;
     EXPECT_TRUE(load.surface.IsEmpty()) << name;
   }
+}
+
+// A file damaged inside its data, where libjpeg only warns and would hand back grey blocks.
+TEST_F(JpegLoading, DataCutShortOrCorruptIsABrokenFile) {
+  WriteJpeg(Path("whole.jpg"), 64, 64, 200, 30, 90, /*striped=*/true);
+  std::ifstream in(Path("whole.jpg"), std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t scan = whole.find("\xFF\xDA");  // start of the entropy-coded data
+  ASSERT_NE(scan, std::string::npos);
+  std::string corrupt = whole;
+  corrupt.replace(scan + (whole.size() - scan) / 2, 2, "\xFF\xD3");  // a restart marker that has no place there
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {{"half.jpg", whole.substr(0, scan + (whole.size() - scan) / 2)},
+               {"corrupt.jpg", corrupt}};
+  for (const auto& c : cases) {
+    std::ofstream(Path(c.name), std::ios::binary) << c.bytes;
+    const PictureLoad load = JpegPictureFiles().Load(Path(c.name));
+    EXPECT_FALSE(load.Ok()) << c.name;
+    EXPECT_EQ(load.error.rfind("Cannot read picture file " + Path(c.name) + ": ", 0), 0u) << load.error;
+    EXPECT_TRUE(load.surface.IsEmpty()) << c.name;
+  }
+  EXPECT_TRUE(JpegPictureFiles().Load(Path("whole.jpg")).Ok());
 }
 
 TEST_F(JpegLoading, PicturesLargerThanAStageAreRefusedBeforeDecodingLikeBrokenFiles) {
