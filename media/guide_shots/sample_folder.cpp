@@ -91,7 +91,7 @@ void WriteSampleReport(Context& cx) {
     StatisticsEnvironment environment;
     environment.localTime = [when = a.when] { return when; };
     WriteActivityStatistics(cx, environment);
-    if (!cx.run.StatisticsFailure.empty()) throw std::runtime_error(cx.run.StatisticsFailure);
+    if (!cx.run.StatisticsFailure.empty()) throw std::runtime_error(UnsavedRecordsMessage(cx.run.StatisticsFailure));
   }
   cx.run = saved;
   cx.CurrentStudent = student;

@@ -7,6 +7,7 @@
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
 #include "frontend/main_form.h"
+#include "runtime/statistics.h"
 #include "state/context.h"
 
 namespace pv {
@@ -61,8 +62,8 @@ void FrontEnd::RunEnded() {
   activities_.reset();
   selection_->ShowAndActivate();
   if (!cx_.run.StatisticsFailure.empty()) {
-    const std::string failure = std::move(cx_.run.StatisticsFailure);
-    cx_.run.StatisticsFailure.clear();
+    const std::string failure = UnsavedRecordsMessage(cx_.run.StatisticsFailure);
+    cx_.run.StatisticsFailure = {};
     if (cx_.platform.dialogs) cx_.platform.dialogs->ShowMessage(failure, kProgramTitle);
   }
 }

@@ -2,28 +2,22 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/quoting.h"
-#include "runtime/statistics_text.h"
 #include "platform/text_lines.h"
+#include "runtime/statistics_records.h"
+#include "runtime/statistics_text.h"
+#include "students/students.h"
 
 namespace pv {
 
 namespace {
 
-constexpr std::size_t kTableHeadingLines = 4;
-const char* const kStagingSuffix = ".new";
+const char* const kWorkingSuffix = ".new";
 
-struct Record {
-  std::string date;
-  std::string activity;
-  std::string duration;
-  std::string left, right, inappropriateLeft, inappropriateRight;
-};
-
-Record MakeRecord(Context& cx, const StatisticsEnvironment& environment) {
+StatisticsRecord MakeRecord(Context& cx, const StatisticsEnvironment& environment) {
   const RunState& run = cx.run;
   const double elapsed = cx.platform.clock->MonotonicSeconds() - run.ActivityStartMonotonic;
   return {DateText(environment.localTime()), run.ActivityName, DurationText(elapsed),
@@ -31,121 +25,197 @@ Record MakeRecord(Context& cx, const StatisticsEnvironment& environment) {
           CountText(run.InappropriateLeftPresses), CountText(run.InappropriateRightPresses)};
 }
 
-std::vector<std::string> ReportLines(const Record& r) {
-  return {std::string(49, '='),
-          r.date,
-          "Activity: " + r.activity,
-          "Session Time = " + r.duration,
-          "Number of Left (Step) Presses: " + r.left,
-          "Number of Right (Select) Presses: " + r.right,
-          "Number of Inappropriate Left (Step) Presses: " + r.inappropriateLeft,
-          "Number of Inappropriate Right (Select) Presses: " + r.inappropriateRight};
-}
-
-std::string Repeat(const std::string& piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
-std::vector<std::string> TableHeadingAndRow(const std::string& student, const Record& r) {
-  std::string headings;
-  for (const char* heading : {"Activity Time", "Activity Name", "Activity Duration", "Left (Step) Presses",
-                              "Right (Select) Presses", "Inappropriate Left (Step) Presses",
-                              "Inappropriate Right (Select) Presses"}) {
-    headings += outerQuote(heading) + ",";
-  }
-  std::string row;
-  for (const std::string* field : {&r.date, &r.activity, &r.duration, &r.left, &r.right, &r.inappropriateLeft,
-                                   &r.inappropriateRight}) {
-    if (!row.empty()) row += ",";
-    row += outerQuote(*field);
-  }
-  const std::string emptyRow = Repeat(" ,", 7);
-  return {student + "," + Repeat(" ,", 6), emptyRow, headings, emptyRow, row};
-}
-
 std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& rest) {
   first.insert(first.end(), rest.begin(), rest.end());
   return first;
 }
 
-// A student's name becomes a file name in the program folder; a name that would reach
-// another folder is refused.
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
+// The paths of one student's four files, all named by the one rule for students' files.
+struct StudentFiles {
+  std::string previousReport, previousRows, report, table;
 
-// One file of the new state: its new contents, or none when it must not exist. A file whose
-// old contents are known is put back when a later file cannot be put in place, so that a
-// record that fails is in neither the report nor the table.
-struct Outcome {
-  std::string path;
-  bool present = false;
-  std::string bytes;
-  const bool* existedBefore = nullptr;
-  const std::string* bytesBefore = nullptr;
+  static std::optional<StudentFiles> For(const Context& cx, const std::string& student) {
+    StudentFiles f;
+    for (auto [path, extension] : {std::pair{&f.previousReport, ".tmp"}, std::pair{&f.previousRows, ".tcv"},
+                                   std::pair{&f.report, ".sta"}, std::pair{&f.table, ".csv"}}) {
+      const std::optional<std::string> p = StudentFilePath(cx.ProgramFolder, student, extension);
+      if (!p) return std::nullopt;
+      *path = *p;
+    }
+    return f;
+  }
 };
 
-class Writer {
- public:
-  explicit Writer(FileOperations& files) : files_(files) {}
+// One file as it is on the disk.
+struct FileState {
+  bool exists = false;
+  std::string bytes;
+  friend bool operator==(const FileState&, const FileState&) = default;
+};
 
-  // Writes every new file beside the old one, then puts them in place in order; stops at the
-  // first failure and puts back what it had already replaced.
-  bool Apply(const std::vector<Outcome>& outcomes) {
-    std::vector<std::string> staged;
-    for (const Outcome& o : outcomes) {
-      if (!o.present) continue;
-      staged.push_back(o.path + kStagingSuffix);
-      if (!Check(files_.WriteDurably(staged.back(), o.bytes))) return Abandon(staged, {});
-    }
-    std::vector<const Outcome*> applied;
-    for (const Outcome& o : outcomes) {
-      if (!Check(o.present ? files_.Replace(o.path + kStagingSuffix, o.path) : files_.Remove(o.path))) {
-        return Abandon(staged, applied);
-      }
-      applied.push_back(&o);
-    }
-    return true;
-  }
+// The report and the table as they are on the disk.
+struct Pair {
+  FileState report, table;
+};
+
+// The first failure of a sequence of file operations.
+class Steps {
+ public:
+  explicit Steps(FileOperations& files) : files(files) {}
 
   bool Check(const FileStatus& status) {
     if (!status.Ok() && error_.empty()) error_ = status.error;
     return status.Ok();
   }
+  bool Read(const std::string& path, FileState& state) { return Check(files.Read(path, state.exists, state.bytes)); }
+  bool ReadPair(const StudentFiles& f, Pair& pair) { return Read(f.report, pair.report) && Read(f.table, pair.table); }
+
+  // Writes the bytes beside the file, then puts them in its place.
+  bool Put(const std::string& path, const std::string& bytes) {
+    const std::string working = path + kWorkingSuffix;
+    return Check(files.WriteDurably(working, bytes)) && Check(files.Replace(working, path));
+  }
+  bool PutBack(const std::string& path, const FileState& before) {
+    return before.exists ? Put(path, before.bytes) : Check(files.Remove(path));
+  }
 
   const std::string& Error() const { return error_; }
 
- private:
-  bool Abandon(const std::vector<std::string>& staged, const std::vector<const Outcome*>& applied) {
-    for (const Outcome* o : applied) {
-      if (!o->bytesBefore) continue;
-      const std::string staging = o->path + kStagingSuffix;
-      if (!*o->existedBefore) {
-        files_.Remove(o->path);
-      } else if (files_.WriteDurably(staging, *o->bytesBefore).Ok()) {
-        files_.Replace(staging, o->path);
-      }
-    }
-    for (const std::string& path : staged) files_.Remove(path);
-    return false;
-  }
+  FileOperations& files;
 
-  FileOperations& files_;
+ private:
   std::string error_;
 };
 
-void ReportFailure(Context& cx, const std::string& reason) {
-  const std::string message = "The record of the activity \"" + cx.run.ActivityName + "\" for " +
-                              cx.CurrentStudent + " could not be saved (" + reason +
-                              "). The earlier records are kept.";
-  std::cerr << "parvendal: " << message << std::endl;
-  if (cx.run.StatisticsFailure.empty()) cx.run.StatisticsFailure = message;
+// Working copies that a write stopped half-way left behind; every write makes its own anew.
+void RemoveWorkingCopies(FileOperations& files, const StudentFiles& f) {
+  for (const std::string* path : {&f.previousReport, &f.previousRows, &f.report, &f.table}) {
+    files.Remove(*path + kWorkingSuffix);
+  }
+}
+
+// One file of the new state: its new contents, or none when it must not exist. The report
+// and the table carry what they held before, to be put back when a later step fails.
+struct Outcome {
+  const std::string* path;
+  bool present;
+  std::string bytes;
+  const FileState* before = nullptr;
+};
+
+// Writes every new file beside the old one, then puts them in place in order. At the first
+// failure it puts back, newest first, what it may have replaced already, including the file
+// whose step failed (a step can fail after it took effect); it stops at a failure there.
+bool Apply(Steps& steps, const std::vector<Outcome>& outcomes) {
+  std::vector<std::string> working;
+  auto removeWorking = [&] {
+    for (const std::string& path : working) steps.files.Remove(path);
+  };
+  for (const Outcome& o : outcomes) {
+    if (!o.present) continue;
+    working.push_back(*o.path + kWorkingSuffix);
+    if (!steps.Check(steps.files.WriteDurably(working.back(), o.bytes))) {
+      removeWorking();
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const Outcome& o = outcomes[i];
+    if (steps.Check(o.present ? steps.files.Replace(*o.path + kWorkingSuffix, *o.path) : steps.files.Remove(*o.path))) {
+      continue;
+    }
+    for (std::size_t j = i + 1; j-- > 0;) {
+      if (outcomes[j].before && !steps.PutBack(*outcomes[j].path, *outcomes[j].before)) break;
+    }
+    removeWorking();
+    return false;
+  }
+  return true;
+}
+
+void Unsaved(Context& cx, std::vector<std::string> UnsavedRecords::* list, const std::string& reason) {
+  UnsavedRecords& unsaved = cx.run.StatisticsFailure;
+  if (unsaved.empty()) {
+    unsaved.student = cx.CurrentStudent;
+    unsaved.reason = reason;
+  }
+  (unsaved.*list).push_back(cx.run.ActivityName);
+}
+
+void Log(const Context& cx, const std::string& what, const std::string& reason) {
+  std::cerr << "parvendal: the record of the activity \"" << cx.run.ActivityName << "\" for " << cx.CurrentStudent
+            << " " << what << " (" << reason << ")." << std::endl;
+}
+
+// After a failed write the teacher is told what the files hold: the record put back out of
+// both files is not saved; one that the report kept is brought into the table by the next
+// write; one that is in both after all is saved.
+void TellFailure(Context& cx, FileOperations& files, const StudentFiles& f, const Pair& before, const Pair& after,
+                 const std::string& reason) {
+  Steps reading(files);
+  Pair now;
+  if (!reading.ReadPair(f, now)) {
+    Log(cx, "may not have been saved; the files could not be read back", reason);
+    Unsaved(cx, &UnsavedRecords::unknown, reason);
+  } else if (now.report == after.report && now.table == after.table) {
+    Log(cx, "was saved, but", reason);
+  } else if (now.report == after.report && now.table == before.table) {
+    Log(cx, "was saved in the report only", reason);
+    Unsaved(cx, &UnsavedRecords::reportOnly, reason);
+  } else if (now.report == before.report && now.table == before.table) {
+    Log(cx, "could not be saved", reason);
+    Unsaved(cx, &UnsavedRecords::notSaved, reason);
+  } else {
+    Log(cx, "may not have been saved; the files changed meanwhile", reason);
+    Unsaved(cx, &UnsavedRecords::unknown, reason);
+  }
+}
+
+std::vector<std::string> TableRows(const std::string& tableBytes) {
+  const std::vector<std::string> table = SplitLines(tableBytes);
+  return {table.begin() + static_cast<std::ptrdiff_t>(std::min(table.size(), kTableHeadingLines)), table.end()};
+}
+
+// A student's activity names, each once in the order first met, with their number of
+// records; the first few only.
+std::string Listed(const std::vector<std::string>& activities) {
+  constexpr std::size_t kNamed = 6;
+  std::vector<std::pair<std::string, int>> counted;
+  for (const std::string& activity : activities) {
+    const auto it = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return c.first == activity; });
+    if (it == counted.end()) {
+      counted.emplace_back(activity, 1);
+    } else {
+      ++it->second;
+    }
+  }
+  std::string text;
+  for (std::size_t i = 0; i < std::min(counted.size(), kNamed); ++i) {
+    if (i > 0) text += ", ";
+    text += "\"" + counted[i].first + "\"";
+    if (counted[i].second > 1) text += " (" + std::to_string(counted[i].second) + " records)";
+  }
+  if (counted.size() > kNamed) text += " and " + std::to_string(counted.size() - kNamed) + " more activities";
+  return text + ".";
 }
 
 }  // namespace
+
+std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
+  if (unsaved.empty()) return {};
+  const std::size_t records = unsaved.notSaved.size() + unsaved.reportOnly.size() + unsaved.unknown.size();
+  std::string text = records == 1 ? "One record for " + unsaved.student + " was not saved as it should be"
+                                  : std::to_string(records) + " records for " + unsaved.student +
+                                        " were not saved as they should be";
+  text += " (" + unsaved.reason + ").";
+  if (!unsaved.notSaved.empty()) text += "\n\nNot saved: " + Listed(unsaved.notSaved);
+  if (!unsaved.reportOnly.empty()) {
+    text += "\n\nIn the report, not yet in the table (the table gets them with the next record): " +
+            Listed(unsaved.reportOnly);
+  }
+  if (!unsaved.unknown.empty()) text += "\n\nPerhaps not saved (the files could not be read back): " + Listed(unsaved.unknown);
+  return text + "\n\nThe earlier records are kept.";
+}
 
 void WriteActivityStatistics(Context& cx) { WriteActivityStatistics(cx, StatisticsEnvironment{}); }
 
@@ -153,36 +223,60 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
   const std::string& student = cx.CurrentStudent;
   if (student == kTeacher) return;
   if (cx.run.LeftPresses == 0 && cx.run.RightPresses == 0) return;
-  if (!IsPlainFileName(student)) {
-    ReportFailure(cx, "the name cannot be used as a file name");
+  const std::optional<StudentFiles> f = StudentFiles::For(cx, student);
+  if (!f) {
+    const std::string reason = "the name cannot be used as a file name";
+    Log(cx, "could not be saved", reason);
+    Unsaved(cx, &UnsavedRecords::notSaved, reason);
     return;
   }
-  const Record record = MakeRecord(cx, environment);
-  const std::string base = cx.InProgramFolder(student);
-
-  Writer writer(*environment.files);
-  bool reportExists = false, tableExists = false;
-  std::string oldReportBytes, oldTableBytes;
   FileOperations& files = *environment.files;
-  if (!writer.Check(files.Read(base + ".sta", reportExists, oldReportBytes)) ||
-      !writer.Check(files.Read(base + ".csv", tableExists, oldTableBytes))) {
-    ReportFailure(cx, writer.Error());
+
+  // 1. What the files hold now.
+  Steps steps(files);
+  Pair before;
+  if (!steps.ReadPair(*f, before)) {
+    Log(cx, "could not be saved", steps.Error());
+    Unsaved(cx, &UnsavedRecords::notSaved, steps.Error());
     return;
   }
-  const std::vector<std::string> oldReport = SplitLines(oldReportBytes);
-  const std::vector<std::string> oldTable = SplitLines(oldTableBytes);
-  const std::vector<std::string> oldRows(oldTable.begin() + std::min(oldTable.size(), kTableHeadingLines),
-                                         oldTable.end());
+  RemoveWorkingCopies(files, *f);
 
+  // 2. The new files: the record in front of the report and of the table's rows, where the
+  // table first gets back any of the report's records that a stopped write kept from it.
+  const StatisticsRecord record = MakeRecord(cx, environment);
+  const std::vector<std::string> oldReport = SplitLines(before.report.bytes);
+  std::vector<std::string> oldRows = TableRows(before.table.bytes);
+  oldRows = Concatenated(RowsMissingFromTable(oldReport, oldRows), oldRows);
+  const Pair after{{true, JoinCrlfLines(Concatenated(ReportLines(record), oldReport))},
+                   {true, JoinCrlfLines(Concatenated(TableHeading(student), Concatenated({TableRow(record)}, oldRows)))}};
+
+  // 3. Written beside the old ones and put in their places: the copies of the previous
+  // files first, the report before the table.
   const std::vector<Outcome> outcomes = {
-      {base + ".tmp", reportExists, JoinCrlfLines(oldReport)},
-      {base + ".tcv", tableExists, JoinCrlfLines(oldRows)},
-      {base + ".sta", true, JoinCrlfLines(Concatenated(ReportLines(record), oldReport)), &reportExists,
-       &oldReportBytes},
-      {base + ".csv", true, JoinCrlfLines(Concatenated(TableHeadingAndRow(student, record), oldRows)),
-       &tableExists, &oldTableBytes},
+      {&f->previousReport, before.report.exists, JoinCrlfLines(oldReport)},
+      {&f->previousRows, before.table.exists, JoinCrlfLines(oldRows)},
+      {&f->report, true, after.report.bytes, &before.report},
+      {&f->table, true, after.table.bytes, &before.table},
   };
-  if (!writer.Apply(outcomes)) ReportFailure(cx, writer.Error());
+  if (!Apply(steps, outcomes)) TellFailure(cx, files, *f, before, after, steps.Error());
+}
+
+void BringTableUpToReport(Context& cx, const std::string& student, FileOperations& files) {
+  if (student == kTeacher) return;
+  const std::optional<StudentFiles> f = StudentFiles::For(cx, student);
+  if (!f) return;
+  Steps steps(files);
+  Pair now;
+  if (steps.ReadPair(*f, now)) {
+    RemoveWorkingCopies(files, *f);
+    const std::vector<std::string> rows = TableRows(now.table.bytes);
+    const std::vector<std::string> missing = RowsMissingFromTable(SplitLines(now.report.bytes), rows);
+    if (missing.empty()) return;
+    if (steps.Put(f->table, JoinCrlfLines(Concatenated(TableHeading(student), Concatenated(missing, rows))))) return;
+  }
+  std::cerr << "parvendal: the table of " << student << " could not be brought up to its report (" << steps.Error()
+            << ")." << std::endl;
 }
 
 }  // namespace pv

@@ -5,9 +5,9 @@
 //
 // Every file is written beside its old version and renamed over it once it is complete on
 // the disk, so a failure or a power cut at any moment leaves either the old or the new file,
-// never a half-written one. A record that could not be written leaves the old files as they
-// were, is written to standard error, and is kept in RunState::StatisticsFailure for the
-// teacher.
+// never a half-written one; the report is put in place before the table. A record that
+// could not be written is written to standard error and kept in RunState::StatisticsFailure
+// for the teacher, sorted by what the files hold afterwards.
 
 #include <functional>
 
@@ -27,5 +27,14 @@ struct StatisticsEnvironment {
 // the student "teacher" (exactly) or when neither switch was pressed.
 void WriteActivityStatistics(Context& cx);
 void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environment);
+
+// After a write that stopped between putting the report and the table in place, the table
+// lacks the report's newest records: they are put back into it, and the working copies left
+// behind are removed. Done for every student at start-up; every write does it too.
+void BringTableUpToReport(Context& cx, const std::string& student, FileOperations& files = SystemFileOperations());
+
+// The teacher's message about the records of a run that were not saved as they should be;
+// empty when there are none.
+std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved);
 
 }  // namespace pv

@@ -12,6 +12,17 @@ namespace pv {
 constexpr std::int16_t kTrue = -1;   // 16-bit boolean true
 constexpr std::int16_t kFalse = 0;
 
+// The records of a run that could not be saved as they should, sorted by what the student's
+// files hold afterwards (each entry an activity's name, one per record).
+struct UnsavedRecords {
+  std::string student;
+  std::string reason;                   // what went wrong first
+  std::vector<std::string> notSaved;    // in neither the report nor the table
+  std::vector<std::string> reportOnly;  // in the report; the table gets it back later
+  std::vector<std::string> unknown;     // the files could not be read back
+  bool empty() const { return notSaved.empty() && reportOnly.empty() && unknown.empty(); }
+};
+
 struct RunState {
   std::array<std::int16_t, 31> SegmentSelected{};  // 1 = segment i selected; only 1..21 used
   std::int16_t RunIterations = 1;
@@ -42,9 +53,9 @@ struct RunState {
   // The picture errors the teacher has been told of in this run, each told once.
   std::vector<std::string> PictureErrorsShown;
 
-  // Set by the statistics writer when a record could not be written; told to the teacher
+  // Filled by the statistics writer when a record could not be written; told to the teacher
   // once the run is back at the activity selection.
-  std::string StatisticsFailure;
+  UnsavedRecords StatisticsFailure;
 };
 
 }  // namespace pv

@@ -111,15 +111,8 @@ std::string TrimSpaces(const std::string& text) {
 }
 
 std::optional<std::string> StudentSettingsPath(const std::string& programFolder, const std::string& name) {
-  std::string base = TrimSpaces(name);
-  if (base.empty()) base = kTeacher;
-  if (base == "." || base == "..") return std::nullopt;
-  for (unsigned char c : base) {
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return std::nullopt;
-  }
-  const std::string file = base + ".lgn";
-  if (programFolder.empty()) return file;
-  return (std::filesystem::path(programFolder) / file).string();
+  const std::string base = TrimSpaces(name);
+  return StudentFilePath(programFolder, base.empty() ? kTeacher : base, ".lgn");
 }
 
 std::string FormatStudentSettings(const StudentSettings& settings) {

@@ -19,8 +19,8 @@ constexpr std::int32_t kMaxAnimSpeed = 999999999;
 std::string TrimSpaces(const std::string& text);
 
 // The settings file of a student: program folder, the trimmed name, ".lgn"; the empty name
-// is "teacher". No value when the name could reach outside the program folder (a path
-// separator, "." or "..", a control character).
+// is "teacher". No value when the trimmed name cannot name a student's files
+// (StudentFilePath).
 std::optional<std::string> StudentSettingsPath(const std::string& programFolder, const std::string& name);
 
 // The file's bytes: nine lines, a sign place before each value, a blank after it, CRLF.

@@ -41,7 +41,8 @@ std::vector<std::string> ListStudentNames(const Context& cx) {
     if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".lgn") != 0) continue;
     std::error_code typeError;
     if (!entry.is_regular_file(typeError)) continue;
-    names.push_back(file.substr(0, file.size() - 4));
+    std::string name = file.substr(0, file.size() - 4);
+    if (StudentFilePath(cx.ProgramFolder, name, ".lgn")) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const std::string la = Lower(a), lb = Lower(b);
@@ -61,9 +62,21 @@ std::optional<std::string> StudentNameProblem(const std::string& text) {
   return std::nullopt;
 }
 
+std::optional<std::string> StudentFilePath(const std::string& programFolder, const std::string& name,
+                                           const std::string& extension) {
+  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  for (unsigned char c : name) {
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return std::nullopt;
+  }
+  const std::string file = name + extension;
+  if (programFolder.empty()) return file;
+  return (std::filesystem::path(programFolder) / file).string();
+}
+
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension) {
+  const std::optional<std::string> path = StudentFilePath(cx.ProgramFolder, name, extension);
   std::error_code ec;
-  return std::filesystem::exists(cx.InProgramFolder(name + extension), ec);
+  return path && std::filesystem::exists(*path, ec);
 }
 
 }  // namespace pv

@@ -21,13 +21,21 @@ struct ListControl {
   void Select(const std::string& text);
 };
 
-// Names of the students, from the "*.lgn" files of the program folder, alphabetical.
+// Names of the students, from the "*.lgn" files of the program folder, alphabetical. A file
+// whose name could not name a student's files (a control character in it) is not a student.
 std::vector<std::string> ListStudentNames(const Context& cx);
 
 // The message for a name that may not become a student, or none when it may. The rules
 // also keep every name a plain file name (no separators, dots or control characters).
 std::optional<std::string> StudentNameProblem(const std::string& text);
 
+// The file of a student in the program folder: the name, unchanged, then the extension. No
+// value when the name cannot be a plain file name there (empty, "." or "..", a path
+// separator, a control character). Every file named after a student is named by this rule.
+std::optional<std::string> StudentFilePath(const std::string& programFolder, const std::string& name,
+                                           const std::string& extension);
+
+// False for a file that no student's name can give (see StudentFilePath).
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension);
 
 }  // namespace pv

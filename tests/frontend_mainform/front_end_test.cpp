@@ -82,7 +82,7 @@ TEST_F(FrontEndJourney, ARunFromTheSelectionComesBackToItAndTellsOfALostRecordOn
   pump.afterEach = [&] {
     if (frontEnd.Activities() && !quitPressed) {
       quitPressed = true;
-      h.cx.run.StatisticsFailure = "The record could not be saved.";
+      h.cx.run.StatisticsFailure = {"Ann", "the folder is read-only", {"Soccer"}, {}, {}};
       CmdQuit_Click(h.cx);
     }
   };
@@ -91,7 +91,9 @@ TEST_F(FrontEndJourney, ARunFromTheSelectionComesBackToItAndTellsOfALostRecordOn
   EXPECT_FALSE(selection->isVisible()) << "the selection gives way to the activity window";
   ASSERT_TRUE(QTest::qWaitFor([&] { return quitPressed && !frontEnd.Activities() && selection->isVisible(); }, 5000));
 
-  EXPECT_EQ(std::count(h.dialogs.messages.begin(), h.dialogs.messages.end(), "The record could not be saved."), 1);
+  EXPECT_EQ(std::count_if(h.dialogs.messages.begin(), h.dialogs.messages.end(),
+                          [](const std::string& m) { return m.find("\"Soccer\"") != std::string::npos; }),
+            1);
   EXPECT_TRUE(h.cx.run.StatisticsFailure.empty());
   EXPECT_FALSE(Find<QCheckBox>(selection, "CheckSegment_21")->isChecked()) << "the segment that ran is cleared";
   EXPECT_EQ(h.cx.run.QuitRequested, 0);

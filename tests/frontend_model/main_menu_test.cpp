@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "frontend/model/main_menu.h"
+#include "runtime/shared_routines.h"
+#include "runtime/statistics.h"
 #include "students/student_settings.h"
 #include "support/harness.h"
 
@@ -228,6 +230,28 @@ TEST_F(MenuFixture, ViewingDataOpensTheFilesThroughTheDesktop) {
   menu.ImgButSplashUG_Click(h.cx);
   EXPECT_EQ(h.shell.opened, (std::vector<std::string>{(h.folder / "Bob.sta").string(), (h.folder / "Bob.csv").string(),
                                                       (h.folder / "aobj_user_guide.htm").string()}));
+}
+
+TEST_F(MenuFixture, TheProgramsStartBringsATableLeftBehindUpToItsReport) {
+  Student("teacher", 50);
+  Student("Ben", 50);
+  h.cx.CurrentStudent = "Ben";
+  std::string tableAfterFirst;
+  for (const char* title : {"First", "Second"}) {
+    BeginActivityRecord(h.cx, title);
+    h.cx.run.LeftPresses = 1;
+    WriteActivityStatistics(h.cx);
+    if (tableAfterFirst.empty()) tableAfterFirst = h.Read("Ben.csv");
+  }
+  const std::string table = h.Read("Ben.csv");
+  // Stopped after the report of "Second" was in place, before its table was.
+  std::ofstream(h.folder / "Ben.csv", std::ios::binary) << tableAfterFirst;
+  std::ofstream(h.folder / "Ben.csv.new", std::ios::binary) << table.substr(0, 20);
+  h.cx.CurrentStudent = "teacher";
+
+  menu.Form_Activate(h.cx);
+  EXPECT_EQ(h.Read("Ben.csv"), table);
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Ben.csv.new"));
 }
 
 TEST_F(MenuFixture, PanelsFollowTheButtons) {

@@ -1,5 +1,7 @@
-// The statistics writer under failing file operations: whichever operation fails, or wherever
-// the program stops, no earlier record is lost and no file is left half-written.
+// The statistics writer under failing file operations: whichever operation fails, before or
+// after it took effect, or wherever the program stops, no earlier record is lost, no file is
+// left half-written, the report and the table agree again by the next write or start, and
+// what the teacher is told is what the files hold.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
-#include "platform/text_lines.h"
 #include "support/harness.h"
 
 namespace pv {
@@ -20,38 +21,51 @@ namespace fs = std::filesystem;
 
 struct ProgramStopped {};
 
-// The real file operations, except that the operation numbered `failAt` fails (or stops the
-// program); a write that fails has put half of its bytes into the file first.
+enum class Fault {
+  Before,  // the operation fails before it takes effect (a write leaves half its bytes)
+  After,   // the operation takes effect, then reports a failure (a sync that failed)
+  Stop,    // the program is killed in the operation, before it takes effect
+};
+
+// The real file operations, except that the operation numbered `failAt` fails as `fault`
+// says. With `onward`, every change from then on fails too (a folder that turned read-only);
+// reading still works.
 class FaultyFiles : public FileOperations {
  public:
   int failAt = -1;
-  bool stopInstead = false;
+  Fault fault = Fault::Before;
+  bool onward = false;
   int count = 0;
 
   FileStatus Read(const std::string& path, bool& exists, std::string& bytes) override {
-    if (Hit()) return Fault();
+    if (Hit(false)) return Fail([&] { return real_.Read(path, exists, bytes); });
     return real_.Read(path, exists, bytes);
   }
   FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
-    if (Hit()) {
-      std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-      return Fault();
+    if (Hit(true)) {
+      if (fault != Fault::After) std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+      return Fail([&] { return real_.WriteDurably(path, bytes); });
     }
     return real_.WriteDurably(path, bytes);
   }
   FileStatus Replace(const std::string& from, const std::string& to) override {
-    if (Hit()) return Fault();
+    if (Hit(true)) return Fail([&] { return real_.Replace(from, to); });
     return real_.Replace(from, to);
   }
   FileStatus Remove(const std::string& path) override {
-    if (Hit()) return Fault();
+    if (Hit(true)) return Fail([&] { return real_.Remove(path); });
     return real_.Remove(path);
   }
 
  private:
-  bool Hit() { return count++ == failAt; }
-  FileStatus Fault() const {
-    if (stopInstead) throw ProgramStopped{};
+  bool Hit(bool changes) {
+    const int n = count++;
+    return n == failAt || (onward && changes && failAt >= 0 && n > failAt);
+  }
+  template <typename Operation>
+  FileStatus Fail(Operation operation) {
+    if (fault == Fault::Stop) throw ProgramStopped{};
+    if (fault == Fault::After) operation();
     return {"injected failure"};
   }
   FileOperations& real_ = SystemFileOperations();
@@ -60,6 +74,9 @@ class FaultyFiles : public FileOperations {
 struct Files {
   std::string report, table;
   friend bool operator==(const Files&, const Files&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Files& f) {
+    return out << "report:\n" << f.report << "table:\n" << f.table;
+  }
 };
 
 class Student {
@@ -76,118 +93,184 @@ class Student {
     h.cx.run.RightPresses = 2;
     StatisticsEnvironment faulty = environment;
     faulty.files = &files;
+    testing::internal::CaptureStderr();
     WriteActivityStatistics(h.cx, faulty);
+    testing::internal::GetCapturedStderr();
   }
   void Play(const std::string& title) { Play(title, SystemFileOperations()); }
+  void PlayAll(const std::vector<std::string>& titles) {
+    for (const std::string& title : titles) Play(title);
+  }
   Files Now() const { return {h.Read("Ben.sta"), h.Read("Ben.csv")}; }
+  std::vector<std::string> WorkingCopies() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(h.folder)) {
+      if (entry.path().extension() == ".new") found.push_back(entry.path().filename().string());
+    }
+    return found;
+  }
 
   test::Harness h;
   StatisticsEnvironment environment;
 };
 
-// The activities named in the report, in its order; every record must be whole.
-std::vector<std::string> ReportedActivities(const std::string& report) {
-  const std::vector<std::string> lines = SplitLines(report);
-  EXPECT_EQ(lines.size() % 8, 0u) << report;
-  std::vector<std::string> names;
-  for (std::size_t i = 0; i + 2 < lines.size(); i += 8) {
-    EXPECT_EQ(lines[i], std::string(49, '='));
-    names.push_back(lines[i + 2]);
-  }
-  return names;
+// The files of a student who played the activities in this order and lost nothing.
+Files Played(const std::vector<std::string>& titles) {
+  Student s;
+  s.PlayAll(titles);
+  return s.Now();
 }
 
-std::vector<std::string> TabledActivities(const std::string& table) {
-  const std::vector<std::string> lines = SplitLines(table);
-  std::vector<std::string> names;
-  for (std::size_t i = 4; i < lines.size(); ++i) {
-    const std::size_t start = lines[i].find("\",\"") + 3;
-    names.push_back(lines[i].substr(start, lines[i].find('"', start) - start));
+// Plays "First" and "Second", then "Third" over the faulty files; a stop ends the write.
+void PlayThirdOver(Student& s, FaultyFiles& faulty) {
+  s.PlayAll({"First", "Second"});
+  try {
+    s.Play("Third", faulty);
+  } catch (const ProgramStopped&) {
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(faulty.fault, Fault::Stop);
   }
-  return names;
 }
 
-class StatisticsFaults : public ::testing::TestWithParam<bool> {};
-
-TEST_P(StatisticsFaults, EveryOperationFailingInTurnLosesNoRecord) {
-  const bool stopInstead = GetParam();
-  Student reference;
-  reference.Play("First");
-  reference.Play("Second");
-  const Files before = reference.Now();
+int OperationsOfAWrite() {
+  Student s;
   FaultyFiles counting;
-  reference.Play("Third", counting);
-  const Files after = reference.Now();
-  ASSERT_GE(counting.count, 10);  // two reads, four writes, four renames
+  PlayThirdOver(s, counting);
+  EXPECT_GE(counting.count, 10);  // two reads, four writes, four renames
+  return counting.count;
+}
 
-  for (int failAt = 0; failAt < counting.count; ++failAt) {
+struct FaultCase {
+  const char* name;
+  Fault fault;
+  bool onward;
+};
+
+class StatisticsFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(StatisticsFaults, NoRecordIsLostTheFilesAgreeAgainAndTheTeacherIsToldWhatTheyHold) {
+  const Files before = Played({"First", "Second"});
+  const Files after = Played({"First", "Second", "Third"});
+  const Files thenFourth = Played({"First", "Second", "Third", "Fourth"});
+  const Files thenFourthWithoutThird = Played({"First", "Second", "Fourth"});
+  const int operations = OperationsOfAWrite();
+
+  for (int failAt = 0; failAt < operations; ++failAt) {
     SCOPED_TRACE("operation " + std::to_string(failAt));
     Student s;
-    s.Play("First");
-    s.Play("Second");
     FaultyFiles faulty;
     faulty.failAt = failAt;
-    faulty.stopInstead = stopInstead;
-    testing::internal::CaptureStderr();
-    try {
-      s.Play("Third", faulty);
-    } catch (const ProgramStopped&) {
-      EXPECT_TRUE(stopInstead);
-    }
-    const std::string told = testing::internal::GetCapturedStderr();
+    faulty.fault = GetParam().fault;
+    faulty.onward = GetParam().onward;
+    PlayThirdOver(s, faulty);
 
     const Files now = s.Now();
-    EXPECT_TRUE(now.report == before.report || now.report == after.report) << now.report;
-    EXPECT_TRUE(now.table == before.table || now.table == after.table) << now.table;
-    if (!stopInstead) {
-      EXPECT_NE(s.h.cx.run.StatisticsFailure.find("Third"), std::string::npos);
-      EXPECT_NE(told.find("injected failure"), std::string::npos);
-      EXPECT_EQ(now, before) << "a record that failed must be in neither file";
-      for (const auto& entry : fs::directory_iterator(s.h.folder)) {
-        EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+    EXPECT_TRUE(now.report == before.report || now.report == after.report) << now;
+    EXPECT_TRUE(now.table == before.table || now.table == after.table) << now;
+    if (faulty.fault != Fault::Stop) {
+      const UnsavedRecords& told = s.h.cx.run.StatisticsFailure;
+      const std::vector<std::string> third = {"Third"};
+      if (told.empty()) {
+        EXPECT_EQ(now, after) << "nothing told: the record is saved";
+      } else if (told.notSaved == third) {
+        EXPECT_EQ(now, before) << "told it was not saved: it is in neither file";
+      } else if (told.reportOnly == third) {
+        EXPECT_EQ(now.report, after.report);
+        EXPECT_EQ(now.table, before.table);
+      } else {
+        ADD_FAILURE() << UnsavedRecordsMessage(told);
+      }
+      if (!faulty.onward) {
+        EXPECT_EQ(s.WorkingCopies(), std::vector<std::string>{});
       }
     }
 
-    // The next activity is recorded beneath everything that was there.
+    // The next activity is recorded beneath everything that was there, and the table has
+    // every record the report has.
     s.Play("Fourth");
-    const std::vector<std::string> reported = ReportedActivities(s.Now().report);
-    ASSERT_GE(reported.size(), 3u);
-    EXPECT_EQ(reported.front(), "Activity: Fourth");
-    EXPECT_EQ(reported[reported.size() - 2], "Activity: Second");
-    EXPECT_EQ(reported.back(), "Activity: First");
-    const std::vector<std::string> tabled = TabledActivities(s.Now().table);
-    ASSERT_GE(tabled.size(), 3u);
-    EXPECT_EQ(tabled.front(), "Fourth");
-    EXPECT_EQ(tabled[tabled.size() - 2], "Second");
-    EXPECT_EQ(tabled.back(), "First");
+    const Files next = s.Now();
+    if (now.report == after.report) {
+      EXPECT_EQ(next, thenFourth);
+    } else {
+      EXPECT_EQ(next, thenFourthWithoutThird);
+    }
+    EXPECT_EQ(s.WorkingCopies(), std::vector<std::string>{});
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FailOrStop, StatisticsFaults, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "ProgramStops" : "OperationFails"; });
+INSTANTIATE_TEST_SUITE_P(Faults, StatisticsFaults,
+                         ::testing::Values(FaultCase{"FailsBeforeItActs", Fault::Before, false},
+                                           FaultCase{"FailsAfterItActed", Fault::After, false},
+                                           FaultCase{"FolderTurnsReadOnly", Fault::Before, true},
+                                           FaultCase{"FolderTurnsReadOnlyAfterAnAct", Fault::After, true},
+                                           FaultCase{"ProgramStops", Fault::Stop, false}),
+                         [](const auto& info) { return info.param.name; });
 
-TEST(StatisticsFailure, IsKeptOnceForTheTeacher) {
-  Student s;
-  FaultyFiles faulty;
-  for (const char* title : {"One", "Two"}) {
-    faulty.count = 0;
-    faulty.failAt = 0;
-    testing::internal::CaptureStderr();
-    s.Play(title, faulty);
-    testing::internal::GetCapturedStderr();
+TEST(StatisticsAfterAStop, TheNextStartBringsTheTableUpToTheReport) {
+  const Files after = Played({"First", "Second", "Third"});
+  const Files before = Played({"First", "Second"});
+  const int operations = OperationsOfAWrite();
+  for (int failAt = 0; failAt < operations; ++failAt) {
+    SCOPED_TRACE("stopped at operation " + std::to_string(failAt));
+    Student s;
+    FaultyFiles faulty;
+    faulty.failAt = failAt;
+    faulty.fault = Fault::Stop;
+    PlayThirdOver(s, faulty);
+    const bool reported = s.Now().report == after.report;
+
+    BringTableUpToReport(s.h.cx, "Ben");
+    EXPECT_EQ(s.Now(), reported ? after : before);
+    EXPECT_EQ(s.WorkingCopies(), std::vector<std::string>{});
   }
-  EXPECT_NE(s.h.cx.run.StatisticsFailure.find("\"One\""), std::string::npos);
-  EXPECT_EQ(s.h.cx.run.StatisticsFailure.find("Two"), std::string::npos);
-  EXPECT_TRUE(fs::is_empty(s.h.folder));
+}
+
+TEST(StatisticsAfterAStop, ATableEditedByHandIsLeftAlone) {
+  Student s;
+  s.PlayAll({"First", "Second"});
+  const std::string report = s.h.Read("Ben.sta");
+  // A spreadsheet saved the table its own way.
+  const std::string edited = "Ben\r\n\r\nActivity Time,Activity Name\r\n\r\n5/6/24 09:41 AM,First\r\n";
+  std::ofstream(s.h.folder / "Ben.csv", std::ios::binary) << edited;
+  BringTableUpToReport(s.h.cx, "Ben");
+  EXPECT_EQ(s.Now(), (Files{report, edited}));
+}
+
+// The activities of six lost records, as in a read-only folder: every one is named.
+TEST(StatisticsFailure, EveryLostRecordIsToldAtTheEndOfTheRun) {
+  Student s;
+  FaultyFiles readOnly;
+  readOnly.failAt = 0;
+  readOnly.onward = true;
+  const std::vector<std::string> titles = {"Soccer", "Bowling", "Billiards", "Soccer", "Pinball", "Rocket"};
+  for (const std::string& title : titles) s.Play(title, readOnly);
+  EXPECT_EQ(s.h.cx.run.StatisticsFailure.notSaved, titles);
+  const std::string message = UnsavedRecordsMessage(s.h.cx.run.StatisticsFailure);
+  for (const std::string& title : titles) EXPECT_NE(message.find("\"" + title + "\""), std::string::npos) << message;
+  EXPECT_NE(message.find("6"), std::string::npos) << message;
+  EXPECT_NE(message.find("Ben"), std::string::npos) << message;
+  EXPECT_EQ(s.Now(), Files{});
+}
+
+TEST(StatisticsFailure, ManyLostRecordsAreCountedWithTheFirstFewNamed) {
+  Student s;
+  FaultyFiles readOnly;
+  readOnly.failAt = 0;
+  readOnly.onward = true;
+  for (int i = 1; i <= 40; ++i) s.Play("Activity " + std::to_string(i), readOnly);
+  const std::string message = UnsavedRecordsMessage(s.h.cx.run.StatisticsFailure);
+  EXPECT_NE(message.find("40"), std::string::npos) << message;
+  EXPECT_NE(message.find("\"Activity 1\""), std::string::npos) << message;
+  EXPECT_NE(message.find("\"Activity 2\""), std::string::npos) << message;
+  EXPECT_EQ(message.find("\"Activity 40\""), std::string::npos) << message;
+  EXPECT_LT(message.size(), 600u) << message;
 }
 
 TEST(StatisticsFailure, ANameThatWouldLeaveTheFolderIsRefused) {
   Student s;
   s.h.cx.CurrentStudent = "../Ben";
-  testing::internal::CaptureStderr();
   s.Play("One");
-  testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(s.h.cx.run.StatisticsFailure.empty());
+  EXPECT_EQ(s.h.cx.run.StatisticsFailure.notSaved, std::vector<std::string>{"One"});
   EXPECT_FALSE(fs::exists(s.h.folder.parent_path() / "Ben.sta"));
 }
 

@@ -4,8 +4,9 @@
 #include <filesystem>
 
 #include "frontend/model/speed_calibration.h"
-#include "students/student_settings.h"
+#include "runtime/statistics.h"
 #include "state/context.h"
+#include "students/student_settings.h"
 #include "timing_sound/sound.h"
 
 namespace pv {
@@ -48,6 +49,9 @@ void MainMenu::Show(SplashPanel p) {
 Activation MainMenu::Form_Activate(Context& cx) {
   std::error_code ignored;
   if (!cx.ProgramFolder.empty()) std::filesystem::current_path(cx.ProgramFolder, ignored);
+  if (MenuStartedOnce != 1) {
+    for (const std::string& student : ListStudentNames(cx)) BringTableUpToReport(cx, student);
+  }
   FillLogonList(cx);
   ReadStudentSettings(cx, cx.CurrentStudent);
   if (cx.settings.AnimSpeed < 0) RunFirstCalibration(cx);
@@ -163,11 +167,13 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     return;
   }
   std::error_code ec;
-  if (!std::filesystem::remove(cx.InProgramFolder(name + ".lgn"), ec) && ec) {
+  const std::optional<std::string> settingsFile = StudentFilePath(cx.ProgramFolder, name, ".lgn");
+  if (!settingsFile) ec = std::make_error_code(std::errc::invalid_argument);
+  if (!settingsFile || (!std::filesystem::remove(*settingsFile, ec) && ec)) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv"}) std::filesystem::remove(cx.InProgramFolder(name + extension), ec);
+  for (const char* extension : {".sta", ".csv"}) std::filesystem::remove(*StudentFilePath(cx.ProgramFolder, name, extension), ec);
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);
@@ -183,12 +189,14 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension) {
     Message(cx, "Data is not gathered for the 'teacher' logon");
     return;
   }
-  if (!StudentFileExists(cx, *selected, extension)) {
+  const std::optional<std::string> path = StudentFilePath(cx.ProgramFolder, *selected, extension);
+  std::error_code ec;
+  if (!path || !std::filesystem::exists(*path, ec)) {
     Message(cx, "Data was not collected yet for " + *selected);
     return;
   }
   // Opened with the desktop's program for the file type; no command line is ever built.
-  if (cx.platform.shell) cx.platform.shell->OpenFile(cx.InProgramFolder(*selected + extension));
+  if (cx.platform.shell) cx.platform.shell->OpenFile(*path);
 }
 
 void MainMenu::CmdViewStudentData_Click(Context& cx) { OpenStudentData(cx, ".sta"); }
