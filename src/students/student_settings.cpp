@@ -85,10 +85,36 @@ std::string Describe(int field, const std::string& detail) {
   return "line " + std::to_string(field + 1) + " (" + kFields[field].what + ") " + detail;
 }
 
-void ShowOnce(Context& cx, const std::string& path, const std::string& text) {
-  if (!cx.settingsFile.reportedFaults.insert(path + "\n" + text).second) return;
+// A line is quoted by its beginning only: a file may hold anything, a message must stay short.
+std::string Quoted(const std::string& item) {
+  constexpr std::size_t kShown = 20;
+  return item.size() <= kShown ? item : item.substr(0, kShown) + "...";
+}
+
+std::string ValueText(int field, long long value) {
+  return std::to_string(value) + (field == 0 && value < 0 ? " (speed not yet measured)" : "");
+}
+
+// What takes the place of a line that gives no usable value.
+std::string DefaultUsed(int field, long long value) {
+  if (field == 0 && value >= 0) return "the speed in use, " + std::to_string(value) + ", is kept";
+  return "the default, " + ValueText(field, value) + ", is used";
+}
+
+// What takes the place of a value out of its range.
+std::string NearestUsed(int field, long long value) {
+  if (field == 0 && value < 0) return ValueText(field, value) + " is used";
+  return "the nearest allowed value, " + std::to_string(value) + ", is used";
+}
+
+// `fault` says what is wrong, without what is used instead (the speed in use may have changed
+// since), so that the same fault of the same file is told once.
+void ShowOnce(Context& cx, const std::string& path, const std::string& fault, const std::string& text) {
+  if (!cx.settingsFile.reportedFaults.insert(path + "\n" + fault).second) return;
   if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
+
+void ShowOnce(Context& cx, const std::string& path, const std::string& text) { ShowOnce(cx, path, text, text); }
 
 void ForgetFaults(Context& cx, const std::string& path) {
   cx.settingsFile.faultyFiles.erase(path);
@@ -98,9 +124,7 @@ void ForgetFaults(Context& cx, const std::string& path) {
   }
 }
 
-const char* kKeptNote =
-    "The program goes on with default values for these settings. The file is written afresh "
-    "when this student's options are saved.";
+const char* kRewrittenNote = "The file is written afresh when this student's options are saved.";
 
 }  // namespace
 
@@ -133,14 +157,15 @@ ParsedSettings ParseStudentSettings(const std::string& text, const StudentSettin
   for (int field = 0; field < kFieldCount; ++field) {
     std::string line;
     if (!std::getline(lines, line)) {
-      parsed.problems.push_back(Describe(field, "is missing"));
+      parsed.problems.push_back({Describe(field, "is missing"), DefaultUsed(field, defaults[field])});
       continue;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string item = TrimBlanks(line);
     const std::optional<long long> number = ParseWholeNumber(item);
     if (!number) {
-      parsed.problems.push_back(Describe(field, item.empty() ? "is empty" : "holds \"" + item + "\", which is not a whole number"));
+      const std::string fault = item.empty() ? "is empty" : "holds \"" + Quoted(item) + "\", which is not a whole number";
+      parsed.problems.push_back({Describe(field, fault), DefaultUsed(field, defaults[field])});
       values[field] = defaults[field];
       continue;
     }
@@ -150,8 +175,9 @@ ParsedSettings ParseStudentSettings(const std::string& text, const StudentSettin
       // A speed below the 32-bit range is still "not yet calibrated".
       value = (field == 0 && value < 0) ? -1 : std::clamp(value, rule.low, rule.high);
       const long long shownLow = field == 0 ? 0 : rule.low;
-      parsed.problems.push_back(Describe(field, "holds " + item + ", outside " + std::to_string(shownLow) + " to " +
-                                                    std::to_string(rule.high) + "; " + std::to_string(value) + " is used"));
+      parsed.problems.push_back({Describe(field, "holds " + Quoted(item) + ", outside " + std::to_string(shownLow) + " to " +
+                                                     std::to_string(rule.high)),
+                                 NearestUsed(field, value)});
     }
     values[field] = value;
   }
@@ -181,7 +207,9 @@ void ReadStudentSettings(Context& cx, const std::string& name) {
   if (!in.is_open() || in.bad()) {
     cx.settings = fallback;
     cx.settingsFile.faultyFiles.insert(*path);
-    ShowOnce(cx, *path, "The settings file \"" + *path + "\" is missing or cannot be read.\n\n" + kKeptNote);
+    ShowOnce(cx, *path,
+             "The settings file \"" + *path + "\" is missing or cannot be read.\n\n" +
+                 "The program goes on with default values. " + kRewrittenNote);
     return;
   }
   ParsedSettings parsed = ParseStudentSettings(text.str(), fallback);
@@ -192,8 +220,12 @@ void ReadStudentSettings(Context& cx, const std::string& name) {
   }
   cx.settingsFile.faultyFiles.insert(*path);
   std::string message = "The settings file \"" + *path + "\" has faults:\n";
-  for (const std::string& problem : parsed.problems) message += "\n- " + problem;
-  ShowOnce(cx, *path, message + "\n\n" + kKeptNote);
+  std::string faults;
+  for (const SettingsProblem& problem : parsed.problems) {
+    message += "\n- " + problem.fault + ": " + problem.used;
+    faults += problem.fault + "\n";
+  }
+  ShowOnce(cx, *path, faults, message + "\n\n" + kRewrittenNote);
 }
 
 bool WriteStudentSettings(Context& cx, const std::string& name) {

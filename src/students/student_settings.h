@@ -26,13 +26,20 @@ std::optional<std::string> StudentSettingsPath(const std::string& programFolder,
 // The file's bytes: nine lines, a sign place before each value, a blank after it, CRLF.
 std::string FormatStudentSettings(const StudentSettings& settings);
 
+// One faulty field: what is wrong with its line, and what the program uses instead.
+struct SettingsProblem {
+  std::string fault;  // e.g. "line 7 (switch image prompt interval) holds 26, outside 1 to 25"
+  std::string used;   // e.g. "the nearest allowed value, 25, is used"
+};
+
 struct ParsedSettings {
   StudentSettings values;
-  std::vector<std::string> problems;  // one sentence per faulty field; empty when clean
+  std::vector<SettingsProblem> problems;  // empty when clean
 };
 
 // Reads the first nine lines (CRLF or LF). A missing or non-numeric field takes the value
-// of `fallback`; a value outside its range is clamped into it.
+// of `fallback` (its defaults; a speed of 0 or more in it is the speed in use, kept); a value
+// outside its range is brought to the nearest allowed one.
 ParsedSettings ParseStudentSettings(const std::string& text, const StudentSettings& fallback);
 
 // Values used for fields that a faulty file does not give. The speed stays the one in use

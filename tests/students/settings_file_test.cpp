@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"fraction", " 1.5 \r\n 4 \r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
                       With(777, 4, 2, 5, 6, 2, 9, 2, 20), "line 1 (animation speed)"},
         MalformedCase{"out of range", " 2000000000 \r\n 0 \r\n 3 \r\n 10 \r\n -4 \r\n 2 \r\n 26 \r\n 2 \r\n 0 \r\n",
-                      With(999999999, 1, 2, 9, 1, 2, 25, 2, 1), "outside 1 to 25; 25 is used"},
+                      With(999999999, 1, 2, 9, 1, 2, 25, 2, 1), "outside 1 to 25: the nearest allowed value, 25, is used"},
         MalformedCase{"huge negative speed", " -99999999999 \r\n 4 \r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
                       With(-1, 4, 2, 5, 6, 2, 9, 2, 20), "line 1 (animation speed)"},
         MalformedCase{"blank line", " 100 \r\n\r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
@@ -174,6 +174,80 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// Each faulty line says what is used in its place: the default where the file gives no value,
+// the nearest allowed value where it gives one out of range.
+struct FaultWordingCase {
+  const char* what;
+  int speedInUse;
+  const char* bytes;
+  std::vector<std::string> lines;  // lines of the message, in order
+};
+
+class FaultWording : public ::testing::TestWithParam<FaultWordingCase> {};
+
+TEST_P(FaultWording, DefaultsAndValuesBroughtIntoRangeAreToldApart) {
+  const FaultWordingCase& c = GetParam();
+  test::Harness h;
+  h.cx.settings.AnimSpeed = c.speedInUse;
+  WriteBytes(h.folder / "Ann.lgn", c.bytes);
+  ReadStudentSettings(h.cx, "Ann");
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  std::vector<std::string> shown;
+  std::istringstream message(h.dialogs.messages[0]);
+  for (std::string line; std::getline(message, line);) shown.push_back(line);
+  std::vector<std::string> expected = c.lines;
+  expected[0].replace(expected[0].find("FOLDER"), 6, h.folder.string());
+  EXPECT_EQ(shown, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FaultWording,
+    ::testing::Values(
+        FaultWordingCase{"mixed", 777, " 100 \r\n 0 \r\n on \r\n 5 \r\n 6 \r\n 2 \r\n 26 \r\n",
+                         {"The settings file \"FOLDER/Ann.lgn\" has faults:", "",
+                          "- line 2 (repetitions per activity) holds 0, outside 1 to 9999: the nearest allowed value, 1, is used",
+                          "- line 3 (background music) holds \"on\", which is not a whole number: the default, 1, is used",
+                          "- line 7 (switch image prompt interval) holds 26, outside 1 to 25: the nearest allowed value, 25, is used",
+                          "- line 8 (audio prompt) is missing: the default, 1, is used",
+                          "- line 9 (audio prompt interval) is missing: the default, 10, is used", "",
+                          "The file is written afresh when this student's options are saved."}},
+        FaultWordingCase{"speed", 777, "\r\n 4 \r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
+                         {"The settings file \"FOLDER/Ann.lgn\" has faults:", "",
+                          "- line 1 (animation speed) is empty: the speed in use, 777, is kept", "",
+                          "The file is written afresh when this student's options are saved."}},
+        FaultWordingCase{"speed too high", 777, " 2000000000 \r\n 4 \r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
+                         {"The settings file \"FOLDER/Ann.lgn\" has faults:", "",
+                          "- line 1 (animation speed) holds 2000000000, outside 0 to 999999999: the nearest allowed value, 999999999, is used", "",
+                          "The file is written afresh when this student's options are saved."}},
+        FaultWordingCase{"speed never measured", -1, "fast\r\n 4 \r\n 2 \r\n 5 \r\n 6 \r\n 2 \r\n 9 \r\n 2 \r\n 20 \r\n",
+                         {"The settings file \"FOLDER/Ann.lgn\" has faults:", "",
+                          "- line 1 (animation speed) holds \"fast\", which is not a whole number: the default, -1 (speed not yet measured), is used", "",
+                          "The file is written afresh when this student's options are saved."}}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name) {
+        if (c == ' ') c = '_';
+      }
+      return name;
+    });
+
+// A line of 100 KB, of letters or of digits, is named by its number and its beginning.
+TEST(SettingsFile, ALongBadLineIsQuotedByItsBeginningOnly) {
+  const std::string letters = "abcdefghij" + std::string(100'000, 'x');
+  const std::string digits = "1234567890" + std::string(100'000, '7');
+  for (const auto& [bytes, line] : {std::pair{" 100 \r\n 4 \r\n" + letters + "\r\n", "line 3 (background music)"},
+                                    std::pair{" 100 \r\n" + digits + "\r\n", "line 2 (repetitions per activity)"}}) {
+    test::Harness h;
+    WriteBytes(h.folder / "Ann.lgn", bytes);
+    ReadStudentSettings(h.cx, "Ann");
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    const std::string& message = h.dialogs.messages[0];
+    EXPECT_LT(message.size(), 1000u) << line;
+    EXPECT_NE(message.find(line), std::string::npos) << message;
+    EXPECT_NE(message.find(bytes.find('a') != std::string::npos ? "abcdefghij" : "1234567890"), std::string::npos) << message;
+  }
+}
 
 TEST(SettingsFile, UncalibratedSpeedStaysNegativeWhenTheFileGivesNone) {
   test::Harness h;
