@@ -6,7 +6,6 @@
 #include "runtime/switch_wait.h"
 #include "sprites/scan_pointer.h"
 #include "sprites/stage.h"
-#include "timing_sound/killtime.h"
 #include "timing_sound/sound.h"
 
 namespace pv {
@@ -110,9 +109,9 @@ void EndActivity(ActivityFrame& f, bool usedScanPointer) {
 
 double DelayCount(const Context& cx, double factor) { return static_cast<double>(cx.settings.AnimSpeed) * factor; }
 
-void PauseDelays(const Context& cx, int times) {
+void PauseDelays(Context& cx, int times) {
   const double count = DelayCount(cx, 1);
-  for (int i = 0; i < times; ++i) Delay(count);
+  for (int i = 0; i < times; ++i) PaceStep(cx, count);
 }
 
 void FillWholeStage(Context& cx, Pixel colour) { ShowChange(cx, cx.win.PBACK.Fill(colour)); }

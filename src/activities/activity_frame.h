@@ -96,7 +96,7 @@ void EndActivity(ActivityFrame& f, bool usedScanPointer = false);
 // The student's animation count times a factor: "delay k" of the activities.
 double DelayCount(const Context& cx, double factor);
 // A pause counted in animation delays: `times` x Delay(AnimSpeed).
-void PauseDelays(const Context& cx, int times);
+void PauseDelays(Context& cx, int times);
 // Fill the whole stage (shown at once) or the whole clean background with a colour.
 void FillWholeStage(Context& cx, Pixel colour);
 void FillWholeBackground(Context& cx, Pixel colour);

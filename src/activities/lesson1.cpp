@@ -9,6 +9,7 @@
 #include "platform/rounding.h"
 #include "runtime/switch_wait.h"
 #include "sprites/drawing.h"
+#include "sprites/stage.h"
 #include "runtime/stage.h"
 #include "sprites/switch_pictures.h"
 #include "timing_sound/killtime.h"
@@ -48,7 +49,7 @@ void GrowingCircles(Context& cx) {
       counter = 0;
     }
     Circle(cx, cx0, g.RowHalf, radius, colour);
-    Delay(DelayCount(cx, 15));
+    PaceStep(cx, DelayCount(cx, 15));
   }
 }
 
@@ -61,7 +62,7 @@ void GrowingSquares(Context& cx) {
   for (int k = 1; k <= last; ++k) {
     if (++red > 255) red = 120;
     SquareOutline(cx, g.ColHalf - k, g.RowHalf - k, g.ColHalf + k, g.RowHalf + k, Rgb(red, 0, 0));
-    Delay(DelayCount(cx, 15));
+    PaceStep(cx, DelayCount(cx, 15));
   }
 }
 
@@ -71,7 +72,7 @@ void LineFan(Context& cx) {
   PlaySoundAsync(cx, "aobj_para.wav", "DONT_LOOP");
   for (int x = 1; x <= g.ScreenWidthPx; x += 5) {
     Line(cx, x, g.ScreenHeightPx, g.ColHalf, 0, RandomColour(cx, 80));
-    Delay(DelayCount(cx, 30));
+    PaceStep(cx, DelayCount(cx, 30));
   }
 }
 
@@ -85,11 +86,11 @@ void WaterDrops(Context& cx) {
     PlaySoundAsync(cx, "aobj_water_drop.wav", "DONT_LOOP");
     for (int radius = 1; radius <= 90; ++radius) {
       Circle(cx, x, y, radius, outer);
-      Delay(DelayCount(cx, 1));
+      PaceStep(cx, DelayCount(cx, 1));
     }
     for (int radius = 1; radius <= 40; ++radius) {
       Circle(cx, x, y, radius, inner);
-      Delay(DelayCount(cx, 1));
+      PaceStep(cx, DelayCount(cx, 1));
     }
     WaitSeconds(cx, 0.3);
     StopSound(cx);
@@ -107,7 +108,7 @@ void ClosingDiamond(Context& cx) {
     const int top = Round16(middle - i / 2.0), bottom = Round16(middle + i / 2.0);
     Line(cx, i, top, i, bottom, a);
     Line(cx, g.ScreenWidthPx - i, top, g.ScreenWidthPx - i, bottom, b);
-    Delay(DelayCount(cx, 20));
+    PaceStep(cx, DelayCount(cx, 20));
   }
   StopSound(cx);
   PlaySoundSync(cx, "aobj_pop.wav", "DONT_LOOP");

@@ -52,7 +52,7 @@ class GrowingCircle {
                                                  Rgb(102, 204, 255), Rgb(255, 51, 0)};
   void Ring(int r, Pixel colour, bool paced) {
     ShowChange(cx_, cx_.win.PBACK.DrawCircle(x_, y_, r, colour));
-    if (paced) Delay(DelayCount(cx_, 15));
+    if (paced) PaceStep(cx_, DelayCount(cx_, 15));
   }
   Context& cx_;
   int x_, y_, radius_;

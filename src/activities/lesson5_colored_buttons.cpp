@@ -86,7 +86,7 @@ class ColoredButtons {
       game_.destinations.push_back({board_.Left + b.offset.left, board_.Top + b.offset.top});
     }
     game_.MarkAllUnplaced();
-    if (!WaitForFirstStep(f_)) return false;
+    if (!(first ? WaitForFirstStep(f_) : WaitForFirstStepAfterAction(f_))) return false;
     game_.FirstStep();
     return true;
   }

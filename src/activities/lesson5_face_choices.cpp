@@ -72,7 +72,9 @@ class MakeAFaceWithChoices {
     PlaySoundSync(cx_, "aobj_say_face.wav", "DONT_LOOP");
     feature_ = 1;
     d_ = DelayCount(cx_, 8);
-    if (!WaitForFirstStep(f_)) return false;
+    const bool first = !begun_;
+    begun_ = true;
+    if (!(first ? WaitForFirstStep(f_) : WaitForFirstStepAfterAction(f_))) return false;
     CountLeftPress(cx_);
     ShowPointerOnFirstChoice();
     return true;
@@ -115,7 +117,7 @@ class MakeAFaceWithChoices {
     for (int i = 1; i <= kChoices; ++i) ChangeSpritePicture(cx_, Choice(i), ChoicePicture(feature_, i));
     BringScanIndexToFirst(cx_);
     // The pointer comes back with a Step press, which is not counted.
-    if (WaitForFirstStep(f_)) ShowPointerOnFirstChoice();
+    if (WaitForFirstStepAfterAction(f_)) ShowPointerOnFirstChoice();
   }
 
   void FaceComplete() {
@@ -134,6 +136,7 @@ class MakeAFaceWithChoices {
   Sprite face_;
   int feature_ = 1;  // 1 eyes, 2 nose, 3 mouth
   double d_ = 0;
+  bool begun_ = false;
 };
 
 }  // namespace

@@ -97,7 +97,7 @@ class Basketball {
     while (ball_.Top < backboard_.Top + backboard_.Height - kNetBottom) {
       IncrementValue(ball_.Top);
       DrawSpritePair(cx_, ball_, hoopFront_);
-      Delay(DelayCount(cx_, 0.1));
+      PaceStep(cx_, DelayCount(cx_, 0.1));
     }
     ReloadSpriteAtSlot(cx_, ball_);  // spinning
     MoveDownTo(cx_, ball_, floor_ - ball_.Height, d_);

@@ -13,6 +13,7 @@
 #include "sprites/movement.h"
 #include "sprites/paths.h"
 #include "sprites/picture_pool.h"
+#include "sprites/stage.h"
 #include "timing_sound/killtime.h"
 #include "timing_sound/sound.h"
 
@@ -124,7 +125,7 @@ class RingToss {
       front.Left = ring.Left;
       front.Top = ring.Top;
       DrawSpriteTrio(cx_, ring, peg, front);
-      Delay(d_);
+      PaceStep(cx_, d_);
     }
     StopSound(cx_);
     PlaySoundSync(cx_, "aobj_ringtoss_hit.wav", "DONT_LOOP");

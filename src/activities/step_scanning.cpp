@@ -13,6 +13,11 @@ bool WaitForFirstStep(ActivityFrame& f) {
   }
 }
 
+bool WaitForFirstStepAfterAction(ActivityFrame& f) {
+  EndPress(f);
+  return WaitForFirstStep(f);
+}
+
 ActiveSwitches UsedItemsRule(bool underPointerUsed, bool othersAllUsed) {
   if (underPointerUsed) return {true, false};
   if (othersAllUsed) return {false, true};

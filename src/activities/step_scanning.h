@@ -11,6 +11,9 @@ namespace pv {
 // Only Step is active; Select presses are dropped without being counted. Returns true with
 // LeftPressed still set when Step was pressed, false when "Next" or "Activities" ended it.
 bool WaitForFirstStep(ActivityFrame& f);
+// The same wait begun inside a press handler (the pointer comes back for a new round or the
+// next feature): the presses made during the action are dropped first, as after any action.
+bool WaitForFirstStepAfterAction(ActivityFrame& f);
 
 // Switches while the items are used one by one: the item under the pointer is used: Step
 // only; it is the last one not used: Select only; otherwise both.

@@ -34,6 +34,7 @@ struct Platform {
   PictureFiles* pictures = nullptr;
   Random* random = nullptr;
   ActivityView* view = nullptr;
+  DelayWatcher* delays = nullptr;  // optional
 };
 
 }  // namespace pv

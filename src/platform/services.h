@@ -64,6 +64,14 @@ class Screen {
   virtual ScreenSize Size() = 0;
 };
 
+// Told of every animation delay of the activities before it is made; the tests watch how
+// each move is paced. The program has none.
+class DelayWatcher {
+ public:
+  virtual ~DelayWatcher() = default;
+  virtual void Delaying(double count) = 0;
+};
+
 class Random {
  public:
   virtual ~Random() = default;

@@ -30,7 +30,7 @@ Pixel FadeColour(int k) { return Rgb(102 - 3 * k, 102 - 3 * k, 255 - 8 * k); }
 
 void SweepColumn(Context& cx, int x, double delayCount) {
   ShowChange(cx, cx.win.PBACK.DrawLine(x, 0, x, cx.sprites.Grid.ScreenHeightPx, kSweepColour));
-  Delay(delayCount);
+  PaceStep(cx, delayCount);
 }
 
 void CymbalAndReward(Context& cx) {

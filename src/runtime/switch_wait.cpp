@@ -45,6 +45,7 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
   bool flashOn = false;
   if (cx.platform.presenter) cx.platform.presenter->Flush();
 
+  cx.win.WaitingForSwitch = true;
   for (;;) {
     cx.platform.events->DoEvents();
     if (WaitIsOver(cx)) break;
@@ -67,6 +68,7 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
     }
     clock.Sleep(kPollSeconds);
   }
+  cx.win.WaitingForSwitch = false;
 
   cx.run.AbortWait = kFalse;
   StopSound(cx);

@@ -31,7 +31,7 @@ void FinishAnimation(Context& cx) {
 }
 
 void PaceStep(Context& cx, double delay) {
-  ++cx.sprites.DelaysMade;
+  if (cx.platform.delays) cx.platform.delays->Delaying(delay);
   Delay(delay);
 }
 

@@ -25,7 +25,7 @@ Rect Cover(const Rect& a, const Rect& b);
 void ShowChange(Context& cx, const Rect& changed);
 // Everything presented must reach the screen now (a routine is returning or events run).
 void FinishAnimation(Context& cx);
-// The animation delay after one step or frame.
+// The animation delay after one step or frame; every delay of the activities is made here.
 void PaceStep(Context& cx, double delay);
 
 // True when the sprite holds a pool slot (a sprite whose load failed has none).

@@ -43,6 +43,8 @@ struct ActivityWindow {
   std::int16_t LeftPressed = 0;
   std::int16_t RightPressed = 0;
   std::int16_t KeyReleased = 1;
+  // True while WaitForSwitch runs: the events it lets run are the activity waiting for a press.
+  bool WaitingForSwitch = false;
 };
 
 }  // namespace pv

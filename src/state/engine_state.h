@@ -37,9 +37,6 @@ struct SpriteEngine {
   std::int16_t ScanPointerHidden = 1;
   std::int16_t ScanPointerLeft = 0;
   std::int16_t ScanPointerTop = 0;
-  // Animation delays made by the engine's moves since the program started (one per step
-  // or frame); lets a caller see how a move was paced.
-  long DelaysMade = 0;
 };
 
 }  // namespace pv

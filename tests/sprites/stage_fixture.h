@@ -62,7 +62,7 @@ struct SpriteStage {
   Sprite LoadHoled(const std::string& name, int w, int h, int tint = 0);
   // The clean background with the sprite composed at its stored position.
   Surface Expected(const Sprite& s, DrawMode mode) const;
-  long Delays() const { return cx.sprites.DelaysMade; }
+  long Delays() const { return static_cast<long>(h.delays.counts.size()); }
 };
 
 // Number of pixels that differ (0 for equal surfaces of equal size; -1 for other sizes).

@@ -1,5 +1,6 @@
 #include "support/activity_runner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,20 +11,29 @@ namespace pv::test {
 
 namespace {
 
-// Calls of DoEvents without anything drawn or played after which the runner takes the
-// activity to be waiting even without a prompt (a wait with no active switch says nothing).
-constexpr std::size_t kQuietCallsMeaningWait = 5000;
+// How long a wait runs before the runner acts: long enough for it to have prompted once.
+constexpr double kWaitBeforeActing = 0.01;
 
-const char* const kPromptSounds[] = {"aobj_switch_space_bar.wav", "aobj_switch_enter_key.wav",
-                                     "aobj_switch_any_key.wav", "aobj_switch_press_any.wav"};
+const char* const kRewards[] = {"aobj_say_good_job.wav", "aobj_say_very_good.wav", "aobj_say_excellent.wav",
+                                "aobj_say_u_did_great.wav", "aobj_say_fantastic.wav"};
 
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-bool IsPrompt(const std::string& name) {
-  for (const char* prompt : kPromptSounds) {
-    if (name == prompt) return true;
+// The spoken prompts of the wait: the switches' press sounds and the "any" prompts.
+bool IsPrompt(const std::string& name) { return name.rfind("aobj_switch_", 0) == 0; }
+
+bool IsSpokenReward(const std::string& logLine) {
+  const std::optional<std::string> path = WavPathOf(logLine);
+  if (!path || logLine.size() < 5 || logLine.compare(logLine.size() - 5, 5, " sync") != 0) return false;
+  const std::string name = FileName(*path);
+  for (const char* reward : kRewards) {
+    if (name == reward) return true;
   }
   return false;
+}
+
+bool IsSynchronousWav(const std::string& logLine) {
+  return WavPathOf(logLine) && logLine.size() >= 5 && logLine.compare(logLine.size() - 5, 5, " sync") == 0;
 }
 
 void Deliver(Harness& h, ScriptedEvent::Kind kind, int key = 0) {
@@ -57,6 +67,12 @@ ActivityRunner::ActivityRunner(Harness& h) : h_(h) {
                      "aobj_say_fantastic.wav"});
   ProvidePictures(h_, {{"aobj_switch_space_bar", 120, 40}, {"aobj_switch_enter_key", 60, 60}});
   h_.events.WhenIdle([this] { OnIdle(); });
+  h_.audio.onNote = [this](const std::string& line) {
+    if (keepStages_ && actionRunning_ && !turns_.empty() && turns_.back().action.landed.IsEmpty() &&
+        IsSpokenReward(line)) {
+      turns_.back().action.landed = h_.cx.win.PBACK;
+    }
+  };
 }
 
 ActivityRunner& ActivityRunner::Step(int times) {
@@ -84,32 +100,78 @@ ActivityRunner& ActivityRunner::Script(std::initializer_list<Act> acts) {
   return *this;
 }
 
+ActivityRunner& ActivityRunner::Script(const std::vector<Act>& acts) {
+  script_.insert(script_.end(), acts.begin(), acts.end());
+  return *this;
+}
+
 ActivityRunner& ActivityRunner::KeepStages(bool keep) {
   keepStages_ = keep;
   return *this;
 }
 
-void ActivityRunner::Run(ActivityRoutine routine) {
-  running_ = true;
-  PrepareActivityScreen(h_.cx);
-  routine(h_.cx);
-  running_ = false;
-  end_ = Snapshot(Act::Next, false);
-  endedByItself_ = nextAct_ == script_.size() &&
-                   (turns_.empty() || turns_.back().scripted);
+ActivityRunner& ActivityRunner::Paced() {
+  StudentSettings& s = h_.cx.settings;
+  s.AnimSpeed = kPacedSpeed;
+  s.VisualPromptOn = 1;
+  s.VisualPromptInterval = 0;
+  h_.clock.SetStep(0);
+  return *this;
 }
 
-bool ActivityRunner::Waiting() {
+ActivityRunner& ActivityRunner::PressDuringActions() {
+  pressDuringActions_ = true;
+  return *this;
+}
+
+void ActivityRunner::Start() {
+  running_ = true;
+  inWait_ = actionRunning_ = false;
+}
+
+void ActivityRunner::Finish() {
+  if (actionRunning_) EndAction();
+  running_ = false;
+  end_ = Snapshot(Act::Next, false);
+  end_.stage = h_.cx.win.PBACK;
+  endedByItself_ = nextAct_ == script_.size() && (turns_.empty() || turns_.back().scripted);
+}
+
+void ActivityRunner::Run(ActivityRoutine routine) {
+  Start();
+  PrepareActivityScreen(h_.cx);
+  routine(h_.cx);
+  Finish();
+}
+
+void ActivityRunner::RunActivities(std::span<const Segment> segments) {
+  quitWhenDone_ = true;
+  Start();
+  pv::RunActivities(h_.cx, segments);
+  Finish();
+}
+
+void ActivityRunner::EndAction() {
+  Action& a = turns_.back().action;
+  const std::vector<double>& delays = h_.delays.counts;
+  a.delays.assign(delays.begin() + static_cast<std::ptrdiff_t>(actionDelays_), delays.end());
   const std::vector<std::string>& log = h_.audio.log;
-  const bool changed = log.size() != lastAudioSize_ || h_.presenter.presented.size() != lastPresentedSize_;
-  lastAudioSize_ = log.size();
-  lastPresentedSize_ = h_.presenter.presented.size();
-  quietCalls_ = changed ? 0 : quietCalls_ + 1;
-  if (quietCalls_ >= kQuietCallsMeaningWait) return true;
-  for (auto it = log.rbegin(); it != log.rend(); ++it) {
-    if (const std::optional<std::string> path = WavPathOf(*it)) return IsPrompt(FileName(*path));
+  int synchronous = 0;
+  for (std::size_t i = turns_.back().audio; i < log.size(); ++i) {
+    if (IsSynchronousWav(log[i])) ++synchronous;
+    if (IsSpokenReward(log[i])) a.rewarded = true;
   }
-  return false;
+  a.pause = h_.clock.Now() - turns_.back().time - synchronous * h_.audio.syncDuration;
+  if (keepStages_ && a.landed.IsEmpty()) a.landed = h_.cx.win.PBACK;
+  actionRunning_ = false;
+}
+
+void ActivityRunner::BeginWait() {
+  if (actionRunning_) EndAction();
+  inWait_ = true;
+  waitBegan_ = h_.clock.Now();
+  waitPresented_ = h_.presenter.presented.size();
+  if (keepStages_) waitStage_ = h_.cx.win.PBACK;
 }
 
 Turn ActivityRunner::Snapshot(Act act, bool scripted) const {
@@ -117,7 +179,6 @@ Turn ActivityRunner::Snapshot(Act act, bool scripted) const {
   t.act = act;
   t.scripted = scripted;
   t.counts = CountsOf(h_.cx);
-  if (keepStages_) t.stage = h_.cx.win.PBACK;
   t.time = h_.clock.Now();
   t.audio = h_.audio.log.size();
   t.presented = h_.presenter.presented.size();
@@ -139,20 +200,30 @@ void ActivityRunner::Make(Act act) {
     case Act::Next: Deliver(h_, ScriptedEvent::Kind::ClickNext); break;
     case Act::Quit: Deliver(h_, ScriptedEvent::Kind::ClickQuit); break;
   }
+  // Delivered at the next DoEvents, which comes during or after the action.
+  if (pressDuringActions_ && (act == Act::Step || act == Act::Select)) h_.events.Presses({kKeySpace, kKeyEnter});
 }
 
 void ActivityRunner::OnIdle() {
-  if (!running_ || !Waiting()) return;
-  quietCalls_ = 0;
-  if (nextAct_ < script_.size()) {
-    const Act act = script_[nextAct_++];
-    turns_.push_back(Snapshot(act, true));
-    Make(act);
-  } else {
-    // The script is used up but the activity goes on: leave it as the teacher would.
-    turns_.push_back(Snapshot(Act::Next, false));
-    Make(Act::Next);
+  if (!running_) return;
+  if (!h_.cx.win.WaitingForSwitch) {
+    inWait_ = false;
+    return;
   }
+  if (!inWait_) BeginWait();
+  if (h_.clock.Now() - waitBegan_ < kWaitBeforeActing) return;
+  inWait_ = false;
+  const bool scripted = nextAct_ < script_.size();
+  // The script used up but the activity goes on: leave it as the teacher would.
+  const Act act = scripted ? script_[nextAct_++] : (quitWhenDone_ ? Act::Quit : Act::Next);
+  Turn t = Snapshot(act, scripted);
+  t.stage = std::move(waitStage_);
+  const std::vector<Rect>& presented = h_.presenter.presented;
+  t.prompted.assign(presented.begin() + static_cast<std::ptrdiff_t>(waitPresented_), presented.end());
+  turns_.push_back(std::move(t));
+  actionRunning_ = true;
+  actionDelays_ = h_.delays.counts.size();
+  Make(act);
 }
 
 std::vector<std::string> ActivityRunner::SoundsBetween(std::size_t from, std::size_t to) const {
@@ -179,6 +250,22 @@ std::vector<Rect> ActivityRunner::PresentedBetween(std::size_t from, std::size_t
   if (from >= all.size() || from >= to) return {};
   return {all.begin() + static_cast<std::ptrdiff_t>(from),
           all.begin() + static_cast<std::ptrdiff_t>(std::min(to, all.size()))};
+}
+
+Rect WherePictureIs(const Surface& stage, const std::string& name) {
+  const Pixel colour = PictureColour(name);
+  int left = stage.Width(), top = stage.Height(), right = -1, bottom = -1;
+  for (int y = 0; y < stage.Height(); ++y) {
+    for (int x = 0; x < stage.Width(); ++x) {
+      if (stage.At(x, y) != colour) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {left - 1, top - 1, right - left + 3, bottom - top + 3};
 }
 
 Pixel PictureColour(const std::string& name) {

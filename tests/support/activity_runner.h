@@ -1,23 +1,25 @@
 #pragma once
 // Runs one activity routine on a Harness from its prepared stage to its end, with a script
-// of presses and clicks. Each act of the script is made only while the activity waits for a
-// switch (never during an animation, where it would be dropped), and the runner notes what
-// the stage, the counters and the fakes' logs looked like at that moment, so a test can
-// compare one turn with the next.
+// of presses and clicks. Each act of the script is made while the activity waits for a
+// switch (WaitForSwitch is running), once the wait has prompted; the runner notes what the
+// stage, the counters and the fakes' logs looked like then, and what the action that the
+// act started did, so a test can compare one turn with the next.
 //
-// The runner knows that the activity waits because the wait's spoken prompt is the last
-// sound played: it sets the audio prompt to repeat at once (AudioPromptInterval 0) and turns
-// the flashing pictures off, so the stage shows only what the activity drew. The switch
-// pictures are the keyboard keys (choice 9).
+// By default the student's speed is 0 and the switch pictures do not flash, so a stage
+// seen by a turn shows only what the activity drew. Paced() gives the student a speed, lets
+// the switch pictures flash and stops the clock from moving when it is only read, so that a
+// test can see each move's delays, where the pictures stand and how long each pause is.
+// The switch pictures are the keyboard keys (choice 9), the prompts repeat at once.
 
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "activities/segment_table.h"
 #include "platform/surface.h"
+#include "runtime/segment.h"
 #include "support/harness.h"
 
 namespace pv::test {
@@ -31,18 +33,34 @@ struct PressCounts {
 PressCounts CountsOf(const Context& cx);
 void PrintTo(const PressCounts& c, std::ostream* os);
 
+// What happened from an act to the next wait (or to the end of the run).
+struct Action {
+  std::vector<double> delays;  // the count of every animation delay, in order
+  // Seconds that passed on the clock, less the time the synchronous sounds took.
+  double pause = 0;
+  bool rewarded = false;  // a spoken reward was played to its end
+  // With KeepStages: the stage when the first reward began, or else when the next wait began
+  // (an item placed by the action has landed and nothing has been cleared yet).
+  Surface landed;
+};
+
 // The moment the activity was waiting and the runner made an act.
 struct Turn {
   Act act = Act::Step;
   bool scripted = true;  // false: the script was used up and the runner pressed "Next"
   PressCounts counts;    // before the act
-  Surface stage;         // PBACK before the act (only with KeepStages)
+  Surface stage;         // PBACK when the wait began (only with KeepStages)
+  std::vector<Rect> prompted;  // rectangles presented during the wait: the switch pictures
   double time = 0;       // monotonic time on the fake clock
   std::size_t audio = 0, presented = 0, pictures = 0, messages = 0;  // sizes of the fakes' logs
+  Action action;         // what the act set off
 };
 
 class ActivityRunner {
  public:
+  // The student's speed in paced runs.
+  static constexpr int kPacedSpeed = 20;
+
   explicit ActivityRunner(Harness& h);
   ActivityRunner(const ActivityRunner&) = delete;
   ActivityRunner& operator=(const ActivityRunner&) = delete;
@@ -52,10 +70,17 @@ class ActivityRunner {
   ActivityRunner& Next();
   ActivityRunner& Quit();
   ActivityRunner& Script(std::initializer_list<Act> acts);
+  ActivityRunner& Script(const std::vector<Act>& acts);
   ActivityRunner& KeepStages(bool keep = true);
+  ActivityRunner& Paced();
+  // After every Step or Select, both switches are pressed again while the action runs.
+  ActivityRunner& PressDuringActions();
 
   // PrepareActivityScreen, then the routine until it returns.
   void Run(ActivityRoutine routine);
+  // The driver over these segments; when the script is used up the runner presses
+  // "Activities" instead of "Next".
+  void RunActivities(std::span<const Segment> segments);
 
   const std::vector<Turn>& Turns() const { return turns_; }
   // The state after turn i: the next turn, or the end of the run.
@@ -74,8 +99,11 @@ class ActivityRunner {
   std::vector<Rect> PresentedBetween(std::size_t from, std::size_t to) const;
 
  private:
+  void Start();
+  void Finish();
   void OnIdle();
-  bool Waiting();
+  void BeginWait();
+  void EndAction();
   Turn Snapshot(Act act, bool scripted) const;
   void Make(Act act);
 
@@ -83,12 +111,19 @@ class ActivityRunner {
   std::vector<Act> script_;
   std::size_t nextAct_ = 0;
   bool keepStages_ = false;
+  bool pressDuringActions_ = false;
+  bool quitWhenDone_ = false;
   bool running_ = false;
   bool endedByItself_ = false;
   std::vector<Turn> turns_;
   Turn end_;
-  std::size_t quietCalls_ = 0;
-  std::size_t lastAudioSize_ = 0, lastPresentedSize_ = 0;
+  // The wait in progress, and the action in progress (the last turn's).
+  bool inWait_ = false;
+  double waitBegan_ = 0;
+  Surface waitStage_;
+  std::size_t waitPresented_ = 0;
+  bool actionRunning_ = false;
+  std::size_t actionDelays_ = 0;
 };
 
 // In-memory pictures for the fakes: for each name, NAME.jpg (a coloured shape on black, one
@@ -104,6 +139,9 @@ void ProvidePictures(Harness& h, std::initializer_list<PictureSpec> pictures);
 void ProvidePictures(Harness& h, const std::vector<PictureSpec>& pictures);
 // The colour of the shape of a picture given by ProvidePictures.
 Pixel PictureColour(const std::string& name);
+// The rectangle, border included, around everything of a picture given by ProvidePictures
+// that a stage shows; an empty rectangle when none of it is to be seen.
+Rect WherePictureIs(const Surface& stage, const std::string& name);
 
 // Files of one byte standing in for sounds, so that the sound routines find them.
 void ProvideSounds(Harness& h, std::initializer_list<std::string> names);

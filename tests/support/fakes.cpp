@@ -27,6 +27,14 @@ FakeEventPump& FakeEventPump::Add(std::vector<ScriptedEvent> events) {
 FakeEventPump& FakeEventPump::Press(int key) {
   return Add({{ScriptedEvent::Kind::KeyDown, key, {}}, {ScriptedEvent::Kind::KeyUp, key, {}}});
 }
+FakeEventPump& FakeEventPump::Presses(std::initializer_list<int> keys) {
+  std::vector<ScriptedEvent> events;
+  for (int key : keys) {
+    events.push_back({ScriptedEvent::Kind::KeyDown, key, {}});
+    events.push_back({ScriptedEvent::Kind::KeyUp, key, {}});
+  }
+  return Add(std::move(events));
+}
 FakeEventPump& FakeEventPump::KeyDown(int key) { return Add({{ScriptedEvent::Kind::KeyDown, key, {}}}); }
 FakeEventPump& FakeEventPump::KeyUp(int key) { return Add({{ScriptedEvent::Kind::KeyUp, key, {}}}); }
 FakeEventPump& FakeEventPump::ClickNext() { return Add({{ScriptedEvent::Kind::ClickNext, 0, {}}}); }
@@ -120,6 +128,7 @@ void FakeAudio::Note(std::string line) {
   times.resize(log.size());  // a test may have cleared the log alone
   log.push_back(std::move(line));
   times.push_back(clock_ ? clock_->Now() : 0.0);
+  if (onNote) onNote(log.back());
 }
 
 std::optional<double> FakeAudio::TimeOfFirst(const std::string& name) const {

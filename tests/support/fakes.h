@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,6 +50,7 @@ class FakeEventPump : public EventPump {
   std::function<void(const ScriptedEvent&)> deliver;
 
   FakeEventPump& Press(int key);    // key-down and key-up in one batch
+  FakeEventPump& Presses(std::initializer_list<int> keys);  // each key down and up, all in one batch
   FakeEventPump& KeyDown(int key);
   FakeEventPump& KeyUp(int key);
   FakeEventPump& ClickNext();
@@ -134,6 +136,7 @@ class FakeAudio : public Audio {
 
   std::vector<std::string> log;
   std::vector<double> times;  // the fake clock's monotonic time of each line of the log
+  std::function<void(const std::string& line)> onNote;  // called with each line as it is logged
   std::vector<std::string> WavsPlayed() const;  // paths of every WAV, in order
   // When the first WAV whose file name is `name` started, on the fake clock.
   std::optional<double> TimeOfFirst(const std::string& name) const;
@@ -161,6 +164,13 @@ class FakePictures : public PictureFiles {
   // When set, any path not in `files` loads this picture.
   std::optional<Surface> anyOther;
   std::vector<std::string> loaded;
+};
+
+// The count of every animation delay, in order.
+class FakeDelays : public DelayWatcher {
+ public:
+  void Delaying(double count) override { counts.push_back(count); }
+  std::vector<double> counts;
 };
 
 class FakeView : public ActivityView {

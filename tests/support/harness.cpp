@@ -10,7 +10,7 @@
 namespace pv::test {
 
 Harness::Harness() {
-  cx.platform = {&clock, &events, &presenter, &dialogs, &shell, &screen, &audio, &pictures, &random, &view};
+  cx.platform = {&clock, &events, &presenter, &dialogs, &shell, &screen, &audio, &pictures, &random, &view, &delays};
   std::random_device rd;
   folder = std::filesystem::temp_directory_path() / ("pv-test-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(folder);

@@ -26,6 +26,7 @@ struct Harness {
   FakePictures pictures;
   FakeRandom random;
   FakeView view;
+  FakeDelays delays;
   Context cx;
 
   // A fresh temporary folder, used as program and working folder; removed afterwards.

@@ -27,17 +27,6 @@ struct RunCase {
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
-std::vector<Act> Repeat(std::initializer_list<Act> acts, int times) {
-  std::vector<Act> all;
-  for (int i = 0; i < times; ++i) all.insert(all.end(), acts);
-  return all;
-}
-
-std::vector<Act> Then(std::vector<Act> a, const std::vector<Act>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 class ActivityRunsToItsEnd : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(ActivityRunsToItsEnd, RecordMatchesThePresses) {
