@@ -15,8 +15,6 @@ namespace pv {
 
 namespace {
 
-const char* const kWorkingSuffix = ".new";
-
 StatisticsRecord MakeRecord(Context& cx, const StatisticsEnvironment& environment) {
   const RunState& run = cx.run;
   const double elapsed = cx.platform.clock->MonotonicSeconds() - run.ActivityStartMonotonic;
@@ -72,7 +70,7 @@ class Steps {
 
   // Writes the bytes beside the file, then puts them in its place.
   bool Put(const std::string& path, const std::string& bytes) {
-    const std::string working = path + kWorkingSuffix;
+    const std::string working = WorkingCopyPath(path);
     return Check(files.WriteDurably(working, bytes)) && Check(files.Replace(working, path));
   }
   bool PutBack(const std::string& path, const FileState& before) {
@@ -90,7 +88,7 @@ class Steps {
 // Working copies that a write stopped half-way left behind; every write makes its own anew.
 void RemoveWorkingCopies(FileOperations& files, const StudentFiles& f) {
   for (const std::string* path : {&f.previousReport, &f.previousRows, &f.report, &f.table}) {
-    files.Remove(*path + kWorkingSuffix);
+    files.Remove(WorkingCopyPath(*path));
   }
 }
 
@@ -113,7 +111,7 @@ bool Apply(Steps& steps, const std::vector<Outcome>& outcomes) {
   };
   for (const Outcome& o : outcomes) {
     if (!o.present) continue;
-    working.push_back(*o.path + kWorkingSuffix);
+    working.push_back(WorkingCopyPath(*o.path));
     if (!steps.Check(steps.files.WriteDurably(working.back(), o.bytes))) {
       removeWorking();
       return false;
@@ -121,7 +119,7 @@ bool Apply(Steps& steps, const std::vector<Outcome>& outcomes) {
   }
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     const Outcome& o = outcomes[i];
-    if (steps.Check(o.present ? steps.files.Replace(*o.path + kWorkingSuffix, *o.path) : steps.files.Remove(*o.path))) {
+    if (steps.Check(o.present ? steps.files.Replace(WorkingCopyPath(*o.path), *o.path) : steps.files.Remove(*o.path))) {
       continue;
     }
     for (std::size_t j = i + 1; j-- > 0;) {

@@ -241,7 +241,7 @@ bool WriteStudentSettings(Context& cx, const std::string& name) {
   // Written beside the old file, on the disk, then put in its place: a crash at any moment
   // leaves the old settings or the new ones, never an empty file.
   FileOperations& files = SystemFileOperations();
-  const std::string working = *path + ".new";
+  const std::string working = WorkingCopyPath(*path);
   if (!files.WriteDurably(working, FormatStudentSettings(cx.settings)).Ok() || !files.Replace(working, *path).Ok()) {
     files.Remove(working);
     return fail(*path);

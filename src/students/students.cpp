@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 
 #include "state/context.h"
 
@@ -71,6 +72,17 @@ std::optional<std::string> StudentFilePath(const std::string& programFolder, con
   const std::string file = name + extension;
   if (programFolder.empty()) return file;
   return (std::filesystem::path(programFolder) / file).string();
+}
+
+std::string WorkingCopyPath(const std::string& path) { return path + ".new"; }
+
+std::size_t LongestStudentName(const std::string& programFolder) {
+  const long limit = pathconf(programFolder.empty() ? "." : programFolder.c_str(), _PC_NAME_MAX);
+  const std::size_t longestFile = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+  // A student's files are its name and a four-letter extension (.lgn, .sta, .csv, .tmp,
+  // .tcv); the longest of them is the working copy of one.
+  const std::size_t longestEnding = WorkingCopyPath(".lgn").size();
+  return longestFile > longestEnding ? longestFile - longestEnding : 0;
 }
 
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension) {

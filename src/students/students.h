@@ -1,6 +1,7 @@
 #pragma once
 // The students known to the program: the ".lgn" files of the program folder.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,13 @@ std::optional<std::string> StudentNameProblem(const std::string& text);
 // separator, a control character). Every file named after a student is named by this rule.
 std::optional<std::string> StudentFilePath(const std::string& programFolder, const std::string& name,
                                            const std::string& extension);
+
+// Where a new version of a student's file is written before it takes the file's place.
+std::string WorkingCopyPath(const std::string& path);
+
+// The longest name a new student may have: every file named after it, working copies
+// included, must fit the limit of the program folder's file system on a file name.
+std::size_t LongestStudentName(const std::string& programFolder);
 
 // False for a file that no student's name can give (see StudentFilePath).
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension);

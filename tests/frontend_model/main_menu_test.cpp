@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "frontend/model/main_menu.h"
 #include "runtime/shared_routines.h"
@@ -150,6 +151,38 @@ TEST_F(MenuFixture, NameRules) {
     }
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.folder), {}), 4);  // teacher, O'Neil, two sounds
+}
+
+// A new name must leave room for every file named after the student: the settings, the report
+// and the table, and the working copies they are written through. With the usual limit of 255
+// bytes a file name, names of up to 247 characters are taken.
+TEST_F(MenuFixture, ANameTooLongForTheStudentsFilesIsRefusedWithTheLimit) {
+  if (pathconf(h.folder.c_str(), _PC_NAME_MAX) != 255) GTEST_SKIP() << "the test folder's file system has another limit";
+  Student("teacher", 50);
+  menu.Form_Activate(h.cx);
+  for (const std::size_t length : {247, 248, 251, 252}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'a');
+    h.dialogs.messages.clear();
+    menu.TextAddLogon = name;
+    menu.CmdButAddLogon_Click(h.cx);
+    if (length <= 247) {
+      EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{});
+      EXPECT_EQ(h.cx.CurrentStudent, name);
+      EXPECT_TRUE(WriteStudentSettings(h.cx, name));  // the options are saved again
+      BeginActivityRecord(h.cx, "Soccer");
+      h.cx.run.LeftPresses = 3;
+      WriteActivityStatistics(h.cx);
+      EXPECT_EQ(h.cx.run.StatisticsFailure.notSaved, std::vector<std::string>{});
+      EXPECT_TRUE(std::filesystem::exists(h.folder / (name + ".sta")));
+      EXPECT_TRUE(std::filesystem::exists(h.folder / (name + ".csv")));
+    } else {
+      EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{"A valid entry can be at most 247 characters long"});
+      EXPECT_EQ(menu.TextAddLogon, name);
+      std::error_code tooLong;
+      EXPECT_FALSE(std::filesystem::exists(h.folder / (name + ".lgn"), tooLong));
+    }
+  }
 }
 
 TEST_F(MenuFixture, AnExistingNameIsRefusedAndNothingIsWritten) {

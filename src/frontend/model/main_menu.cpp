@@ -135,6 +135,10 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
     Message(cx, *problem);
     return;
   }
+  if (const std::size_t longest = LongestStudentName(cx.ProgramFolder); TextAddLogon.size() > longest) {
+    Message(cx, "A valid entry can be at most " + std::to_string(longest) + " characters long");
+    return;
+  }
   if (StudentFileExists(cx, TextAddLogon, ".lgn")) {
     Message(cx, "A student by this name exists already, please enter a new name");
     return;
