@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "activities/segment_table.h"
 #include "platform/desktop/stage_presenter.h"
@@ -65,6 +66,11 @@ MainForm::MainForm(Context& cx, StagePresenter& presenter, std::function<void()>
       activation_(activation ? std::move(activation) : Activation([](Context& c) { RunActivities(c, SegmentTable()); })) {
   ui_->setupUi(this);
   ui_->PBACK->SetSurface(&cx_.win.PBACK);
+  // No pointer over the games; over the buttons and in the other windows it is there.
+  ui_->PBACK->setCursor(Qt::BlankCursor);
+  exposureWait_.setSingleShot(true);
+  exposureWait_.setInterval(1000);
+  connect(&exposureWait_, &QTimer::timeout, this, &MainForm::QueueRun);
   connect(ui_->CmdNext, &QPushButton::clicked, this, [this] { CmdNext_Click(cx_); });
   connect(ui_->CmdQuit, &QPushButton::clicked, this, [this] { CmdQuit_Click(cx_); });
   // Key preview: the window sees every key before whichever control has the focus.
@@ -105,6 +111,10 @@ void MainForm::ControlsChanged() {
 void MainForm::FocusStage() { ui_->PBACK->setFocus(Qt::OtherFocusReason); }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == static_cast<QObject*>(windowHandle())) {
+    if (showing_ && windowHandle()->isExposed()) QueueRun();
+    return false;
+  }
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
   if (!isKey || !watched->isWidgetType()) return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
@@ -134,12 +144,26 @@ bool MainForm::KeepSwitchesFromMessage(QWidget* message, const QKeyEvent* key) {
 
 void MainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (event->spontaneous() || runQueued_ || running_) return;
-  runQueued_ = true;
+  if (event->spontaneous() || showing_) return;
+  showing_ = true;
   cx_.platform.view = this;
   presenter_.SetTarget(ui_->PBACK);
-  // Started from the event loop, after the show has completed; window activation events
-  // (a message box closing, focus coming back) never start another run.
+  // What is drawn before the window is on the screen is never seen (the first set-up would
+  // play to a black screen), so the run waits until the window has been exposed and
+  // painted, or for a second should the window system never say so.
+  if (windowHandle() && windowHandle()->isExposed()) {
+    QueueRun();
+  } else {
+    exposureWait_.start();
+  }
+}
+
+void MainForm::QueueRun() {
+  exposureWait_.stop();
+  if (runQueued_) return;
+  runQueued_ = true;
+  // Started from the event loop, after the exposure has been painted; window activation
+  // events (a message box closing, focus coming back) never start another run.
   QMetaObject::invokeMethod(this, &MainForm::RunOnce, Qt::QueuedConnection);
 }
 
@@ -153,7 +177,7 @@ void MainForm::RunOnce() {
   Detach();
   if (onRunEnded_) onRunEnded_();
   close();
-  runQueued_ = false;
+  showing_ = runQueued_ = false;
 }
 
 void MainForm::Detach() {

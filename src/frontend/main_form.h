@@ -4,6 +4,7 @@
 // selection window and this window closes.
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ class MainForm : public QWidget, public ActivityView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void QueueRun();
   void RunOnce();
   void Detach();
   // A message shown over the stage during a run is for the teacher: the student's switches
@@ -63,6 +65,8 @@ class MainForm : public QWidget, public ActivityView {
   StagePresenter& presenter_;
   std::function<void()> onRunEnded_;
   Activation activation_;
+  QTimer exposureWait_;  // the longest the run waits for the window to reach the screen
+  bool showing_ = false;  // shown, and the run not yet over
   bool runQueued_ = false;
   bool running_ = false;
   QPointer<QWidget> teacherAtKeyboard_;  // the message in which the teacher pressed Tab

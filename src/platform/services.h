@@ -35,6 +35,9 @@ class Presenter {
   virtual void Present(const Rect& changed) = 0;
   // Everything presented so far must now be on the screen (called before any wait).
   virtual void Flush() = 0;
+  // Seconds from one refresh of the display to the next: a picture replaced sooner may
+  // never be seen.
+  virtual double RefreshSeconds() = 0;
 };
 
 class Dialogs {

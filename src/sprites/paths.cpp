@@ -126,7 +126,7 @@ void Slide(Context& cx, Sprite& s, double delay, const std::string& direction, D
 
 void ShowFrame(Context& cx, Sprite& s, const std::string& baseName, int k, double delay) {
   ChangeSpritePictureOpaque(cx, s, baseName + "_" + std::to_string(k));
-  PaceStep(cx, delay);
+  PaceFrame(cx, delay);
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ void PaceStep(Context& cx, double delay) {
   Delay(delay);
 }
 
+void PaceFrame(Context& cx, double delay) {
+  FinishAnimation(cx);
+  PaceStep(cx, delay);
+  if (cx.platform.presenter) WaitSeconds(cx, cx.platform.presenter->RefreshSeconds());
+}
+
 bool HasSlot(const Sprite& s) { return s.Slot >= 0 && s.Slot < kPoolSize; }
 
 Rect DrawSpritePart(Context& cx, Surface& dst, const Sprite& s, int x, int y, int sx, int sy, int w, int h,

@@ -27,6 +27,10 @@ void ShowChange(Context& cx, const Rect& changed);
 void FinishAnimation(Context& cx);
 // The animation delay after one step or frame; every delay of the activities is made here.
 void PaceStep(Context& cx, double delay);
+// After a picture replaced another in place (a frame of a series): the new picture reaches
+// the screen now, the animation delay runs, and then the clock holds it for one display
+// refresh, so that the viewer sees every frame however short the delay.
+void PaceFrame(Context& cx, double delay);
 
 // True when the sprite holds a pool slot (a sprite whose load failed has none).
 bool HasSlot(const Sprite& s);

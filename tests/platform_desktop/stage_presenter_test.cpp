@@ -55,7 +55,7 @@ TEST_F(StagePresenterTest, ChangeWithinAFrameIsHeldUntilFlush) {
 TEST_F(StagePresenterTest, FirstChangeAfterAFrameIsShownAtOnce) {
   presenter.Flush();
   presenter.Present({0, 0, 1, 1});
-  clock.Advance(StagePresenter::kFrameSeconds);
+  clock.Advance(presenter.RefreshSeconds());
   PresentRedBlock();
   EXPECT_EQ(Shown(stage, 120, 120), kRed);
 }

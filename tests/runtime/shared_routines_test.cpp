@@ -123,6 +123,7 @@ class FadeRecorder : public Presenter {
     if (r.w > 1) colours.push_back(stage_.At(r.x, r.y));
   }
   void Flush() override {}
+  double RefreshSeconds() override { return 1.0 / 60.0; }
   std::vector<Pixel> colours;
 
  private:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sprites/drawing.h"
+#include "sprites/movement.h"
 #include "sprites/picture_pool.h"
 #include "stage_fixture.h"
 
@@ -263,6 +264,54 @@ TEST(PlayFrames, ForwardFromTwoAndBackwardDownToOne) {
   PlayFramesForward(st.cx, s, "door", 0, 1);
   PlayFramesBackward(st.cx, s, "door", 0, 0);
   EXPECT_EQ(st.Delays(), 7);
+}
+
+// A frame series on a display that refreshes every 20 ms: each frame is handed to the
+// screen before the next one is drawn, and the next comes no sooner than a refresh later.
+// A move has no such hold: the clock is not even read.
+TEST(PlayFrames, EveryFrameIsShownForARefreshWhileMovesTakeOnlyTheirDelay) {
+  SpriteStage st;
+  st.mirror.refreshSeconds = 0.02;
+  for (int k = 1; k <= 4; ++k) st.AddPicture("door_" + std::to_string(k), Surface(6, 5, Rgb(k, k, k)), Surface(6, 5));
+  Sprite s;
+  LoadSprite(st.cx, s, "door_1");
+  DrawSpriteAt(st.cx, s, 10, 3);
+  struct Event {
+    bool flush;
+    Pixel shown;
+    double time;
+  };
+  std::vector<Event> log;
+  const auto note = [&](bool flush) { log.push_back({flush, st.mirror.screen.At(s.Left, s.Top), st.h.clock.Now()}); };
+  st.mirror.onPresent = [&] { note(false); };
+  st.mirror.onFlush = [&] { note(true); };
+
+  PlayFramesForward(st.cx, s, "door", 0, 4);
+  PlayFramesBackward(st.cx, s, "door", 0, 4);
+
+  // The first present of each new frame, and whether a flush showed it before the next.
+  std::vector<Pixel> frames;
+  std::vector<double> times;
+  std::vector<bool> flushed;
+  for (const Event& e : log) {
+    if (!e.flush && (frames.empty() || e.shown != frames.back())) {
+      frames.push_back(e.shown);
+      times.push_back(e.time);
+      flushed.push_back(false);
+    } else if (e.flush && !frames.empty() && e.shown == frames.back()) {
+      flushed.back() = true;
+    }
+  }
+  EXPECT_EQ(frames, (std::vector<Pixel>{Rgb(2, 2, 2), Rgb(3, 3, 3), Rgb(4, 4, 4), Rgb(3, 3, 3), Rgb(2, 2, 2),
+                                        Rgb(1, 1, 1)}));
+  EXPECT_EQ(flushed, std::vector<bool>(frames.size(), true));
+  for (std::size_t i = 1; i < times.size(); ++i) EXPECT_GT(times[i] - times[i - 1], 0.02) << "frame " << i;
+  EXPECT_GT(st.h.clock.Now() - times.back(), 0.02) << "the last frame is held too";
+
+  const double beforeMoves = st.h.clock.Now();
+  StepRight(st.cx, s, 5, 0);
+  MoveLeftTo(st.cx, s, 10, 0);
+  EXPECT_EQ(st.h.clock.Now(), beforeMoves);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ void ScreenMirror::Present(const Rect& changed) {
     for (int x = changed.x; x < changed.x + changed.w; ++x) screen.Set(x, y, stage_.At(x, y));
   }
   if (keepFrames) frames.push_back(stage_);
+  if (onPresent) onPresent();
 }
 
 Surface ShapePicture(int w, int h, const Shape& inside, int tint) {

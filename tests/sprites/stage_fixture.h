@@ -20,7 +20,11 @@ class ScreenMirror : public Presenter {
  public:
   explicit ScreenMirror(const Surface& stage) : stage_(stage) {}
   void Present(const Rect& changed) override;
-  void Flush() override { ++flushes; }
+  void Flush() override {
+    ++flushes;
+    if (onFlush) onFlush();
+  }
+  double RefreshSeconds() override { return refreshSeconds; }
   void Sync() { screen = stage_; }
 
   Surface screen;
@@ -28,6 +32,9 @@ class ScreenMirror : public Presenter {
   bool keepFrames = false;
   std::vector<Surface> frames;
   int flushes = 0;
+  double refreshSeconds = 1.0 / 60.0;
+  std::function<void()> onPresent;  // after the change has been copied to `screen`
+  std::function<void()> onFlush;
 
  private:
   const Surface& stage_;

@@ -85,8 +85,10 @@ class FakePresenter : public Presenter {
     if (onPresent) onPresent(changed);
   }
   void Flush() override { ++flushes; }
+  double RefreshSeconds() override { return refreshSeconds; }
   std::vector<Rect> presented;
   int flushes = 0;
+  double refreshSeconds = 1.0 / 60.0;
   // Called after each change is noted, e.g. to look at the stage in the middle of a move.
   std::function<void(const Rect&)> onPresent;
 };

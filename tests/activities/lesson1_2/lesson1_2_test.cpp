@@ -91,6 +91,7 @@ class ColourSpy : public Presenter {
     next_.Present(r);
   }
   void Flush() override { next_.Flush(); }
+  double RefreshSeconds() override { return next_.RefreshSeconds(); }
   std::vector<Pixel> seen;
 
  private:

@@ -1,0 +1,63 @@
+#include "real_desktop.h"
+
+#include <QPaintEvent>
+#include <QWidget>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "timing_sound/killtime.h"
+
+namespace pv::test {
+
+std::string gNoXServer;
+
+void RealDesktop::SetUp() {
+  if (gNoXServer == "Xvfb is not installed") GTEST_SKIP() << gNoXServer;
+  ASSERT_TRUE(gNoXServer.empty()) << gNoXServer;
+  namespace fs = std::filesystem;
+  const char* media = std::getenv("PARVENDAL_PROGRAM_DIR");
+  ASSERT_TRUE(media && fs::is_directory(media)) << "PARVENDAL_PROGRAM_DIR names no folder";
+  for (const fs::directory_entry& file : fs::directory_iterator(media)) {
+    if (file.path().extension() != ".lgn") fs::create_symlink(file.path(), h.folder / file.path().filename());
+  }
+  platform = std::make_unique<DesktopPlatform>();
+  platform->Install(h.cx.platform);
+  h.cx.platform.dialogs = &h.dialogs;
+  h.cx.platform.audio = &h.audio;
+  h.cx.platform.view = nullptr;
+}
+
+double RealDesktop::CalibratedCount() {
+  constexpr double kProbe = 2e7;
+  const double start = MonotonicNow();
+  Delay(kProbe);
+  return kProbe * (0.12 / 200) / (MonotonicNow() - start);
+}
+
+PaintLog::PaintLog(QWidget* widget) { widget->installEventFilter(this); }
+
+bool PaintLog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint) paints.push_back({MonotonicNow(), static_cast<QPaintEvent*>(event)->rect()});
+  return QObject::eventFilter(watched, event);
+}
+
+double MonotonicNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool PointerIsBlank() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  XFixesCursorImage* image = XFixesGetCursorImage(display);
+  bool blank = image != nullptr;
+  for (int i = 0; image && i < image->width * image->height; ++i) blank &= (image->pixels[i] >> 24) == 0;
+  if (image) XFree(image);
+  XCloseDisplay(display);
+  return blank;
+}
+
+}  // namespace pv::test
