@@ -40,8 +40,9 @@ std::string DecodeJpeg(const unsigned char* data, std::size_t size, Surface& out
   jpeg_read_header(&info, TRUE);
   if (info.image_width > kMaxPictureSide || info.image_height > kMaxPictureSide) {
     jpeg_destroy_decompress(&info);
-    return "it claims " + std::to_string(info.image_width) + " x " + std::to_string(info.image_height) +
-           " pixels, more than a picture may have";
+    const std::string limit = std::to_string(kMaxPictureSide);
+    return "it claims to be " + std::to_string(info.image_width) + " x " + std::to_string(info.image_height) +
+           " pixels; a picture may be at most " + limit + " x " + limit;
   }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
