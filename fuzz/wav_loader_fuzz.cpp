@@ -1,5 +1,5 @@
 // The WAV loader over any bytes: it converts them to the device's format or says why not,
-// and a sound it accepts has whole frames to play.
+// and a sound it accepts has whole frames to play and lasts no longer than a sound may.
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,9 +8,11 @@
 #include "platform/desktop/audio_wav.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr int kRate = 44100;
   std::string error;
-  const auto clip = pv::DecodeWavClip(data, size, 44100, 2, error);
-  if (clip && (clip->Frames() == 0 || clip->samples.size() % 2 != 0)) std::abort();
+  const auto clip = pv::DecodeWavClip(data, size, kRate, 2, error);
+  const std::size_t longest = static_cast<std::size_t>(pv::kMaxWavSeconds + 1) * kRate;
+  if (clip && (clip->Frames() == 0 || clip->samples.size() % 2 != 0 || clip->Frames() > longest)) std::abort();
   if (!clip && error.empty()) std::abort();
   return 0;
 }

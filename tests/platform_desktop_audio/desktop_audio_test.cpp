@@ -87,15 +87,18 @@ TEST(LoadWavClip, ConvertsAnyRateAndChannelCountToTheDeviceFormat) {
   }
 }
 
-// What is not a WAV, and a WAV with no frames at the device's rate (one sample at 48 kHz,
-// or none at all): refused with a reason, so that playing it is silent like a missing file.
-TEST(LoadWavClip, RefusesWhatIsNotAWavOrHoldsNoSound) {
+// What is not a WAV, a WAV with no frames at the device's rate (one sample at 48 kHz, or
+// none at all), and one whose rate of one frame a second makes 650 samples last eleven
+// minutes: refused with a reason, so that playing it is silent like a missing file.
+TEST(LoadWavClip, RefusesWhatIsNotAWavOrHoldsNoSoundOrLastsTooLong) {
   SoundFolder folder;
   test::WriteToneMidi(folder.path / "not a wav.wav");
   test::WriteToneWav(folder.path / "no frames.wav", 44100, 2, 16, 0);
+  test::WriteToneWav(folder.path / "eleven minutes.wav", 1, 1, 16, 650);
   const fs::path hostile = fs::path(std::getenv("PARVENDAL_SOURCE_DIR")) / "tests/fixtures/hostile";
   for (const fs::path& file : {folder.path / "not a wav.wav", folder.path / "no frames.wav",
-                               hostile / "one-sample-48k.wav", folder.path / "missing.wav"}) {
+                               folder.path / "eleven minutes.wav", hostile / "one-sample-48k.wav",
+                               folder.path / "missing.wav"}) {
     std::string error;
     EXPECT_FALSE(LoadWavClip(file.string(), 44100, 2, error)) << file;
     EXPECT_FALSE(error.empty()) << file;

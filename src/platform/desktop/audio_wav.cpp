@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <new>
 
 namespace pv {
 
@@ -17,11 +18,19 @@ struct WavBuffer {
 };
 
 // Takes ownership of `source` (may be null, when it could not be opened).
-std::optional<WavClip> Decode(SDL_RWops* source, int sampleRate, int channels, std::string& error) {
+std::optional<WavClip> DecodeFrom(SDL_RWops* source, int sampleRate, int channels, std::string& error) {
   SDL_AudioSpec fileFormat{};
   WavBuffer wav;
   if (!source || !SDL_LoadWAV_RW(source, 1, &fileFormat, &wav.data, &wav.length)) {
     error = SDL_GetError();
+    return std::nullopt;
+  }
+  // A header can claim a rate of a few frames a second, which the conversion to the device's
+  // rate would turn into hours of sound and gigabytes of memory: no sound lasts that long.
+  const std::size_t fileFrameBytes = SDL_AUDIO_BITSIZE(fileFormat.format) / 8 * std::max<int>(fileFormat.channels, 1);
+  const std::size_t fileFrames = wav.length / std::max<std::size_t>(fileFrameBytes, 1);
+  if (fileFormat.freq <= 0 || fileFrames > static_cast<std::size_t>(kMaxWavSeconds) * static_cast<std::size_t>(fileFormat.freq)) {
+    error = "it claims to last more than " + std::to_string(kMaxWavSeconds / 60) + " minutes";
     return std::nullopt;
   }
   // The whole sound in one conversion: format, channels and rate.
@@ -49,6 +58,17 @@ std::optional<WavClip> Decode(SDL_RWops* source, int sampleRate, int channels, s
   clip.samples.resize(frames * static_cast<std::size_t>(channels));
   std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(float));
   return clip;
+}
+
+// Only the buffers here allocate, never inside SDL, so running out of memory is one more
+// reason why a sound cannot be played.
+std::optional<WavClip> Decode(SDL_RWops* source, int sampleRate, int channels, std::string& error) {
+  try {
+    return DecodeFrom(source, sampleRate, channels, error);
+  } catch (const std::bad_alloc&) {
+    error = "there is not enough memory for it";
+    return std::nullopt;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ struct WavClip {
   std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
 };
 
+// No sound effect or prompt lasts longer; a file that claims more is refused before it is
+// converted.
+inline constexpr int kMaxWavSeconds = 10 * 60;
+
 // Decodes a WAV of any rate, sample format and channel count. On failure, nullopt and the
 // reason in `error`; a sound with no frames at the device's rate is a failure too, so that
 // it is as silent as a missing one.
