@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -138,6 +140,44 @@ TEST_F(SoundFiles, EveryPieceOfMusicHasQuietNotesForHalfAMinuteToAMinuteAndAHalf
     EXPECT_LE(m.seconds, 90.0);
     EXPECT_LE(m.maxVelocity, 80) << "music must stay under the speech";
     for (int v : m.volumes) EXPECT_LE(v, 100);
+  }
+}
+
+// The sentences of speech.tsv by file name.
+std::map<std::string, std::string> SpokenSentences() {
+  std::ifstream in(SoundSources() / "speech.tsv");
+  std::map<std::string, std::string> sentences;
+  for (std::string line; std::getline(in, line);) {
+    const auto tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+    sentences[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  return sentences;
+}
+
+TEST_F(SoundFiles, IntroductionsNameWhatTheStudentSeesInTheirGame) {
+  // What each game puts on the stage for the student to move or act on, and words for
+  // things that are not in it.
+  struct Case {
+    const char* file;
+    std::vector<std::string> says, never;
+  };
+  const Case cases[] = {
+      {"aobj_say_move_bang.wav", {"dart", "target"}, {"ball"}},
+      {"aobj_say_smash_pegs.wav", {"hammer", "alligator"}, {"peg"}},
+      {"aobj_say_move_shoot.wav", {"rocket"}, {"ball"}},
+      {"aobj_say_pinball.wav", {"ball", "flipper"}, {}},
+      {"aobj_say_ringtoss.wav", {"ring", "peg"}, {"ball"}},
+      {"aobj_say_pizza.wav", {"slice"}, {}},
+  };
+  const auto sentences = SpokenSentences();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(sentences.contains(c.file));
+    std::string sentence = sentences.at(c.file);
+    std::transform(sentence.begin(), sentence.end(), sentence.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    for (const auto& word : c.says) EXPECT_NE(sentence.find(word), std::string::npos) << word << " in " << sentence;
+    for (const auto& word : c.never) EXPECT_EQ(sentence.find(word), std::string::npos) << word << " in " << sentence;
   }
 }
 
