@@ -46,6 +46,16 @@ class Basketball {
  private:
   bool AtBasket() const { return ball_.SlotNumber == kBasket; }
 
+  // A switch picture stands at three quarters of the height; where that would cover the
+  // floor band (a low screen), it stands below the band if there is room, else on the floor.
+  int SwitchTop(const SwitchPicture& p) const {
+    const ScreenGrid& g = cx_.sprites.Grid;
+    const int top = g.RowThreeQuarters, bandTop = floor_ + 1, bandBottom = floor_ + kFloorBand;
+    if (top > bandBottom || top + p.Height <= bandTop) return top;
+    if (bandBottom + 1 + p.Height <= g.ScreenHeightPx) return bandBottom + 1;
+    return bandTop - p.Height;
+  }
+
   void SetUp() {
     const ScreenGrid& g = cx_.sprites.Grid;
     SetSlotLayout(cx_, "right", kPlaces);
@@ -66,8 +76,8 @@ class Basketball {
     startTop_ = ball_.Top;
     startLeft_ = ball_.Left;
     LoadFrameSwitches(f_);
-    SetSwitchPicturePosition(f_.Left, g.ColQuarter - f_.Left.HalfWidth, g.RowThreeQuarters);
-    SetSwitchPicturePosition(f_.Right, g.ColThreeQuarters - f_.Right.HalfWidth, g.RowThreeQuarters);
+    SetSwitchPicturePosition(f_.Left, g.ColQuarter - f_.Left.HalfWidth, SwitchTop(f_.Left));
+    SetSwitchPicturePosition(f_.Right, g.ColThreeQuarters - f_.Right.HalfWidth, SwitchTop(f_.Right));
     BeginFrame(f_, "Lesson 7: Basketball");
     PlaySoundSync(cx_, "aobj_say_basketball.wav", "DONT_LOOP");
     StopSound(cx_);

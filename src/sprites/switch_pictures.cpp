@@ -1,5 +1,6 @@
 #include "sprites/switch_pictures.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/rounding.h"
@@ -61,11 +62,19 @@ void LoadChoice(Context& cx, SwitchPicture& p, Side side, int choice) {
   p.Shown = kFalse;
 }
 
+// A picture placed partly off the stage is moved in, as little as needed, so that the
+// student sees all of it; the record keeps the place where it was drawn.
+void KeepInsideTheStage(const Surface& stage, SwitchPicture& p, int w, int h) {
+  p.Left = static_cast<std::int16_t>(std::max(0, std::min<int>(p.Left, stage.Width() - w)));
+  p.Top = static_cast<std::int16_t>(std::max(0, std::min<int>(p.Top, stage.Height() - h)));
+}
+
 void Show(Context& cx, SwitchPicture& p, Side side) {
   // Without a chosen picture the emptied surface is never drawn.
   if (p.Shown == kTrue || p.PressSound == kNoSwitchPicture) return;
   SwitchSurfaces s = SurfacesOf(cx, side);
   const int w = s.picture.Width(), h = s.picture.Height();
+  KeepInsideTheStage(cx.win.PBACK, p, w, h);
   s.saveBack.Resize(w, h);
   Blit(s.saveBack, 0, 0, w, h, cx.win.PBACK, p.Left, p.Top, RasterOp::Copy);
   ShowChange(cx, DrawThroughMask(cx.win.PBACK, p.Left, p.Top, s.mask, s.picture));

@@ -29,7 +29,8 @@ void LoadSwitchPictures(Context& cx, SwitchPicture& left, SwitchPicture& right);
 // A record routine, like those of the sprite record: Left = left, Top = top.
 void SetSwitchPicturePosition(SwitchPicture& p, int left, int top);
 // Draw the picture over the stage (saving the stage under it) unless already shown; a
-// picture whose PressSound is kNoSwitchPicture is never drawn.
+// picture whose PressSound is kNoSwitchPicture is never drawn. A picture that would stand
+// partly off the stage is first moved in as little as needed (Left and Top change).
 void ShowSwitchLeft(Context& cx, SwitchPicture& p);
 void ShowSwitchRight(Context& cx, SwitchPicture& p);
 // Put back the saved stage if the picture is shown.

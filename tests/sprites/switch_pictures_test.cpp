@@ -91,6 +91,36 @@ TEST(SwitchPictures, ShowTwiceHideOnceRestoresTheStageExactly) {
   EXPECT_EQ(Differences(st.mirror.screen, st.cx.win.PBACK), 0);
 }
 
+TEST(SwitchPictures, APicturePlacedPartlyOffTheStageIsMovedInAsLittleAsNeeded) {
+  // Stage 40 x 30, pictures 7 x 5.
+  struct Case {
+    int left, top, drawnLeft, drawnTop;
+  };
+  const Case cases[] = {
+      {5, 6, 5, 6},     {33, 25, 33, 25},  // inside, up to the far corner: where placed
+      {35, 27, 33, 25}, {36, 6, 33, 6},    // over the right and bottom edges
+      {-3, 10, 0, 10},  {10, -2, 10, 0},   // over the left and top edges
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << ", " << c.top);
+    SpriteStage st;
+    st.PaintScenery();
+    AddSwitchPictures(st);
+    SwitchPicture left, right;
+    LoadSwitchPictures(st.cx, left, right);
+    SetSwitchPicturePosition(left, c.left, c.top);
+    const Surface before = st.cx.win.PBACK;
+    ShowSwitchLeft(st.cx, left);
+    Surface shown = before;
+    ComposeOnto(shown, st.cx.win.PBSwitchLeft, st.cx.win.PBSwitchMaskLeft, c.drawnLeft, c.drawnTop, DrawMode::Masked);
+    EXPECT_EQ(Differences(st.cx.win.PBACK, shown), 0);
+    EXPECT_EQ(left.Left, c.drawnLeft);
+    EXPECT_EQ(left.Top, c.drawnTop);
+    HideSwitchLeft(st.cx, left);
+    EXPECT_EQ(Differences(st.cx.win.PBACK, before), 0);
+  }
+}
+
 TEST(SwitchPictures, NoneDrawsNothingEvenWhenShown) {
   SpriteStage st;
   st.PaintScenery();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -25,6 +27,48 @@ PictureAndMask SplitByCoverage(const QImage& rendered) {
     }
   }
   return out;
+}
+
+PictureAndMask PaintOverGround(const QImage& rendered, QRgb ground) {
+  QImage painted(rendered.size(), QImage::Format_RGB32);
+  painted.fill(ground);
+  {
+    QPainter painter(&painted);
+    painter.drawImage(0, 0, rendered);
+  }
+  QImage mask(rendered.size(), QImage::Format_RGB32);
+  mask.fill(qRgb(0, 0, 0));
+  return {painted, mask};
+}
+
+void DrawLightOutline(QImage& rendered, int width) {
+  if (width <= 0) return;
+  rendered = rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int w = rendered.width(), h = rendered.height();
+  std::vector<char> inside(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(rendered.constScanLine(y));
+    for (int x = 0; x < w; ++x) inside[static_cast<std::size_t>(y) * w + x] = qAlpha(row[x]) >= 128;
+  }
+  std::vector<std::pair<int, int>> disc;
+  for (int dy = -width; dy <= width; ++dy)
+    for (int dx = -width; dx <= width; ++dx)
+      if (dx * dx + dy * dy <= width * width) disc.emplace_back(dx, dy);
+  auto outside = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h || !inside[static_cast<std::size_t>(y) * w + x];
+  };
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(rendered.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      if (!inside[static_cast<std::size_t>(y) * w + x]) continue;
+      for (const auto& [dx, dy] : disc) {
+        if (outside(x + dx, y + dy)) {
+          row[x] = kOutlineColour;
+          break;
+        }
+      }
+    }
+  }
 }
 
 PictureAndMask Render(const QByteArray& svg, const Recipe& recipe) {
@@ -51,6 +95,8 @@ PictureAndMask Render(const QByteArray& svg, const Recipe& recipe) {
   if (recipe.quarter_turns != 0) {
     rendered = rendered.transformed(QTransform().rotate(90.0 * recipe.quarter_turns));
   }
+  DrawLightOutline(rendered, OutlineWidth(recipe));
+  if (recipe.ground) return PaintOverGround(rendered, 0xFF000000u | *recipe.ground);
   return SplitByCoverage(rendered);
 }
 

@@ -21,4 +21,14 @@ PictureAndMask Render(const QByteArray& svg, const Recipe& recipe);
 // covered, so the mask is hard-edged and the picture is black wherever the mask is white.
 PictureAndMask SplitByCoverage(const QImage& rendered);
 
+// The same drawing painted over a solid colour: the picture fills its rectangle, and the
+// mask is black all over.
+PictureAndMask PaintOverGround(const QImage& rendered, QRgb ground);
+
+// Paints the shape's pixels that lie within `width` pixels of its edge (or of the picture's
+// border) in the light outline colour.
+void DrawLightOutline(QImage& rendered, int width);
+
+inline constexpr QRgb kOutlineColour = 0xFFFFFFFF;
+
 }  // namespace pv::pictures

@@ -61,6 +61,15 @@ Recipe ParseRecipe(const std::vector<std::string>& words) {
         if (r.scale <= 0) throw Bad(r, "scale must be positive");
       } else if (key == "mask") {
         r.mask = value;
+      } else if (key == "outline") {
+        r.outline = std::stoi(value);
+        if (*r.outline < 0) throw Bad(r, "outline is a width in pixels");
+      } else if (key == "ground") {
+        if (value.size() != 7 || value[0] != '#' ||
+            value.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+          throw Bad(r, "ground is a colour #rrggbb");
+        }
+        r.ground = static_cast<std::uint32_t>(std::stoul(value.substr(1), nullptr, 16));
       } else {
         throw Bad(r, "unknown option " + key);
       }
@@ -69,6 +78,11 @@ Recipe ParseRecipe(const std::vector<std::string>& words) {
     }
   }
   return r;
+}
+
+int OutlineWidth(const Recipe& recipe) {
+  if (recipe.outline) return *recipe.outline;
+  return recipe.mask == "none" ? 0 : kStageOutline;
 }
 
 std::vector<std::string> OutputNames(const Recipe& recipe) {

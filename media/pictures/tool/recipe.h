@@ -2,6 +2,7 @@
 // One line of pictures.txt: the output name, its SVG source and how to derive the picture
 // from the source (hidden parts, colour swaps, mirroring, a crop, a frame series).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,7 +25,19 @@ struct Recipe {
   // empty: NAME_mask; "none": no mask; "@NAME": shares the mask NAME that another recipe
   // writes; otherwise the name of the mask file this recipe writes.
   std::string mask = "";
+  // Width in pixels of the light band drawn just inside the shape's edge, so that the
+  // picture stands out on a dark stage; unset: kStageOutline for pictures with a mask,
+  // none for front-end pictures.
+  std::optional<int> outline;
+  // For a picture that is drawn without its mask: the colour of the place where it stands,
+  // painted behind the drawing over the whole rectangle (the mask then covers it all).
+  std::optional<std::uint32_t> ground;  // 0xRRGGBB
 };
+
+inline constexpr int kStageOutline = 3;
+
+// The light band's width for this recipe.
+int OutlineWidth(const Recipe& recipe);
 
 // Parses the words of one line ("NAME SOURCE key=value ..."); throws std::runtime_error
 // with a readable message on a malformed line.

@@ -132,6 +132,32 @@ TEST(Basketball, TheBallDropsThroughTheNetBehindTheHoopFront) {
   EXPECT_FALSE(ballInFrontOfNet) << "the net's front hides the ball as it drops";
 }
 
+TEST(Basketball, TheFlashingSwitchPicturesLeaveTheFloorBandInSight) {
+  // On a 1024 x 768 stage the floor band runs from y 643 to 672, under the backboard (top
+  // 192, 300 high) and a gap of 150; three quarters of the height (576) would put a switch
+  // picture 104 high over it.
+  ActivityCase a(1);
+  ProvidePictures(a.h, {{"aobj_switch_space_bar", 270, 96}, {"aobj_switch_enter_key", 143, 104}});
+  a.h.cx.settings.VisualPromptOn = 1;
+  a.h.cx.settings.VisualPromptInterval = 0;
+  const Pixel left = PictureColour("aobj_switch_space_bar"), right = PictureColour("aobj_switch_enter_key");
+  bool shown = false, onTheBand = false;
+  a.h.presenter.onPresent = [&](const Rect&) {
+    const Surface& stage = a.h.cx.win.PBACK;
+    for (int y = 0; y < stage.Height(); ++y)
+      for (int x = 0; x < stage.Width(); x += 4) {
+        const Pixel p = stage.At(x, y);
+        if (p != left && p != right) continue;
+        shown = true;
+        if (y >= 643 && y <= 672) onTheBand = true;
+      }
+  };
+  a.run.Step().Next();
+  a.run.Run(RunBasketball);
+  EXPECT_TRUE(shown) << "the switch pictures flashed";
+  EXPECT_FALSE(onTheBand);
+}
+
 TEST(Basketball, ThreeBasketsEndTheActivityTwoSecondsLaterWithoutAReward) {
   ActivityCase a(3);
   for (int i = 0; i < 3; ++i) a.run.Step(2).Select();

@@ -2,13 +2,16 @@
 // sizes and the placements the activities use: nothing leaves the stage, overlapping
 // sprites stay within the 700 x 550 scratch surface, and the pieces that must fit together
 // (slices in the tin, things on the table, features on the face, buttons on the board,
-// rings on pegs, the ball through the hoop) do.
+// rings on pegs, the ball through the hoop) do. Every picture stands out from the stage
+// where it stands, for a student with low vision.
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -89,6 +92,13 @@ void ExpectComposable(const std::vector<Box>& group) {
   EXPECT_LE(y1 - y0 + 3, kScratchH) << group.front().what;
 }
 
+// A switch picture placed partly off the stage is drawn moved in as little as needed.
+Box KeptInside(Box b) {
+  b.x = std::max(0, std::min(b.x, W - b.w));
+  b.y = std::max(0, std::min(b.y, H - b.h));
+  return b;
+}
+
 // The two switch pictures centred on points, for every switch choice a student may have.
 void ExpectSwitchesCentredOn(int lx, int ly, int rx, int ry) {
   for (const char* left : {"aobj_switch_red", "aobj_switch_space_bar"}) ExpectOnStage(CentredOn(left, lx, ly));
@@ -96,8 +106,8 @@ void ExpectSwitchesCentredOn(int lx, int ly, int rx, int ry) {
 }
 void ExpectSwitchesAt(const std::function<Box(const std::string&)>& left,
                       const std::function<Box(const std::string&)>& right) {
-  for (const char* name : {"aobj_switch_red", "aobj_switch_space_bar"}) ExpectOnStage(left(name));
-  for (const char* name : {"aobj_switch_red", "aobj_switch_enter_key"}) ExpectOnStage(right(name));
+  for (const char* name : {"aobj_switch_red", "aobj_switch_space_bar"}) ExpectOnStage(KeptInside(left(name)));
+  for (const char* name : {"aobj_switch_red", "aobj_switch_enter_key"}) ExpectOnStage(KeptInside(right(name)));
 }
 
 struct Layout {
@@ -376,8 +386,17 @@ const Layout kLayouts[] = {
        ExpectComposable({through, front});
        EXPECT_LT(through.Bottom(), floor) << "the ball leaves the net above the floor";
        EXPECT_GE(floor - ball.h, through.y);
-       ExpectSwitchesAt([](const std::string& n) { return Pic(n, ColQuarter - Pic(n).Half(Pic(n).w), RowThreeQuarters); },
-                        [](const std::string& n) { return Pic(n, ColThreeQuarters - Pic(n).Half(Pic(n).w), RowThreeQuarters); });
+       // The switch pictures stand at three quarters of the height, or where that would
+       // cover the floor band, below it if there is room, else on the floor.
+       auto clear_of_floor = [floor](const std::string& n, int cx) {
+         Box b = Pic(n, cx - Pic(n).Half(Pic(n).w), RowThreeQuarters);
+         if (b.y <= floor + 30 && b.Bottom() > floor + 1)
+           b.y = floor + 31 + b.h <= H ? floor + 31 : floor + 1 - b.h;
+         EXPECT_TRUE(b.Bottom() <= floor + 1 || b.y > floor + 30) << n << " covers the floor band";
+         return b;
+       };
+       ExpectSwitchesAt([&](const std::string& n) { return clear_of_floor(n, ColQuarter); },
+                        [&](const std::string& n) { return clear_of_floor(n, ColThreeQuarters); });
      }},
 };
 
@@ -425,6 +444,147 @@ TEST(StageLayout, PizzaSlicesTileTheTinWithoutOverlapping) {
   const long twice = std::count_if(cover.begin(), cover.end(), [](int c) { return c > 1; });
   EXPECT_GT(covered, 0.6 * tin.w * tin.h) << "the slices fill the tin";
   EXPECT_LT(twice, 7 * 170 * 8) << "slices overlap";
+}
+
+
+// Contrast for a student with low vision: the mean colour of each picture's shape against
+// the stage where it stands, by the relative luminance of sRGB colours (WCAG).
+double Linear(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double Luminance(double r, double g, double b) {
+  return 0.2126 * Linear(int(std::lround(r))) + 0.7152 * Linear(int(std::lround(g))) +
+         0.0722 * Linear(int(std::lround(b)));
+}
+double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+int Channel(Pixel p, int shift) { return int(p >> shift & 0xFF); }
+int Distance(Pixel a, Pixel b) {
+  int d = 0;
+  for (int shift : {0, 8, 16}) d = std::max(d, std::abs(Channel(a, shift) - Channel(b, shift)));
+  return d;
+}
+// JPEG keeps a little noise on flat colour.
+constexpr int kJpegNoise = 24;
+
+// The stages of the activities (red, green, blue), as the activities paint them.
+constexpr Pixel kBlack = Rgb(0, 0, 0);
+constexpr Pixel kGreyHalf = Rgb(66, 66, 66);        // Growing circle: the left half
+constexpr Pixel kRedHalf = Rgb(66, 0, 0);           // Ball falling, dog barking: the right half
+constexpr Pixel kBlueHalf = Rgb(0, 0, 66);          // Pinwheel and light bulb: the right half
+constexpr Pixel kBallHittingBallStage = Rgb(0, 33, 99);
+constexpr Pixel kBilliardsTable = Rgb(0, 66, 0);
+
+std::vector<std::string> Frames(const std::string& base, int n) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= n; ++k) names.push_back(base + "_" + std::to_string(k));
+  return names;
+}
+
+// Where each picture stands when its activity shows it. The switch pictures stand wherever
+// an activity puts them: the coloured ones on either side, the space bar on the left and
+// the Enter key on the right.
+struct Place {
+  Pixel ground;
+  bool opaque;  // drawn without its mask, so it is painted over the place's colour
+  std::vector<std::string> pictures;
+};
+std::vector<Place> Places() {
+  const std::vector<std::string> coloured = {"aobj_switch_red",    "aobj_switch_blue",   "aobj_switch_green",
+                                             "aobj_switch_purple", "aobj_switch_yellow", "aobj_switch_orange",
+                                             "aobj_switch_pink"};
+  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  std::vector<Place> places = {
+      {kGreyHalf, false, with(coloured, {"aobj_switch_space_bar"})},
+      {kRedHalf, false, with(coloured, {"aobj_switch_enter_key"})},
+      {kBlueHalf, false, with(coloured, {"aobj_switch_enter_key"})},
+      {kBallHittingBallStage, false,
+       with(coloured, {"aobj_switch_space_bar", "aobj_switch_enter_key", "aobj_billiard_left_cue",
+                       "aobj_billiard_right_cue", "aobj_billiard_left_ball", "aobj_billiard_right_ball"})},
+      {kBilliardsTable, false,
+       with(coloured, {"aobj_switch_space_bar", "aobj_switch_enter_key", "aobj_pool_pocket", "aobj_pool_cue",
+                       "aobj_pool_ball"})},
+      {kRedHalf, true, {"aobj_dog_head", "aobj_dog_head_marquis"}},
+      {kBlueHalf, true, with(Frames("aobj_pinwheel", 18), {"aobj_bulb_off", "aobj_bulb_on"})},
+  };
+  // Every other picture stands on the black stage.
+  std::set<std::string> placed;
+  for (const auto& p : places)
+    if (p.ground != kBlack) placed.insert(p.pictures.begin(), p.pictures.end());
+  Place black{kBlack, false, {}};
+  for (const auto& e : ReadPictureManifest()) {
+    if (e.mask.empty()) continue;
+    const std::string name = e.picture.substr(0, e.picture.size() - 4);
+    if (!placed.contains(name) || name.starts_with("aobj_switch_")) black.pictures.push_back(name);
+  }
+  places.push_back(black);
+  return places;
+}
+
+struct MeanColour {
+  double r = 0, g = 0, b = 0;
+  long pixels = 0;
+};
+// A picture drawn through its mask shows where the mask is black; one painted over its
+// place's colour shows where it differs from that colour.
+MeanColour MeanOfShape(const std::string& name, const Place& place) {
+  const Surface& picture = LoadedPicture(name + ".jpg");
+  const auto entries = ReadPictureManifest();
+  const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.picture == name + ".jpg"; });
+  const Surface& mask = LoadedPicture(entry->mask);
+  MeanColour m;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Pixel p = picture.At(x, y);
+      const bool shape = place.opaque ? Distance(p, place.ground) > 2 * kJpegNoise : Channel(mask.At(x, y), 0) < 128;
+      if (!shape) continue;
+      m.r += Channel(p, 16);
+      m.g += Channel(p, 8);
+      m.b += Channel(p, 0);
+      ++m.pixels;
+    }
+  if (m.pixels > 0) {
+    m.r /= double(m.pixels);
+    m.g /= double(m.pixels);
+    m.b /= double(m.pixels);
+  }
+  return m;
+}
+
+TEST(StageLayout, EveryPictureStandsOutFromTheStageWhereItStands) {
+  for (const Place& place : Places()) {
+    const double ground = Luminance(Channel(place.ground, 16), Channel(place.ground, 8), Channel(place.ground, 0));
+    for (const std::string& name : place.pictures) {
+      SCOPED_TRACE(testing::Message() << name << " on #" << std::hex << place.ground);
+      const MeanColour m = MeanOfShape(name, place);
+      ASSERT_GT(m.pixels, 0);
+      EXPECT_GE(ContrastRatio(Luminance(m.r, m.g, m.b), ground), 3.0)
+          << "mean colour " << int(m.r) << ", " << int(m.g) << ", " << int(m.b);
+    }
+  }
+}
+
+TEST(StageLayout, PicturesDrawnWithoutTheirMaskOnAColouredPlaceShowNoBlackBox) {
+  for (const Place& place : Places()) {
+    if (!place.opaque) continue;
+    for (const std::string& name : place.pictures) {
+      SCOPED_TRACE(name);
+      const Surface& picture = LoadedPicture(name + ".jpg");
+      // The picture's border, where the drawing does not reach the edge, is the place's colour.
+      long border = 0, ground = 0;
+      for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+          if (x != 0 && y != 0 && x != picture.Width() - 1 && y != picture.Height() - 1) continue;
+          ++border;
+          ground += Distance(picture.At(x, y), place.ground) <= kJpegNoise;
+        }
+      EXPECT_GE(ground, border * 9 / 10);
+    }
+  }
 }
 
 }  // namespace
