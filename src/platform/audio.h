@@ -23,6 +23,8 @@ class Audio {
   virtual std::optional<long> MidiPosition(const std::string& alias) = 0;
   // Closes every MIDI player opened so far.
   virtual void CloseAll() = 0;
+  // Music is coming soon: a player that starts slowly may start now, in the background.
+  virtual void PrepareMidi() {}
 };
 
 }  // namespace pv

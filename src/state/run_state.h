@@ -46,6 +46,9 @@ struct RunState {
   std::int16_t LeftPressesUsed = 0;
   std::int16_t RightPressesUsed = 0;
   std::string MusicFileName;
+  // Set when the activity's music could not be started: it has said so once and is not
+  // tried again until the next activity starts its music.
+  bool MusicFailed = false;
 
   // Set when a picture of the running activity could not be read; the driver then takes the
   // activity out of this run, since it would only fail again.

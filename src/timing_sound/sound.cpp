@@ -36,27 +36,41 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   if (cx.platform.audio) cx.platform.audio->PlayWav(file, loop, synchronous);
 }
 
-}  // namespace
-
-void StartMusic(Context& cx) {
-  if (!MusicEnabled(cx) || !cx.platform.audio) return;
+// Opens the activity's piece and plays it; a failure is told. False when the music failed.
+bool OpenAndPlayMusic(Context& cx) {
   Audio& audio = *cx.platform.audio;
   if (!audio.OpenMidi(cx.InProgramFolder(cx.run.MusicFileName), kMidiAlias)) {
     Tell(cx, "Error opening midi file!");
-    return;
+    return false;
   }
-  if (!audio.PlayMidi(kMidiAlias)) Tell(cx, "Error playing midi file!");
+  if (!audio.PlayMidi(kMidiAlias)) {
+    Tell(cx, "Error playing midi file!");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PrepareMusic(Context& cx) {
+  if (MusicEnabled(cx) && cx.platform.audio) cx.platform.audio->PrepareMidi();
+}
+
+void StartMusic(Context& cx) {
+  if (!MusicEnabled(cx) || !cx.platform.audio) return;
+  cx.run.MusicFailed = !OpenAndPlayMusic(cx);
 }
 
 void KeepMusicPlaying(Context& cx) {
-  if (!MusicEnabled(cx) || !cx.platform.audio) return;
+  // Music that failed was told once; asking again at every press would stop the student.
+  if (!MusicEnabled(cx) || !cx.platform.audio || cx.run.MusicFailed) return;
   Audio& audio = *cx.platform.audio;
   // A status that cannot be had reads as 0, so closed music counts as ended and restarts.
   const long length = audio.MidiLength(kMidiAlias).value_or(0);
   const long position = audio.MidiPosition(kMidiAlias).value_or(0);
   if (position == length) {
     CloseAllMci(cx);
-    StartMusic(cx);
+    cx.run.MusicFailed = !OpenAndPlayMusic(cx);
   }
 }
 

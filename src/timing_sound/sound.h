@@ -8,6 +8,8 @@
 
 namespace pv {
 
+// Lets a music player that starts slowly get ready while the first activity sets up.
+void PrepareMusic(Context& cx);
 void StartMusic(Context& cx);
 void KeepMusicPlaying(Context& cx);
 void CloseAllMci(Context& cx);

@@ -178,6 +178,22 @@ TEST_F(DesktopAudioTest, MidiPlaysToItsEndWherePositionEqualsLength) {
   EXPECT_LT(audio.MidiPosition("MyMidi").value_or(-1), test::kToneMidiTicks);
 }
 
+TEST_F(DesktopAudioTest, APieceStartedRightAfterStartUpPlaysItsFirstNote) {
+  // Nothing of the music has started yet: the synthesiser and its soundfont start now, and
+  // the piece must wait for them rather than run on unheard.
+  const fs::path midi = folder.path / "one note.mid";
+  test::WriteToneMidi(midi, {60});
+  ASSERT_TRUE(audio.OpenMidi(midi.string(), "MyMidi"));
+  ASSERT_TRUE(audio.PlayMidi("MyMidi"));
+  long position = 0;
+  for (int i = 0; i < 500 && position != test::kToneMidiTicks; ++i) {
+    std::this_thread::sleep_for(10ms);
+    position = audio.MidiPosition("MyMidi").value_or(-1);
+  }
+  ASSERT_EQ(position, test::kToneMidiTicks);
+  EXPECT_GT(rendered.PeakSince(0), 0.01f) << "the one note of the piece was not heard";
+}
+
 TEST_F(DesktopAudioTest, MidiThatCannotBeOpenedFails) {
   const std::string notMidi = Wav(0.01);
   EXPECT_FALSE(audio.OpenMidi((folder.path / "missing.mid").string(), "MyMidi"));

@@ -57,17 +57,19 @@ void WriteToneWav(const std::filesystem::path& path, int sampleRate, int channel
   Write(path, wav + data);
 }
 
-void WriteToneMidi(const std::filesystem::path& path) {
-  // Delta times are below 128 ticks, so each fits in one byte.
-  const std::vector<unsigned char> events = {
+void WriteToneMidi(const std::filesystem::path& path, std::initializer_list<int> notes) {
+  std::vector<unsigned char> events = {
       0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo: 500000 us a quarter note
       0x00, 0xC0, 0x00,                          // piano
-      0x00, 0x90, 60, 100, 48, 0x80, 60, 0,      // C
-      0x00, 0x90, 64, 100, 48, 0x80, 64, 0,      // E
-      0x00, 0x90, 67, 100, 48, 0x80, 67, 0,      // G
-      0x00, 0x90, 72, 100, 48, 0x80, 72, 0,      // C
-      0x00, 0xFF, 0x2F, 0x00,                    // end of track
   };
+  for (int note : notes) {
+    const auto key = static_cast<unsigned char>(note);
+    events.insert(events.end(), {0x00, 0x90, key, 100, 48, 0x80, key, 0});
+  }
+  // The rest, as a delta time of one or two bytes, and the end of the track.
+  const long rest = kToneMidiTicks - 48 * static_cast<long>(notes.size());
+  if (rest >= 128) events.push_back(static_cast<unsigned char>(0x80 | (rest >> 7)));
+  events.insert(events.end(), {static_cast<unsigned char>(rest & 0x7F), 0xFF, 0x2F, 0x00});
   std::string smf = "MThd";
   Put32BigEndian(smf, 6);
   smf += std::string{0, 0, 0, 1, 0, 96};  // format 0, one track, 96 ticks a quarter note

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 
 namespace pv::test {
 
@@ -10,9 +11,9 @@ namespace pv::test {
 void WriteToneWav(const std::filesystem::path& path, int sampleRate, int channels, int bitsPerSample,
                   double seconds);
 
-// A one-track MIDI file: a piano playing four eighth notes at 120 beats a minute (one second).
-// Its length is kToneMidiTicks ticks.
-void WriteToneMidi(const std::filesystem::path& path);
+// A one-track MIDI file: a piano playing eighth notes (by default four) at 120 beats a minute,
+// then a rest to the end of one second. Its length is kToneMidiTicks ticks.
+void WriteToneMidi(const std::filesystem::path& path, std::initializer_list<int> notes = {60, 64, 67, 72});
 inline constexpr long kToneMidiTicks = 192;
 
 }  // namespace pv::test

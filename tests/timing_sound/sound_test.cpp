@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,12 +120,71 @@ TEST_F(SoundTest, KeepMusicPlayingRestartsOnlyAPieceAtItsEnd) {
                               "midi open " + Music() + " MyMidi", "midi play MyMidi"}));
 }
 
-TEST_F(SoundTest, KeepMusicPlayingWithClosedMusicStartsAgainAndReportsAFailingStartAgain) {
+TEST_F(SoundTest, KeepMusicPlayingWithClosedMusicStartsItAgain) {
+  KeepMusicPlaying(h.cx);
+  EXPECT_EQ(h.audio.log, (Log{"midi length MyMidi", "midi position MyMidi", "midi close all",
+                              "midi open " + Music() + " MyMidi", "midi play MyMidi"}));
+}
+
+// A piece that cannot be opened or played (missing, broken, or refused by the player) is told
+// once; the activity then goes on without music, whatever the student presses.
+TEST_F(SoundTest, MusicThatFailedIsToldOnceUntilTheNextActivityStartsItsMusic) {
+  const struct {
+    const char* name;
+    bool opens, plays;
+    bool startedByTheActivity;
+    std::string message;
+  } cases[] = {
+      {"open fails at the start", false, true, true, "Error opening midi file!"},
+      {"play fails at the start", true, false, true, "Error playing midi file!"},
+      {"open fails on a restart", false, true, false, "Error opening midi file!"},
+  };
+  for (const auto& c : cases) {
+    test::Harness fresh;
+    fresh.cx.run.MusicFileName = "circus.mid";
+    fresh.audio.openSucceeds = c.opens;
+    fresh.audio.playSucceeds = c.plays;
+    if (c.startedByTheActivity) StartMusic(fresh.cx);
+    for (int press = 0; press < 4; ++press) KeepMusicPlaying(fresh.cx);
+    EXPECT_EQ(fresh.dialogs.messages, Log{c.message}) << c.name;
+    EXPECT_EQ(std::count_if(fresh.audio.log.begin(), fresh.audio.log.end(),
+                            [](const std::string& line) { return line.starts_with("midi open"); }),
+              1)
+        << c.name;
+
+    StartMusic(fresh.cx);  // the next activity tries its music again
+    EXPECT_EQ(fresh.dialogs.messages, (Log{c.message, c.message})) << c.name;
+  }
+}
+
+TEST_F(SoundTest, MusicPlayingAgainAfterAFailureIsKeptPlaying) {
   h.audio.openSucceeds = false;
+  StartMusic(h.cx);
+  h.audio.openSucceeds = true;
+  StartMusic(h.cx);
+  h.audio.midiPosition = h.audio.midiLength;
+  h.audio.log.clear();
   KeepMusicPlaying(h.cx);
-  KeepMusicPlaying(h.cx);
-  EXPECT_EQ(h.dialogs.messages, (Log{"Error opening midi file!", "Error opening midi file!"}));
-  EXPECT_EQ(std::count(h.audio.log.begin(), h.audio.log.end(), "midi close all"), 2);
+  EXPECT_EQ(h.audio.log.back(), "midi play MyMidi");
+  EXPECT_EQ(h.dialogs.messages, Log{"Error opening midi file!"});
+}
+
+// Counts the calls that say music is coming.
+struct PreparingAudio : test::FakeAudio {
+  void PrepareMidi() override { ++prepared; }
+  int prepared = 0;
+};
+
+TEST_F(SoundTest, PrepareMusicReadiesThePlayerOnlyWithMusicOn) {
+  for (std::int16_t musicOn : {1, 2, 0}) {
+    PreparingAudio audio;
+    h.cx.platform.audio = &audio;
+    h.cx.settings.MusicOn = musicOn;
+    PrepareMusic(h.cx);
+    EXPECT_EQ(audio.prepared, musicOn == 1 ? 1 : 0) << "MusicOn " << musicOn;
+    EXPECT_TRUE(audio.log.empty());
+  }
+  h.cx.platform.audio = &h.audio;
 }
 
 TEST(QuoteForMci, WrapsInDoubleQuotesOnce) {

@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/desktop/audio_midi.h"
+#include "platform/desktop/audio_music_thread.h"
 #include "platform/desktop/audio_wav.h"
+#include "platform/midi_check.h"
 
 namespace pv {
 
@@ -51,16 +52,25 @@ class DesktopAudio::DeviceLock {
   std::uint32_t device_;
 };
 
-DesktopAudio::DesktopAudio() {
-  OpenDevice();
-  music_ = std::make_unique<MidiMusic>(sampleRate_);
-  if (device_) SDL_PauseAudioDevice(device_, 0);
-}
+DesktopAudio::DesktopAudio() = default;
 
 DesktopAudio::~DesktopAudio() {
   if (device_) SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
-  music_.reset();
+  music_.reset();  // after the callback, which mixes its frames
   if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void DesktopAudio::OpenDeviceOnce() {
+  if (deviceTried_) return;
+  deviceTried_ = true;
+  OpenDevice();
+  music_ = std::make_unique<MusicThread>(sampleRate_, deviceChosen_);
+  if (device_) SDL_PauseAudioDevice(device_, 0);
+}
+
+bool DesktopAudio::SoundIsOn() {
+  OpenDeviceOnce();
+  return soundOn_;
 }
 
 void DesktopAudio::OpenDevice() {
@@ -81,6 +91,7 @@ void DesktopAudio::OpenDevice() {
   std::string reason;
   sdlAudioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (sdlAudioStarted_) device_ = open();
+  deviceChosen_ = device_ != 0;
   if (!device_) {
     reason = *SDL_GetError() ? SDL_GetError() : "no sound device";
     if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -103,7 +114,8 @@ void DesktopAudio::Callback(void* self, std::uint8_t* stream, int bytes) {
 }
 
 void DesktopAudio::Render(float* out, int frames) {
-  music_->Render(out, frames);
+  std::fill(out, out + kChannels * frames, 0.0f);
+  music_->MixInto(out, frames);
   MixVoice(out, frames);
   for (float* s = out; s != out + kChannels * frames; ++s) *s = std::clamp(*s, -1.0f, 1.0f);
   if (observer_) observer_(out, frames);
@@ -129,6 +141,7 @@ void DesktopAudio::MixVoice(float* out, int frames) {
 }
 
 void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
+  OpenDeviceOnce();
   std::string error;
   std::optional<WavClip> clip = LoadWavClip(path, sampleRate_, kChannels, error);
   if (!clip) std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), error.c_str());
@@ -165,28 +178,33 @@ void DesktopAudio::WaitForVoice(std::uint64_t id, double seconds) const {
 }
 
 bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
-  DeviceLock lock(device_);
-  return music_->Open(path, alias);
+  OpenDeviceOnce();
+  std::vector<std::uint8_t> piece;
+  MidiFacts facts;
+  if (const std::string problem = ReadCheckedMidi(path, piece, facts); !problem.empty()) {
+    std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), problem.c_str());
+    return false;
+  }
+  return music_->Open(alias, std::move(piece), facts.lengthTicks);
 }
 
-bool DesktopAudio::PlayMidi(const std::string& alias) {
-  DeviceLock lock(device_);
-  return music_->Play(alias);
-}
+bool DesktopAudio::PlayMidi(const std::string& alias) { return music_ && music_->Play(alias); }
 
 std::optional<long> DesktopAudio::MidiLength(const std::string& alias) {
-  DeviceLock lock(device_);
-  return music_->Length(alias);
+  return music_ ? music_->Length(alias) : std::nullopt;
 }
 
 std::optional<long> DesktopAudio::MidiPosition(const std::string& alias) {
-  DeviceLock lock(device_);
-  return music_->Position(alias);
+  return music_ ? music_->Position(alias) : std::nullopt;
 }
 
 void DesktopAudio::CloseAll() {
-  DeviceLock lock(device_);
-  music_->CloseAll();
+  if (music_) music_->CloseAll();
+}
+
+void DesktopAudio::PrepareMidi() {
+  OpenDeviceOnce();
+  music_->Prepare();
 }
 
 void DesktopAudio::SetRenderObserver(RenderObserver observer) {

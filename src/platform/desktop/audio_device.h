@@ -1,8 +1,12 @@
 #pragma once
-// The desktop audio output: one SDL2 audio device, one WAV voice and the FluidSynth music
-// mixed in its callback. Without a sound device it opens SDL's dummy driver and says once on
-// standard error that sound is off; everything else behaves the same, synchronous sounds
-// included (they take their real duration).
+// The desktop audio output: one SDL2 audio device with one WAV voice and the music of the
+// music thread mixed in its callback. Nothing starts before it is needed: the device opens at
+// the first sound, the synthesiser and its soundfont at the first piece of music (or when
+// PrepareMidi says one is coming). Without a sound device it opens SDL's dummy driver and says
+// once on standard error that sound is off; everything else behaves the same, synchronous
+// sounds included (they take their real duration), and the music runs its course unheard,
+// without a soundfont. A dummy driver that was asked for (SDL_AUDIODRIVER=dummy) counts as a
+// device: its music is rendered.
 
 #include <atomic>
 #include <cstdint>
@@ -14,11 +18,10 @@
 
 namespace pv {
 
-class MidiMusic;
+class MusicThread;
 
 class DesktopAudio final : public Audio {
  public:
-  // Opens the default output (or the dummy driver) and loads the General MIDI soundfont.
   DesktopAudio();
   ~DesktopAudio() override;
   DesktopAudio(const DesktopAudio&) = delete;
@@ -30,9 +33,10 @@ class DesktopAudio final : public Audio {
   std::optional<long> MidiLength(const std::string& alias) override;
   std::optional<long> MidiPosition(const std::string& alias) override;
   void CloseAll() override;
+  void PrepareMidi() override;
 
   // False when no real sound device opened (the dummy driver, or no output at all).
-  bool SoundIsOn() const { return soundOn_; }
+  bool SoundIsOn();
 
   // Sees every buffer the device is given (interleaved stereo floats), on the audio thread.
   using RenderObserver = std::function<void(const float* samples, int frames)>;
@@ -43,16 +47,19 @@ class DesktopAudio final : public Audio {
   class DeviceLock;
 
   void OpenDevice();
+  void OpenDeviceOnce();
   static void Callback(void* self, std::uint8_t* stream, int bytes);
   void Render(float* out, int frames);
   void MixVoice(float* out, int frames);
   void WaitForVoice(std::uint64_t id, double seconds) const;
 
+  bool deviceTried_ = false;
   std::uint32_t device_ = 0;
   bool sdlAudioStarted_ = false;
   bool soundOn_ = false;
+  bool deviceChosen_ = false;  // the first choice opened, a real device or a dummy asked for
   int sampleRate_ = 44100;
-  std::unique_ptr<MidiMusic> music_;
+  std::unique_ptr<MusicThread> music_;
   std::unique_ptr<Voice> voice_;
   std::uint64_t lastVoiceId_ = 0;
   std::atomic<std::uint64_t> voicePassDone_{0};  // id of the voice that last played to its end

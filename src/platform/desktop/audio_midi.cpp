@@ -1,7 +1,6 @@
 #include "platform/desktop/audio_midi.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -12,9 +11,6 @@ namespace {
 
 // Music stays clearly under the spoken prompts and effects, which play at full level.
 constexpr double kMusicGain = 0.5;
-
-// The synthesiser renders in blocks of this many frames.
-constexpr int kPrimeFrames = 64;
 
 // The General MIDI soundfont where Debian installs one, or empty.
 std::string FindSoundfont() {
@@ -34,7 +30,7 @@ std::string FindSoundfont() {
 
 }  // namespace
 
-MidiMusic::MidiMusic(int sampleRate) {
+MidiMusic::MidiMusic(int sampleRate, bool withSoundfont) {
   // Missing instruments and the like would otherwise fill the terminal while music plays.
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -43,11 +39,14 @@ MidiMusic::MidiMusic(int sampleRate) {
   settings_ = new_fluid_settings();
   fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
   fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
+  // The General MIDI soundfont is 140 MB of samples, of which a piece uses a handful.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   synth_ = new_fluid_synth(settings_);
   if (!synth_) {
     std::fprintf(stderr, "Parvendal: the MIDI synthesiser could not start; music is off.\n");
     return;
   }
+  if (!withSoundfont) return;
   const std::string soundfont = FindSoundfont();
   if (soundfont.empty()) {
     std::fprintf(stderr,
@@ -66,15 +65,15 @@ MidiMusic::~MidiMusic() {
   delete_fluid_settings(settings_);
 }
 
-bool MidiMusic::Open(const std::string& path, const std::string& alias) {
-  if (!synth_ || !fluid_is_midifile(path.c_str())) return false;
+bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& piece) {
+  if (!synth_) return false;
   fluid_player_t* player = new_fluid_player(synth_);
   if (!player) return false;
-  if (fluid_player_add(player, path.c_str()) != FLUID_OK) {
+  // The player keeps a copy of the bytes.
+  if (fluid_player_add_mem(player, piece.data(), piece.size()) != FLUID_OK) {
     Close(player);
     return false;
   }
-  // A name opened again takes the new piece.
   if (auto it = players_.find(alias); it != players_.end()) {
     Close(it->second);
     players_.erase(it);
@@ -85,30 +84,18 @@ bool MidiMusic::Open(const std::string& path, const std::string& alias) {
 
 bool MidiMusic::Play(const std::string& alias) {
   auto it = players_.find(alias);
-  if (it == players_.end() || fluid_player_play(it->second) != FLUID_OK) return false;
-  // The player reads its file on the first rendered block; render one now so the length is
-  // known as soon as play returns (otherwise length and position would both read 0, which
-  // means "ended" to the caller). The block is dropped: a millisecond of the piece.
-  std::array<float, 2 * kPrimeFrames> scratch{};
-  Render(scratch.data(), kPrimeFrames);
-  // A file that cannot be read ends at once.
-  return fluid_player_get_status(it->second) == FLUID_PLAYER_PLAYING;
+  return it != players_.end() && fluid_player_play(it->second) == FLUID_OK;
 }
 
-std::optional<long> MidiMusic::Length(const std::string& alias) const {
+std::optional<long> MidiMusic::Tick(const std::string& alias) const {
   auto it = players_.find(alias);
   if (it == players_.end()) return std::nullopt;
-  return fluid_player_get_total_ticks(it->second);
+  return fluid_player_get_current_tick(it->second);
 }
 
-std::optional<long> MidiMusic::Position(const std::string& alias) const {
+bool MidiMusic::Done(const std::string& alias) const {
   auto it = players_.find(alias);
-  if (it == players_.end()) return std::nullopt;
-  fluid_player_t* player = it->second;
-  const long total = fluid_player_get_total_ticks(player);
-  // The tick count runs on past the end, and the status stays "playing" for a while after it.
-  if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return total;
-  return std::min<long>(fluid_player_get_current_tick(player), total);
+  return it != players_.end() && fluid_player_get_status(it->second) == FLUID_PLAYER_DONE;
 }
 
 void MidiMusic::CloseAll() {

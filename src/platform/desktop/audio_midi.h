@@ -1,28 +1,34 @@
 #pragma once
-// MIDI music: FluidSynth players under names, rendered by one General MIDI synthesiser into
-// the audio device's buffers. Not locked: the owner serialises calls with the audio thread.
+// MIDI music: FluidSynth players under names, rendered by one General MIDI synthesiser. Not
+// locked and not cheap: only the music thread calls it.
 
 #include <fluidsynth.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pv {
 
 class MidiMusic {
  public:
-  // Loads the soundfont; without one the pieces still run their course, silently.
-  explicit MidiMusic(int sampleRate);
+  // Starts the synthesiser and, when `withSoundfont`, loads the General MIDI soundfont with
+  // only the headers read up front: the samples of an instrument are read when a piece first
+  // asks for it. Without a soundfont the pieces still run their course, silently.
+  MidiMusic(int sampleRate, bool withSoundfont);
   ~MidiMusic();
   MidiMusic(const MidiMusic&) = delete;
   MidiMusic& operator=(const MidiMusic&) = delete;
 
-  bool Open(const std::string& path, const std::string& alias);
+  // `piece` is a checked Standard MIDI File. A name opened again takes the new piece.
+  bool Open(const std::string& alias, const std::vector<std::uint8_t>& piece);
   bool Play(const std::string& alias);
-  // In ticks of the piece; nullopt for a name that is not open.
-  std::optional<long> Length(const std::string& alias) const;
-  std::optional<long> Position(const std::string& alias) const;
+  // Where the piece named is, in ticks; nullopt for a name that is not open.
+  std::optional<long> Tick(const std::string& alias) const;
+  // True once the piece named has played to its end.
+  bool Done(const std::string& alias) const;
   void CloseAll();
 
   // Writes `frames` interleaved stereo frames (replacing what is in `out`).
