@@ -55,6 +55,7 @@ TEST(HostileMusic, InPlaceOfAnActivitysPieceItIsToldOnceAndTheActivityGoesOn) {
   ASSERT_TRUE(fs::exists(HostilePiece()));
   test::Harness h;
   DesktopAudio audio;
+  audio.SoundIsOn();  // opens the device here: SDL keeps state for each thread that opens one
   h.cx.platform.audio = &audio;
   fs::copy_file(HostilePiece(), h.folder / "circus.mid");
   h.cx.run.MusicFileName = "circus.mid";
