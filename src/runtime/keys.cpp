@@ -1,15 +1,11 @@
 #include "runtime/keys.h"
 
+#include "runtime/switch_input.h"
+
 namespace pv {
 
-void Form_KeyDown(Context& cx, int keyCode) {
-  ActivityWindow& w = cx.win;
-  if (w.KeyReleased == 0) return;
-  w.KeyReleased = 0;
-  if (keyCode == kKeySpace) w.LeftPressed = 1;
-  if (keyCode == kKeyEnter) w.RightPressed = 1;
-}
+void Form_KeyDown(Context& cx, int keyCode) { SwitchInputDown(cx, {InputKind::Key, keyCode}); }
 
-void Form_KeyUp(Context& cx, int /*keyCode*/) { cx.win.KeyReleased = 1; }
+void Form_KeyUp(Context& cx, int keyCode) { SwitchInputUp(cx, {InputKind::Key, keyCode}); }
 
 }  // namespace pv

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/switch_input.h"
 #include "timing_sound/sound.h"
 
 namespace pv {
@@ -39,7 +40,8 @@ std::string AudioPromptFile(const Context& cx, const SwitchPicture& left, const 
 void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
   Clock& clock = *cx.platform.clock;
   const StudentSettings& s = cx.settings;
-  double visualStart = clock.MonotonicSeconds();
+  const double waitStart = clock.MonotonicSeconds();
+  double visualStart = waitStart;
   double audioStart = visualStart;
   double flashStart = visualStart;
   bool flashOn = false;
@@ -48,6 +50,7 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
   cx.win.WaitingForSwitch = true;
   for (;;) {
     cx.platform.events->DoEvents();
+    PollSwitchInput(cx, waitStart);
     if (WaitIsOver(cx)) break;
     const double now = clock.MonotonicSeconds();
     if (s.VisualPromptOn == 1 && !flashOn && now - visualStart > s.VisualPromptInterval) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "state/switch_settings.h"
 
 namespace pv {
 
@@ -45,6 +46,8 @@ struct ActivityWindow {
   std::int16_t KeyReleased = 1;
   // True while WaitForSwitch runs: the events it lets run are the activity waiting for a press.
   bool WaitingForSwitch = false;
+  // Where each switch's press stands under the student's acceptance and release times.
+  SwitchPresses presses;
 };
 
 }  // namespace pv

@@ -10,6 +10,7 @@
 #include "state/logged_on_student.h"
 #include "state/run_state.h"
 #include "state/selection_model.h"
+#include "state/switch_settings.h"
 
 namespace pv {
 
@@ -18,6 +19,7 @@ struct Context {
   std::string ProgramFolder;  // also the working folder
   std::string CurrentStudent = kTeacher;
   StudentSettings settings;
+  SwitchSettings switches;
   SettingsFileState settingsFile;  // which settings files were faulty when read
   RunState run;
   SelectionModel selection;

@@ -1,6 +1,5 @@
 #include "students/student_settings.h"
 
-#include "platform/file_operations.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "students/settings_files.h"
+#include "students/switch_file.h"
 #include "students/students.h"
 #include "state/context.h"
 
@@ -85,12 +86,6 @@ std::string Describe(int field, const std::string& detail) {
   return "line " + std::to_string(field + 1) + " (" + kFields[field].what + ") " + detail;
 }
 
-// A line is quoted by its beginning only: a file may hold anything, a message must stay short.
-std::string Quoted(const std::string& item) {
-  constexpr std::size_t kShown = 20;
-  return item.size() <= kShown ? item : item.substr(0, kShown) + "...";
-}
-
 std::string ValueText(int field, long long value) {
   return std::to_string(value) + (field == 0 && value < 0 ? " (speed not yet measured)" : "");
 }
@@ -107,24 +102,7 @@ std::string NearestUsed(int field, long long value) {
   return "the nearest allowed value, " + std::to_string(value) + ", is used";
 }
 
-// `fault` says what is wrong, without what is used instead (the speed in use may have changed
-// since), so that the same fault of the same file is told once.
-void ShowOnce(Context& cx, const std::string& path, const std::string& fault, const std::string& text) {
-  if (!cx.settingsFile.reportedFaults.insert(path + "\n" + fault).second) return;
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
-}
-
-void ShowOnce(Context& cx, const std::string& path, const std::string& text) { ShowOnce(cx, path, text, text); }
-
-void ForgetFaults(Context& cx, const std::string& path) {
-  cx.settingsFile.faultyFiles.erase(path);
-  auto& reported = cx.settingsFile.reportedFaults;
-  for (auto it = reported.begin(); it != reported.end();) {
-    it = it->rfind(path + "\n", 0) == 0 ? reported.erase(it) : std::next(it);
-  }
-}
-
-const char* kRewrittenNote = "The file is written afresh when this student's options are saved.";
+void ShowOnce(Context& cx, const std::string& path, const std::string& text) { TellFaultOnce(cx, path, text, text); }
 
 }  // namespace
 
@@ -164,7 +142,7 @@ ParsedSettings ParseStudentSettings(const std::string& text, const StudentSettin
     const std::string item = TrimBlanks(line);
     const std::optional<long long> number = ParseWholeNumber(item);
     if (!number) {
-      const std::string fault = item.empty() ? "is empty" : "holds \"" + Quoted(item) + "\", which is not a whole number";
+      const std::string fault = item.empty() ? "is empty" : "holds \"" + QuotedBeginning(item) + "\", which is not a whole number";
       parsed.problems.push_back({Describe(field, fault), DefaultUsed(field, defaults[field])});
       values[field] = defaults[field];
       continue;
@@ -175,7 +153,7 @@ ParsedSettings ParseStudentSettings(const std::string& text, const StudentSettin
       // A speed below the 32-bit range is still "not yet calibrated".
       value = (field == 0 && value < 0) ? -1 : std::clamp(value, rule.low, rule.high);
       const long long shownLow = field == 0 ? 0 : rule.low;
-      parsed.problems.push_back({Describe(field, "holds " + Quoted(item) + ", outside " + std::to_string(shownLow) + " to " +
+      parsed.problems.push_back({Describe(field, "holds " + QuotedBeginning(item) + ", outside " + std::to_string(shownLow) + " to " +
                                                      std::to_string(rule.high)),
                                  NearestUsed(field, value)});
     }
@@ -191,7 +169,9 @@ StudentSettings FallbackSettings(const StudentSettings& inUse) {
   return fallback;
 }
 
-void ReadStudentSettings(Context& cx, const std::string& name) {
+namespace {
+
+void ReadSettingsFile(Context& cx, const std::string& name) {
   const std::optional<std::string> path = StudentSettingsPath(cx.ProgramFolder, name);
   const StudentSettings fallback = FallbackSettings(cx.settings);
   if (!path) {
@@ -219,35 +199,19 @@ void ReadStudentSettings(Context& cx, const std::string& name) {
     return;
   }
   cx.settingsFile.faultyFiles.insert(*path);
-  std::string message = "The settings file \"" + *path + "\" has faults:\n";
-  std::string faults;
-  for (const SettingsProblem& problem : parsed.problems) {
-    message += "\n- " + problem.fault + ": " + problem.used;
-    faults += problem.fault + "\n";
-  }
-  ShowOnce(cx, *path, faults, message + "\n\n" + kRewrittenNote);
+  TellProblemsOnce(cx, *path, "settings file", parsed.problems);
+}
+
+}  // namespace
+
+void ReadStudentSettings(Context& cx, const std::string& name) {
+  ReadSettingsFile(cx, name);
+  ReadSwitchSettings(cx, name);
 }
 
 bool WriteStudentSettings(Context& cx, const std::string& name) {
-  const std::optional<std::string> path = StudentSettingsPath(cx.ProgramFolder, name);
-  auto fail = [&](const std::string& where) {
-    if (cx.platform.dialogs) {
-      cx.platform.dialogs->ShowMessage("The settings of \"" + TrimSpaces(name) + "\" could not be saved to \"" + where + "\".",
-                                       kProgramTitle);
-    }
-    return false;
-  };
-  if (!path) return fail(name);
-  // Written beside the old file, on the disk, then put in its place: a crash at any moment
-  // leaves the old settings or the new ones, never an empty file.
-  FileOperations& files = SystemFileOperations();
-  const std::string working = WorkingCopyPath(*path);
-  if (!files.WriteDurably(working, FormatStudentSettings(cx.settings)).Ok() || !files.Replace(working, *path).Ok()) {
-    files.Remove(working);
-    return fail(*path);
-  }
-  ForgetFaults(cx, *path);
-  return true;
+  return WriteSettingsFile(cx, StudentSettingsPath(cx.ProgramFolder, name), name, "settings",
+                           FormatStudentSettings(cx.settings));
 }
 
 bool SettingsFileIsFaulty(const Context& cx, const std::string& name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/logged_on_student.h"
+#include "students/settings_files.h"
 
 namespace pv {
 
@@ -26,12 +27,6 @@ std::optional<std::string> StudentSettingsPath(const std::string& programFolder,
 // The file's bytes: nine lines, a sign place before each value, a blank after it, CRLF.
 std::string FormatStudentSettings(const StudentSettings& settings);
 
-// One faulty field: what is wrong with its line, and what the program uses instead.
-struct SettingsProblem {
-  std::string fault;  // e.g. "line 7 (switch image prompt interval) holds 26, outside 1 to 25"
-  std::string used;   // e.g. "the nearest allowed value, 25, is used"
-};
-
 struct ParsedSettings {
   StudentSettings values;
   std::vector<SettingsProblem> problems;  // empty when clean
@@ -46,8 +41,9 @@ ParsedSettings ParseStudentSettings(const std::string& text, const StudentSettin
 // when it is calibrated, so a faulty file does not start a new calibration at every visit.
 StudentSettings FallbackSettings(const StudentSettings& inUse);
 
-// Loads the student's record into cx.settings. A missing or faulty file leaves the program
-// going with defaults for the faulty fields and tells the teacher once, in one message.
+// Loads the student's record into cx.settings, and the student's switches into cx.switches
+// (students/switch_file.h). A missing or faulty file leaves the program going with defaults
+// for the faulty fields and tells the teacher once, in one message.
 void ReadStudentSettings(Context& cx, const std::string& name);
 
 // Writes cx.settings as the student's record (through a working copy, so a failure never

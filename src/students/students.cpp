@@ -79,9 +79,9 @@ std::string WorkingCopyPath(const std::string& path) { return path + ".new"; }
 std::size_t LongestStudentName(const std::string& programFolder) {
   const long limit = pathconf(programFolder.empty() ? "." : programFolder.c_str(), _PC_NAME_MAX);
   const std::size_t longestFile = limit > 0 ? static_cast<std::size_t>(limit) : 255;
-  // A student's files are its name and a four-letter extension (.lgn, .sta, .csv, .tmp,
-  // .tcv); the longest of them is the working copy of one.
-  const std::size_t longestEnding = WorkingCopyPath(".lgn").size();
+  // A student's files are its name and an extension (.lgn, .sta, .csv, .tmp, .tcv,
+  // .switches); the longest of them is the working copy of the switch file.
+  const std::size_t longestEnding = WorkingCopyPath(".switches").size();
   return longestFile > longestEnding ? longestFile - longestEnding : 0;
 }
 

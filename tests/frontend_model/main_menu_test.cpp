@@ -10,6 +10,7 @@
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "students/student_settings.h"
+#include "students/switch_file.h"
 #include "support/harness.h"
 
 namespace pv {
@@ -104,6 +105,8 @@ TEST_F(MenuFixture, NarrowScreenEndsTheProgramAfterTheMessage) {
 TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   Student("teacher", 50);
   Student("Bob", 1234, 17);
+  const SwitchSettings bobsSwitches{{{InputKind::Key, '1'}}, {{InputKind::MouseButton, kMouseLeft}}, 150, 300};
+  std::ofstream(h.folder / "Bob.switches", std::ios::binary) << FormatSwitchFile(bobsSwitches);
   menu.Form_Activate(h.cx);
   menu.ListLogon_Click(h.cx, 0);  // Bob, alphabetically first
   ASSERT_EQ(h.cx.CurrentStudent, "Bob");
@@ -119,6 +122,16 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   ReadStudentSettings(h.cx, "Ann");
   EXPECT_EQ(h.cx.settings.AnimSpeed, 1234);
   EXPECT_EQ(h.cx.settings.NumIterations, 17);
+  EXPECT_EQ(h.cx.switches, bobsSwitches);
+
+  // A student added while the teacher, who has no switch file, is logged on gets none either.
+  menu.ListLogon_Click(h.cx, 2);
+  ASSERT_EQ(h.cx.CurrentStudent, "teacher");
+  menu.TextAddLogon = "Cy";
+  menu.CmdButAddLogon_Click(h.cx);
+  EXPECT_TRUE(std::filesystem::exists(h.folder / "Cy.lgn"));
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.switches"));
+  EXPECT_EQ(h.cx.switches, SwitchSettings{});
   EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
@@ -153,23 +166,24 @@ TEST_F(MenuFixture, NameRules) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.folder), {}), 4);  // teacher, O'Neil, two sounds
 }
 
-// A new name must leave room for every file named after the student: the settings, the report
-// and the table, and the working copies they are written through. With the usual limit of 255
-// bytes a file name, names of up to 247 characters are taken.
+// A new name must leave room for every file named after the student: the settings, the
+// switches, the report and the table, and the working copies they are written through. With
+// the usual limit of 255 bytes a file name, names of up to 242 characters are taken.
 TEST_F(MenuFixture, ANameTooLongForTheStudentsFilesIsRefusedWithTheLimit) {
   if (pathconf(h.folder.c_str(), _PC_NAME_MAX) != 255) GTEST_SKIP() << "the test folder's file system has another limit";
   Student("teacher", 50);
   menu.Form_Activate(h.cx);
-  for (const std::size_t length : {247, 248, 251, 252}) {
+  for (const std::size_t length : {242, 243, 247, 252}) {
     SCOPED_TRACE(length);
     const std::string name(length, 'a');
     h.dialogs.messages.clear();
     menu.TextAddLogon = name;
     menu.CmdButAddLogon_Click(h.cx);
-    if (length <= 247) {
+    if (length <= 242) {
       EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{});
       EXPECT_EQ(h.cx.CurrentStudent, name);
       EXPECT_TRUE(WriteStudentSettings(h.cx, name));  // the options are saved again
+      EXPECT_TRUE(WriteSwitchSettings(h.cx, name));
       BeginActivityRecord(h.cx, "Soccer");
       h.cx.run.LeftPresses = 3;
       WriteActivityStatistics(h.cx);
@@ -177,7 +191,7 @@ TEST_F(MenuFixture, ANameTooLongForTheStudentsFilesIsRefusedWithTheLimit) {
       EXPECT_TRUE(std::filesystem::exists(h.folder / (name + ".sta")));
       EXPECT_TRUE(std::filesystem::exists(h.folder / (name + ".csv")));
     } else {
-      EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{"A valid entry can be at most 247 characters long"});
+      EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{"A valid entry can be at most 242 characters long"});
       EXPECT_EQ(menu.TextAddLogon, name);
       std::error_code tooLong;
       EXPECT_FALSE(std::filesystem::exists(h.folder / (name + ".lgn"), tooLong));
@@ -206,6 +220,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   Student("Cy", 99);
   h.Touch("Bob.sta");
   h.Touch("Bob.csv");
+  std::ofstream(h.folder / "Bob.switches", std::ios::binary) << FormatSwitchFile(SwitchSettings{});
   menu.Form_Activate(h.cx);
   menu.ListLogon_Click(h.cx, 0);
   menu.ImgSplashData_Click(h.cx);
@@ -226,7 +241,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   menu.ListLogon2.Select("Bob");
   h.dialogs.answers = {true};
   menu.CmdDeleteLogon_Click(h.cx);
-  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
+  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
   EXPECT_EQ(h.cx.CurrentStudent, "teacher");
   EXPECT_EQ(menu.ListLogon2.items, (std::vector<std::string>{"Cy", "teacher"}));
   EXPECT_EQ(*menu.ListLogon.Selected(), "teacher");

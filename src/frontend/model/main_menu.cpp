@@ -7,6 +7,7 @@
 #include "runtime/statistics.h"
 #include "state/context.h"
 #include "students/student_settings.h"
+#include "students/switch_file.h"
 #include "timing_sound/sound.h"
 
 namespace pv {
@@ -149,6 +150,8 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
     cx.CurrentStudent = previous;
     return;
   }
+  // The switches come along with the settings, as the student logged on until now has them.
+  if (SwitchFileExists(cx, previous) || cx.switches != SwitchSettings{}) WriteSwitchSettings(cx, cx.CurrentStudent);
   ReadStudentSettings(cx, cx.CurrentStudent);
   FillLogonList(cx);
   FillStudentList(cx);
@@ -177,7 +180,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv"}) std::filesystem::remove(*StudentFilePath(cx.ProgramFolder, name, extension), ec);
+  for (const char* extension : {".sta", ".csv", ".switches"}) std::filesystem::remove(*StudentFilePath(cx.ProgramFolder, name, extension), ec);
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);

@@ -4,6 +4,7 @@
 
 #include "frontend/model/speed_calibration.h"
 #include "students/student_settings.h"
+#include "students/switch_file.h"
 #include "state/context.h"
 #include "timing_sound/killtime.h"
 
@@ -35,6 +36,7 @@ void LoadOptionsControls(Context& cx, OptionsControls& controls) {
   controls.OptVisual = s.VisualPromptOn;
   controls.SliderSwitch = s.VisualPromptInterval;
   controls.SliderAudio = s.AudioPromptInterval;
+  controls.Switches = cx.switches;
 }
 
 void SaveOptionsControls(Context& cx, const OptionsControls& controls) {
@@ -54,6 +56,9 @@ void SaveOptionsControls(Context& cx, const OptionsControls& controls) {
   TakeOption(controls.OptVisual, 2, s.VisualPromptOn);
   s.AudioPromptInterval = static_cast<std::int16_t>(std::clamp(controls.SliderAudio, 1, 25));
   WriteStudentSettings(cx, cx.CurrentStudent);
+  // A student who never had switches of its own gets a switch file only when they change.
+  cx.switches = controls.Switches;
+  if (cx.switches != SwitchSettings{} || SwitchFileExists(cx, cx.CurrentStudent)) WriteSwitchSettings(cx, cx.CurrentStudent);
 }
 
 void OptionsWindow::Changed() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "state/switch_settings.h"
 #include "students/students.h"
 
 namespace pv {
@@ -35,6 +36,7 @@ struct OptionsControls {
   int OptVisual = 0;
   int SliderSwitch = 1;
   int SliderAudio = 1;
+  SwitchSettings Switches;  // the switch pages: the inputs of both switches and the two times
 };
 
 // Captions of the calibration button: before the first calibration, while one runs, after.

@@ -1,0 +1,106 @@
+#include "runtime/switch_input.h"
+
+#include <algorithm>
+
+namespace pv {
+
+namespace {
+
+SwitchPressState* StateOf(SwitchPresses& presses, SwitchSide side) {
+  switch (side) {
+    case SwitchSide::Step: return &presses.step;
+    case SwitchSide::Select: return &presses.select;
+    case SwitchSide::None: break;
+  }
+  return nullptr;
+}
+
+double Seconds(int ms) { return ms / 1000.0; }
+
+// An accepted press of a switch raises its flag in the activity window.
+void Raise(Context& cx, const PressReport& report) {
+  if (report.outcome != PressOutcome::Accepted) return;
+  if (report.side == SwitchSide::Step) cx.win.LeftPressed = 1;
+  if (report.side == SwitchSide::Select) cx.win.RightPressed = 1;
+}
+
+double Now(Context& cx) { return cx.platform.clock ? cx.platform.clock->MonotonicSeconds() : 0; }
+
+}  // namespace
+
+SwitchSide SwitchOf(const SwitchSettings& settings, const SwitchInput& input) {
+  auto has = [&](const std::vector<SwitchInput>& inputs) {
+    return std::find(inputs.begin(), inputs.end(), input) != inputs.end();
+  };
+  if (has(settings.step)) return SwitchSide::Step;
+  if (has(settings.select)) return SwitchSide::Select;
+  return SwitchSide::None;
+}
+
+PressReport PressDown(const SwitchSettings& settings, SwitchPresses& presses, std::int16_t& armed, const SwitchInput& input,
+                      double now) {
+  const SwitchSide side = SwitchOf(settings, input);
+  SwitchPressState* s = StateOf(presses, side);
+  if (s) s->held.insert(input);
+  if (armed == 0) return {side, PressOutcome::None};
+  armed = 0;
+  if (!s) return {};
+  s->by = input;
+  s->downAt = now;
+  if (now - s->releasedAt < Seconds(settings.releaseMs)) {
+    s->state = PressState::Ignored;
+    return {side, PressOutcome::Ignored};
+  }
+  if (settings.acceptanceMs > 0) {
+    s->state = PressState::Pending;
+    return {side, PressOutcome::None};
+  }
+  s->state = PressState::Accepted;
+  return {side, PressOutcome::Accepted};
+}
+
+PressReport PressUp(const SwitchSettings& settings, SwitchPresses& presses, std::int16_t& armed, const SwitchInput& input,
+                    double now) {
+  armed = 1;
+  const SwitchSide side = SwitchOf(settings, input);
+  SwitchPressState* s = StateOf(presses, side);
+  if (!s) return {};
+  s->held.erase(input);
+  if (s->state == PressState::Idle || s->by != input) return {side, PressOutcome::None};
+  const PressState was = s->state;
+  s->state = PressState::Idle;
+  s->releasedAt = now;
+  const double held = now - s->downAt;
+  // Up before the acceptance time: too short to be a press.
+  return {side, was == PressState::Pending ? PressOutcome::Ignored : PressOutcome::Released, held};
+}
+
+std::vector<PressReport> PressesDue(const SwitchSettings& settings, SwitchPresses& presses, double now) {
+  std::vector<PressReport> due;
+  for (SwitchSide side : {SwitchSide::Step, SwitchSide::Select}) {
+    SwitchPressState& s = *StateOf(presses, side);
+    if (s.state == PressState::Pending && now - s.downAt >= Seconds(settings.acceptanceMs)) {
+      s.state = PressState::Accepted;
+      due.push_back({side, PressOutcome::Accepted, now - s.downAt});
+    }
+  }
+  return due;
+}
+
+void SwitchInputDown(Context& cx, const SwitchInput& input) {
+  Raise(cx, PressDown(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx)));
+}
+
+void SwitchInputUp(Context& cx, const SwitchInput& input) {
+  PressUp(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx));
+}
+
+void PollSwitchInput(Context& cx, double waitStart) {
+  const SwitchSettings& settings = cx.switches;
+  for (const PressReport& report : PressesDue(settings, cx.win.presses, Now(cx))) {
+    const SwitchPressState& s = report.side == SwitchSide::Step ? cx.win.presses.step : cx.win.presses.select;
+    if (s.downAt + Seconds(settings.acceptanceMs) >= waitStart) Raise(cx, report);
+  }
+}
+
+}  // namespace pv

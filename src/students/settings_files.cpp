@@ -1,0 +1,65 @@
+#include "students/settings_files.h"
+
+#include "platform/file_operations.h"
+#include "state/context.h"
+#include "students/student_settings.h"
+#include "students/students.h"
+
+namespace pv {
+
+const char* const kRewrittenNote = "The file is written afresh when this student's options are saved.";
+
+void TellFaultOnce(Context& cx, const std::string& path, const std::string& fault, const std::string& text) {
+  if (!cx.settingsFile.reportedFaults.insert(path + "\n" + fault).second) return;
+  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+}
+
+void ForgetFaults(Context& cx, const std::string& path) {
+  cx.settingsFile.faultyFiles.erase(path);
+  auto& reported = cx.settingsFile.reportedFaults;
+  for (auto it = reported.begin(); it != reported.end();) {
+    it = it->rfind(path + "\n", 0) == 0 ? reported.erase(it) : std::next(it);
+  }
+}
+
+void TellProblemsOnce(Context& cx, const std::string& path, const std::string& what,
+                      const std::vector<SettingsProblem>& problems) {
+  std::string message = "The " + what + " \"" + path + "\" has faults:\n";
+  std::string faults;
+  for (const SettingsProblem& problem : problems) {
+    message += "\n- " + problem.fault + ": " + problem.used;
+    faults += problem.fault + "\n";
+  }
+  TellFaultOnce(cx, path, faults, message + "\n\n" + kRewrittenNote);
+}
+
+std::string QuotedBeginning(const std::string& item) {
+  constexpr std::size_t kShown = 20;
+  std::string shown = item.size() <= kShown ? item : item.substr(0, kShown) + "...";
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return shown;
+}
+
+bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, const std::string& name,
+                       const std::string& what, const std::string& bytes) {
+  auto fail = [&](const std::string& where) {
+    if (cx.platform.dialogs) {
+      cx.platform.dialogs->ShowMessage(
+          "The " + what + " of \"" + TrimSpaces(name) + "\" could not be saved to \"" + where + "\".", kProgramTitle);
+    }
+    return false;
+  };
+  if (!path) return fail(name);
+  FileOperations& files = SystemFileOperations();
+  const std::string working = WorkingCopyPath(*path);
+  if (!files.WriteDurably(working, bytes).Ok() || !files.Replace(working, *path).Ok()) {
+    files.Remove(working);
+    return fail(*path);
+  }
+  ForgetFaults(cx, *path);
+  return true;
+}
+
+}  // namespace pv
