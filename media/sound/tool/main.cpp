@@ -3,6 +3,9 @@
 //   pv_sound synth RECIPE OUT.wav       synthesise an effect from its recipe, levelled
 //   pv_sound level IN.wav OUT.wav       convert a rendered or spoken sound to the program's
 //                                       rate, levelled
+//   pv_sound level-music IN.mid OUT.mid
+//                                       scale the piece's velocities so that the program
+//                                       plays it at the music's loudness
 //   pv_sound table MANIFEST DIR         print duration, peak, RMS and loudness of every
 //                                       sound and piece of music of the manifest in DIR
 #include <cstdio>
@@ -13,6 +16,7 @@
 
 #include "loudness.h"
 #include "midi_file.h"
+#include "music_level.h"
 #include "synth.h"
 #include "wav_file.h"
 
@@ -23,6 +27,7 @@ using namespace pv::media;
 int Usage() {
   std::cerr << "usage: pv_sound synth RECIPE OUT.wav\n"
                "       pv_sound level IN.wav OUT.wav\n"
+               "       pv_sound level-music IN.mid OUT.mid\n"
                "       pv_sound table MANIFEST DIR\n";
   return 2;
 }
@@ -80,6 +85,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "synth") Synth(argv[2], argv[3]);
     else if (command == "level") LevelFile(argv[2], argv[3]);
+    else if (command == "level-music") LevelMusic(argv[2], argv[3]);
     else if (command == "table") return Table(argv[2], argv[3]);
     else return Usage();
   } catch (const std::exception& e) {

@@ -52,11 +52,17 @@ std::uint32_t Be32(const unsigned char* p) {
 
 }  // namespace
 
-MidiSummary ReadMidiSummary(const std::filesystem::path& path) {
-  const std::string name = path.string();
+std::vector<unsigned char> ReadMidiBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(name + ": cannot open");
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), {});
+  if (!in) throw std::runtime_error(path.string() + ": cannot open");
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), {});
+}
+
+MidiSummary ReadMidiSummary(const std::filesystem::path& path) {
+  return SummariseMidi(ReadMidiBytes(path), path.string());
+}
+
+MidiSummary SummariseMidi(const std::vector<unsigned char>& data, const std::string& name) {
   if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0 || Be32(&data[4]) < 6)
     throw std::runtime_error(name + ": not a MIDI file");
 
@@ -104,6 +110,7 @@ MidiSummary ReadMidiSummary(const std::filesystem::path& path) {
           unsigned d2 = (kind == 0xC0 || kind == 0xD0) ? 0 : b.Byte();
           if (kind == 0x90 && d2 > 0) {
             ++summary.notes;
+            summary.velocityAt.push_back(b.Pos() - 1);
             summary.maxVelocity = std::max(summary.maxVelocity, int(d2));
           }
           if (kind == 0xB0 && d1 == 7) summary.volumes.push_back(int(d2));

@@ -15,6 +15,7 @@
 
 #include "loudness.h"
 #include "midi_file.h"
+#include "music_level.h"
 #include "recipe.h"
 #include "wav_file.h"
 
@@ -142,6 +143,23 @@ TEST_F(SoundFiles, EveryPieceOfMusicHasQuietNotesForHalfAMinuteToAMinuteAndAHalf
     for (int v : m.volumes) EXPECT_LE(v, 100);
   }
 }
+
+// Each piece as the program's own player plays it: within 2 dB of the one loudness of all
+// the music, which lies well under the speech and effects.
+class MusicLoudness : public testing::TestWithParam<std::string> {};
+
+TEST_P(MusicLoudness, PlaysAtTheLoudnessOfAllTheMusicWellUnderTheSpeech) {
+  ASSERT_LE(kMusicLoudnessDb, kTargetLoudnessDb - 12.0);
+  const Levels l = Measure(RenderAsPlayed(ProgramDir() / GetParam()));
+  EXPECT_NEAR(l.loudnessDb, kMusicLoudnessDb, 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, MusicLoudness, testing::ValuesIn(ManifestFiles(".mid")),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name;
+                           for (char c : info.param) if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
 
 // The sentences of speech.tsv by file name.
 std::map<std::string, std::string> SpokenSentences() {

@@ -251,6 +251,14 @@ TEST(MidiFile, SumsNotesAndTimeAcrossTempoChanges) {
   EXPECT_EQ(m.maxVelocity, 80);
   EXPECT_EQ(m.volumes, std::vector<int>{80});
   EXPECT_NEAR(m.seconds, 2.5, 1e-9);
+  // The velocities of the two notes, where the levelling scales them: 22 bytes of header
+  // and track header, then the events above.
+  const std::vector<unsigned char> bytes = ReadMidiBytes(path);
+  ASSERT_EQ(m.velocityAt.size(), 2u);
+  EXPECT_EQ(m.velocityAt[0], 22u + 7);
+  EXPECT_EQ(m.velocityAt[1], 22u + 7 + 3 + 7 + 4);
+  EXPECT_EQ(bytes[m.velocityAt[0]], 0x40);
+  EXPECT_EQ(bytes[m.velocityAt[1]], 0x50);
 }
 
 TEST(MidiFile, RejectsBrokenFiles) {
