@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -36,16 +37,17 @@ std::vector<unsigned char> ScaledVelocities(std::vector<unsigned char> bytes, co
 }  // namespace
 
 Sound RenderAsPlayed(const std::filesystem::path& midi) {
-  MidiMusic player(kPlayerRate);
+  MidiMusic player(kPlayerRate, true);
   const std::string alias = "piece";
-  if (!player.Open(midi.string(), alias) || !player.Play(alias))
+  const std::vector<unsigned char> bytes = ReadMidiBytes(midi);
+  if (!player.Open(alias, std::vector<std::uint8_t>(bytes.begin(), bytes.end())) || !player.Play(alias))
     throw std::runtime_error(midi.string() + ": the player cannot play it");
   Sound sound;
   sound.rate = kPlayerRate;
   constexpr int kBlock = 512;
   std::array<float, 2 * kBlock> block{};
   const auto longest = static_cast<std::size_t>(kLongestSeconds * kPlayerRate);
-  while (player.Position(alias) < player.Length(alias) && sound.samples.size() < longest) {
+  while (!player.Done(alias) && sound.samples.size() < longest) {
     player.Render(block.data(), kBlock);
     for (int i = 0; i < kBlock; ++i) sound.samples.push_back(0.5f * (block[2 * i] + block[2 * i + 1]));
   }
