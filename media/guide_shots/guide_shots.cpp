@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     pv::guide::QuietPlatform platform;
     pv::Context cx;
     platform.Install(cx.platform);
-    cx.ProgramFolder = sampleFolder.string();
+    cx.MediaFolder = sampleFolder.string();
+    cx.DataFolder = sampleFolder.string();
     pv::guide::WriteSampleReport(cx);
 
     const pv::guide::Session session{cx, platform, programFolder};

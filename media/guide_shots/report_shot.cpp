@@ -14,7 +14,7 @@ namespace pv::guide {
 
 void ShootReport(const Session& s) {
   const std::string file = std::string(kSampleStudent) + ".sta";
-  std::ifstream in(s.cx.InProgramFolder(file), std::ios::binary);
+  std::ifstream in(s.cx.InMediaFolder(file), std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (!in || bytes.str().empty()) throw std::runtime_error("no sample report " + file);

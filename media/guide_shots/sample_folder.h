@@ -22,7 +22,7 @@ void PrepareSampleFolder(const std::filesystem::path& programFolder, const std::
                          const std::filesystem::path& folder);
 
 // Adds a few activities to the sample student's report and table through the statistics
-// writer, oldest first; cx.ProgramFolder must be the sample folder. Leaves cx.run as it was.
+// writer, oldest first; cx.DataFolder must be the sample folder. Leaves cx.run as it was.
 void WriteSampleReport(Context& cx);
 
 }  // namespace pv::guide

@@ -128,15 +128,15 @@ void RunBallFallingDogBarking(Context& cx) {
   activity.leftEffect = [&] {
     Sprite& piece = pieces[next];
     next = (next + 1) % pieces.size();
-    PlaySoundAsync(cx, cx.InProgramFolder("aobj_checker_falling.wav"), "LOOP");
+    PlaySoundAsync(cx, cx.InMediaFolder("aobj_checker_falling.wav"), "LOOP");
     PlaceSpriteAtSlot(cx, piece, 0, -piece.Height, 1);
     MoveDownToOpaque(cx, piece, catcher.Top - piece.Height, DelayCount(cx, 8));
-    PlaySoundAsync(cx, cx.InProgramFolder("aobj_checker_crash.wav"), "DONT_LOOP");
+    PlaySoundAsync(cx, cx.InMediaFolder("aobj_checker_crash.wav"), "DONT_LOOP");
     SlideOutOpaque(cx, piece, DelayCount(cx, 9), "down");
   };
   activity.rightEffect = [&] {
     ToggleSpritePicture(cx, dog);
-    for (int bark = 0; bark < 2; ++bark) PlaySoundSync(cx, cx.InProgramFolder("aobj_dog_bark.wav"), "DONT_LOOP");
+    for (int bark = 0; bark < 2; ++bark) PlaySoundSync(cx, cx.InMediaFolder("aobj_dog_bark.wav"), "DONT_LOOP");
     ToggleSpritePicture(cx, dog);
   };
   RunTwoSwitchActivity(cx, activity);

@@ -44,7 +44,7 @@ void NoSignRow::WrongSelect() {
   Context& cx = f_.cx;
   CountRightPress(cx);
   if (withMusic_) KeepMusicPlaying(cx);
-  PlaySoundSync(cx, cx.InProgramFolder("aobj_say_no_try_again.wav"), "DONT_LOOP");
+  PlaySoundSync(cx, cx.InMediaFolder("aobj_say_no_try_again.wav"), "DONT_LOOP");
   CountInappropriateRightPress(cx);
 }
 

@@ -64,7 +64,7 @@ class Sounds {
   void Listen() {
     CountRightPress(cx_);
     StopSound(cx_);
-    PlaySoundSync(cx_, cx_.InProgramFolder(items_[item_ - 1] + ".wav"), "DONT_LOOP");
+    PlaySoundSync(cx_, cx_.InMediaFolder(items_[item_ - 1] + ".wav"), "DONT_LOOP");
     StopSound(cx_);
     WaitSeconds(cx_, 0.5);
     // Every sound heard is a step; the seven sounds make one repetition. No spoken reward.

@@ -7,19 +7,37 @@
 #include <tuple>
 #include <vector>
 
+#include "app/command_line.h"
 #include "frontend/front_end.h"
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_platform.h"
 #include "state/context.h"
+#include "students/data_folder.h"
 
 namespace {
 
 constexpr const char* kNoDisplay = "Parvendal needs a graphical display; none was found.";
 constexpr const char* kDisplayFailed = "Parvendal needs a graphical display; it could not be opened.";
 
-bool HasEnv(const char* name) {
+std::string Env(const char* name) {
   const char* value = std::getenv(name);
-  return value && *value;
+  return value ? value : "";
+}
+
+bool HasEnv(const char* name) { return !Env(name).empty(); }
+
+// Where the program finds its media and keeps the students' files.
+pv::FolderChoice Folders(const pv::CommandLine& line) {
+  pv::FolderFacts facts;
+  facts.executableFolder = QCoreApplication::applicationDirPath().toStdString();
+  // A folder named relative to where the program was started from.
+  const std::string chosen = line.dataFolder.empty() ? Env("PARVENDAL_DATA") : line.dataFolder;
+  std::error_code failed;
+  if (!chosen.empty()) facts.chosenDataFolder = std::filesystem::absolute(chosen, failed).lexically_normal().string();
+  if (failed) facts.chosenDataFolder = chosen;
+  facts.xdgDataHome = Env("XDG_DATA_HOME");
+  facts.home = Env("HOME");
+  return pv::ChooseFolders(facts);
 }
 
 // Qt ends the program with a fatal message (and a core dump) when it cannot open the
@@ -57,6 +75,11 @@ void StartupDone() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const pv::CommandLine line = pv::ParseCommandLine(argc, argv);
+  if (!line.run) {
+    std::fputs(line.message.c_str(), line.toStandardError ? stderr : stdout);
+    return line.exitCode;
+  }
   if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("QT_QPA_PLATFORM")) {
     std::fprintf(stderr, "%s\n", kNoDisplay);
     return 1;
@@ -74,10 +97,9 @@ int main(int argc, char** argv) {
   platform.Install(cx.platform);
   cx.platform.audio = &audio;
 
-  // Every file lies in the program folder, which is also the working folder.
-  cx.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+  if (!pv::UseFolders(cx, Folders(line))) return 1;
   std::error_code failed;
-  std::filesystem::current_path(cx.ProgramFolder, failed);
+  std::filesystem::current_path(cx.MediaFolder, failed);
 
   auto frontEnd = pv::ShowMainMenu(cx, platform.presenter());
   return QApplication::exec();

@@ -41,6 +41,7 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
   const QPixmap banner = ProgramPicture(cx_, "ui_banner.jpg");
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
+  ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_)));
   PrepareForKeyboardAndScreenReaders(this);
   Connect();
 }

@@ -84,11 +84,11 @@ QImage ToImage(const Surface& surface) {
 
 QPixmap ProgramPicture(Context& cx, const std::string& picture, const std::string& mask) {
   if (!cx.platform.pictures) return {};
-  const PictureLoad loaded = cx.platform.pictures->Load(cx.InProgramFolder(picture));
+  const PictureLoad loaded = cx.platform.pictures->Load(cx.InMediaFolder(picture));
   if (!loaded.Ok()) return {};
   QImage image = ToImage(loaded.surface);
   if (!mask.empty()) {
-    const PictureLoad masked = cx.platform.pictures->Load(cx.InProgramFolder(mask));
+    const PictureLoad masked = cx.platform.pictures->Load(cx.InMediaFolder(mask));
     if (masked.Ok() && masked.surface.Width() == image.width() && masked.surface.Height() == image.height()) {
       for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

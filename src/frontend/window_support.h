@@ -1,6 +1,6 @@
 #pragma once
 // What the teacher's windows share: centring, names for screen readers, list boxes that
-// mirror the model, and pictures from the program folder.
+// mirror the model, and pictures from the media folder.
 
 #include <QPixmap>
 #include <QString>
@@ -32,7 +32,7 @@ void ShowList(QListWidget* widget, const ListControl& list);
 // which the list puts on its first entry, not highlighted, when it gets the focus by Tab.
 void OnHighlightChanged(QListWidget* widget, std::function<void(int row)> chosen);
 
-// A picture of the program folder, made see-through where its mask is white. A null
+// A picture of the media folder, made see-through where its mask is white. A null
 // pixmap when the picture cannot be loaded.
 QPixmap ProgramPicture(Context& cx, const std::string& picture, const std::string& mask = "");
 

@@ -36,7 +36,7 @@ struct StudentFiles {
     StudentFiles f;
     for (auto [path, extension] : {std::pair{&f.previousReport, ".tmp"}, std::pair{&f.previousRows, ".tcv"},
                                    std::pair{&f.report, ".sta"}, std::pair{&f.table, ".csv"}}) {
-      const std::optional<std::string> p = StudentFilePath(cx.ProgramFolder, student, extension);
+      const std::optional<std::string> p = StudentFilePath(cx.DataFolder, student, extension);
       if (!p) return std::nullopt;
       *path = *p;
     }

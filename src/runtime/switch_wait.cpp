@@ -66,7 +66,7 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
     }
     if (s.AudioPromptOn == 1 && now - audioStart > s.AudioPromptInterval) {
       const std::string prompt = AudioPromptFile(cx, left, right);
-      if (!prompt.empty()) PlaySoundAsync(cx, cx.InProgramFolder(prompt), "DONT_LOOP");
+      if (!prompt.empty()) PlaySoundAsync(cx, cx.InMediaFolder(prompt), "DONT_LOOP");
       audioStart = now;
     }
     clock.Sleep(kPollSeconds);

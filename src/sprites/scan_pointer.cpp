@@ -13,7 +13,7 @@ namespace {
 
 void LoadArrow(Context& cx, const std::string& name) {
   ActivityWindow& w = cx.win;
-  LoadMaskedPicture(cx, cx.InProgramFolder(name + ".jpg"), cx.InProgramFolder(name + "_mask.jpg"), w.PBScanPointer,
+  LoadMaskedPicture(cx, cx.InMediaFolder(name + ".jpg"), cx.InMediaFolder(name + "_mask.jpg"), w.PBScanPointer,
                     w.PBScanPointerMask);
 }
 

@@ -52,7 +52,7 @@ void LoadChoice(Context& cx, SwitchPicture& p, Side side, int choice) {
     p.PressSound = kNoSwitchPicture;
   } else if (choice >= 2 && choice <= 9) {
     const Choice& c = choice == 9 ? (side == Side::Left ? kSpaceBar : kEnterKey) : kColouredSwitches[choice - 2];
-    LoadMaskedPicture(cx, cx.InProgramFolder(c.picture), cx.InProgramFolder(c.mask), s.picture, s.mask);
+    LoadMaskedPicture(cx, cx.InMediaFolder(c.picture), cx.InMediaFolder(c.mask), s.picture, s.mask);
     p.PressSound = c.sound;
   }
   p.Height = static_cast<std::int16_t>(s.picture.Height());

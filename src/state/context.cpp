@@ -4,9 +4,9 @@
 
 namespace pv {
 
-std::string Context::InProgramFolder(const std::string& name) const {
-  if (ProgramFolder.empty()) return name;
-  return (std::filesystem::path(ProgramFolder) / name).string();
+std::string Context::InMediaFolder(const std::string& name) const {
+  if (MediaFolder.empty()) return name;
+  return (std::filesystem::path(MediaFolder) / name).string();
 }
 
 }  // namespace pv

@@ -16,7 +16,11 @@ namespace pv {
 
 struct Context {
   Platform platform;
-  std::string ProgramFolder;  // also the working folder
+  // The pictures, sounds, music and guide, read only; also the working folder, so that a
+  // media file's bare name finds it.
+  std::string MediaFolder;
+  // The students' files: settings, reports, tables. Often the media folder itself.
+  std::string DataFolder;
   std::string CurrentStudent = kTeacher;
   StudentSettings settings;
   SwitchSettings switches;
@@ -27,7 +31,7 @@ struct Context {
   SpriteEngine sprites;
 
   // Program folder joined with a file name.
-  std::string InProgramFolder(const std::string& name) const;
+  std::string InMediaFolder(const std::string& name) const;
 };
 
 }  // namespace pv

@@ -112,9 +112,9 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<std::string> StudentSettingsPath(const std::string& programFolder, const std::string& name) {
+std::optional<std::string> StudentSettingsPath(const std::string& dataFolder, const std::string& name) {
   const std::string base = TrimSpaces(name);
-  return StudentFilePath(programFolder, base.empty() ? kTeacher : base, ".lgn");
+  return StudentFilePath(dataFolder, base.empty() ? kTeacher : base, ".lgn");
 }
 
 std::string FormatStudentSettings(const StudentSettings& settings) {
@@ -172,7 +172,7 @@ StudentSettings FallbackSettings(const StudentSettings& inUse) {
 namespace {
 
 void ReadSettingsFile(Context& cx, const std::string& name) {
-  const std::optional<std::string> path = StudentSettingsPath(cx.ProgramFolder, name);
+  const std::optional<std::string> path = StudentSettingsPath(cx.DataFolder, name);
   const StudentSettings fallback = FallbackSettings(cx.settings);
   if (!path) {
     cx.settings = fallback;
@@ -210,12 +210,12 @@ void ReadStudentSettings(Context& cx, const std::string& name) {
 }
 
 bool WriteStudentSettings(Context& cx, const std::string& name) {
-  return WriteSettingsFile(cx, StudentSettingsPath(cx.ProgramFolder, name), name, "settings",
+  return WriteSettingsFile(cx, StudentSettingsPath(cx.DataFolder, name), name, "settings",
                            FormatStudentSettings(cx.settings));
 }
 
 bool SettingsFileIsFaulty(const Context& cx, const std::string& name) {
-  const std::optional<std::string> path = StudentSettingsPath(cx.ProgramFolder, name);
+  const std::optional<std::string> path = StudentSettingsPath(cx.DataFolder, name);
   return !path || cx.settingsFile.faultyFiles.contains(*path);
 }
 

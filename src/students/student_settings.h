@@ -1,6 +1,6 @@
 #pragma once
 // The settings file that stores a student's nine settings (one "<name>.lgn" per student in
-// the program folder): its name, its bytes, and reading and writing it.
+// the data folder): its name, its bytes, and reading and writing it.
 
 #include <cstdint>
 #include <optional>
@@ -19,10 +19,10 @@ constexpr std::int32_t kMaxAnimSpeed = 999999999;
 // Leading and trailing spaces removed (spaces only, as in the file name rule).
 std::string TrimSpaces(const std::string& text);
 
-// The settings file of a student: program folder, the trimmed name, ".lgn"; the empty name
+// The settings file of a student: data folder, the trimmed name, ".lgn"; the empty name
 // is "teacher". No value when the trimmed name cannot name a student's files
 // (StudentFilePath).
-std::optional<std::string> StudentSettingsPath(const std::string& programFolder, const std::string& name);
+std::optional<std::string> StudentSettingsPath(const std::string& dataFolder, const std::string& name);
 
 // The file's bytes: nine lines, a sign place before each value, a blank after it, CRLF.
 std::string FormatStudentSettings(const StudentSettings& settings);

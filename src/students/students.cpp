@@ -36,14 +36,14 @@ bool AllowedInName(unsigned char c) {
 std::vector<std::string> ListStudentNames(const Context& cx) {
   std::vector<std::string> names;
   std::error_code ec;
-  const std::filesystem::path folder = cx.ProgramFolder.empty() ? "." : cx.ProgramFolder;
+  const std::filesystem::path folder = cx.DataFolder.empty() ? "." : cx.DataFolder;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string file = entry.path().filename().string();
     if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".lgn") != 0) continue;
     std::error_code typeError;
     if (!entry.is_regular_file(typeError)) continue;
     std::string name = file.substr(0, file.size() - 4);
-    if (StudentFilePath(cx.ProgramFolder, name, ".lgn")) names.push_back(std::move(name));
+    if (StudentFilePath(cx.DataFolder, name, ".lgn")) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const std::string la = Lower(a), lb = Lower(b);
@@ -63,21 +63,21 @@ std::optional<std::string> StudentNameProblem(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<std::string> StudentFilePath(const std::string& programFolder, const std::string& name,
+std::optional<std::string> StudentFilePath(const std::string& dataFolder, const std::string& name,
                                            const std::string& extension) {
   if (name.empty() || name == "." || name == "..") return std::nullopt;
   for (unsigned char c : name) {
     if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return std::nullopt;
   }
   const std::string file = name + extension;
-  if (programFolder.empty()) return file;
-  return (std::filesystem::path(programFolder) / file).string();
+  if (dataFolder.empty()) return file;
+  return (std::filesystem::path(dataFolder) / file).string();
 }
 
 std::string WorkingCopyPath(const std::string& path) { return path + ".new"; }
 
-std::size_t LongestStudentName(const std::string& programFolder) {
-  const long limit = pathconf(programFolder.empty() ? "." : programFolder.c_str(), _PC_NAME_MAX);
+std::size_t LongestStudentName(const std::string& dataFolder) {
+  const long limit = pathconf(dataFolder.empty() ? "." : dataFolder.c_str(), _PC_NAME_MAX);
   const std::size_t longestFile = limit > 0 ? static_cast<std::size_t>(limit) : 255;
   // A student's files are its name and an extension (.lgn, .sta, .csv, .tmp, .tcv,
   // .switches); the longest of them is the working copy of the switch file.
@@ -86,7 +86,7 @@ std::size_t LongestStudentName(const std::string& programFolder) {
 }
 
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension) {
-  const std::optional<std::string> path = StudentFilePath(cx.ProgramFolder, name, extension);
+  const std::optional<std::string> path = StudentFilePath(cx.DataFolder, name, extension);
   std::error_code ec;
   return path && std::filesystem::exists(*path, ec);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The students known to the program: the ".lgn" files of the program folder.
+// The students known to the program: the ".lgn" files of the data folder.
 
 #include <cstddef>
 #include <optional>
@@ -22,7 +22,7 @@ struct ListControl {
   void Select(const std::string& text);
 };
 
-// Names of the students, from the "*.lgn" files of the program folder, alphabetical. A file
+// Names of the students, from the "*.lgn" files of the data folder, alphabetical. A file
 // whose name could not name a student's files (a control character in it) is not a student.
 std::vector<std::string> ListStudentNames(const Context& cx);
 
@@ -30,18 +30,18 @@ std::vector<std::string> ListStudentNames(const Context& cx);
 // also keep every name a plain file name (no separators, dots or control characters).
 std::optional<std::string> StudentNameProblem(const std::string& text);
 
-// The file of a student in the program folder: the name, unchanged, then the extension. No
+// The file of a student in the data folder: the name, unchanged, then the extension. No
 // value when the name cannot be a plain file name there (empty, "." or "..", a path
 // separator, a control character). Every file named after a student is named by this rule.
-std::optional<std::string> StudentFilePath(const std::string& programFolder, const std::string& name,
+std::optional<std::string> StudentFilePath(const std::string& dataFolder, const std::string& name,
                                            const std::string& extension);
 
 // Where a new version of a student's file is written before it takes the file's place.
 std::string WorkingCopyPath(const std::string& path);
 
 // The longest name a new student may have: every file named after it, working copies
-// included, must fit the limit of the program folder's file system on a file name.
-std::size_t LongestStudentName(const std::string& programFolder);
+// included, must fit the limit of the data folder's file system on a file name.
+std::size_t LongestStudentName(const std::string& dataFolder);
 
 // False for a file that no student's name can give (see StudentFilePath).
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension);

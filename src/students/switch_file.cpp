@@ -181,9 +181,9 @@ void Tell(Context& cx, const std::string& path, const std::string& text) { TellF
 
 }  // namespace
 
-std::optional<std::string> SwitchFilePath(const std::string& programFolder, const std::string& name) {
+std::optional<std::string> SwitchFilePath(const std::string& dataFolder, const std::string& name) {
   const std::string base = TrimSpaces(name);
-  return StudentFilePath(programFolder, base.empty() ? kTeacher : base, ".switches");
+  return StudentFilePath(dataFolder, base.empty() ? kTeacher : base, ".switches");
 }
 
 std::string InputText(const SwitchInput& input) {
@@ -292,7 +292,7 @@ ParsedSwitches ParseSwitchFile(const std::string& text) {
 
 void ReadSwitchSettings(Context& cx, const std::string& name) {
   cx.switches = SwitchSettings{};
-  const std::optional<std::string> path = SwitchFilePath(cx.ProgramFolder, name);
+  const std::optional<std::string> path = SwitchFilePath(cx.DataFolder, name);
   std::error_code ec;
   if (!path || (!std::filesystem::exists(*path, ec) && !ec)) return;
   const SwitchSettings defaults;
@@ -318,11 +318,11 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
 }
 
 bool WriteSwitchSettings(Context& cx, const std::string& name) {
-  return WriteSettingsFile(cx, SwitchFilePath(cx.ProgramFolder, name), name, "switches", FormatSwitchFile(cx.switches));
+  return WriteSettingsFile(cx, SwitchFilePath(cx.DataFolder, name), name, "switches", FormatSwitchFile(cx.switches));
 }
 
 bool SwitchFileExists(const Context& cx, const std::string& name) {
-  const std::optional<std::string> path = SwitchFilePath(cx.ProgramFolder, name);
+  const std::optional<std::string> path = SwitchFilePath(cx.DataFolder, name);
   std::error_code ec;
   return path && std::filesystem::exists(*path, ec);
 }

@@ -27,7 +27,7 @@ struct Context;
 
 // The file for a student: trimmed name (empty = "teacher") and ".switches"; no value when the
 // name cannot name a student's files.
-std::optional<std::string> SwitchFilePath(const std::string& programFolder, const std::string& name);
+std::optional<std::string> SwitchFilePath(const std::string& dataFolder, const std::string& name);
 
 // An input as the file writes it ("key F7", "mouse left", "joystick button 3"), and back.
 // Reading ignores case and the number of blanks between words.

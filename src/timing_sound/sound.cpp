@@ -39,7 +39,7 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
 // Opens the activity's piece and plays it; a failure is told. False when the music failed.
 bool OpenAndPlayMusic(Context& cx) {
   Audio& audio = *cx.platform.audio;
-  if (!audio.OpenMidi(cx.InProgramFolder(cx.run.MusicFileName), kMidiAlias)) {
+  if (!audio.OpenMidi(cx.InMediaFolder(cx.run.MusicFileName), kMidiAlias)) {
     Tell(cx, "Error opening midi file!");
     return false;
   }

@@ -182,6 +182,23 @@ TEST_F(Windows, AddingAStudentFromTheStudentPage) {
   EXPECT_EQ(Find<QListWidget>(&splash, "ListLogon2")->count(), 3);
 }
 
+TEST_F(Windows, TheStudentPageShowsTheDataFolderItsStudentsComeFrom) {
+  const std::filesystem::path school = h.folder / "shared class 4b";
+  std::filesystem::create_directories(school);
+  h.cx.DataFolder = school.string();
+  std::ofstream(school / "teacher.lgn", std::ios::binary) << FormatStudentSettings(StudentSettings{5});
+  std::ofstream(school / "Cleo.lgn", std::ios::binary) << FormatStudentSettings(StudentSettings{5});
+  FormSplash splash(h.cx, {});
+  splash.ShowAndActivate();
+  Click(Find<QPushButton>(&splash, "ImgSplashData"));
+  auto* note = Find<QLabel>(&splash, "LabelDataFolder");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().toStdString(), "The students' files are kept in " + school.string());
+  auto* list = Find<QListWidget>(&splash, "ListLogon2");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "Cleo");
+}
+
 // The three student lists, each reached by the keyboard or by a click. What a list shows
 // highlighted is its selection, and nothing else: Qt's keyboard cursor, which Tab puts on the
 // first entry without highlighting it, chooses no student.

@@ -33,7 +33,7 @@ TEST(StudentFileNames, ANameWithAControlCharacterNamesNoFileOfAnyKind) {
     std::ofstream(h.folder / (c.name + ".lgn"), std::ios::binary) << FormatStudentSettings(StudentSettings{});
 
     EXPECT_EQ(ListStudentNames(h.cx), std::vector<std::string>{});
-    EXPECT_FALSE(StudentSettingsPath(h.cx.ProgramFolder, c.name));
+    EXPECT_FALSE(StudentSettingsPath(h.cx.DataFolder, c.name));
     EXPECT_FALSE(StudentFileExists(h.cx, c.name, ".lgn"));
 
     h.cx.CurrentStudent = c.name;
@@ -50,7 +50,7 @@ TEST(StudentFileNames, ANameWithAControlCharacterNamesNoFileOfAnyKind) {
 TEST(StudentFileNames, AnOrdinaryNameNamesEveryFileBesideTheOthers) {
   test::Harness h;
   for (const char* extension : {".lgn", ".sta", ".csv"}) {
-    EXPECT_EQ(StudentFilePath(h.cx.ProgramFolder, "Ann O'Neil_2", extension), (h.folder / ("Ann O'Neil_2" + std::string(extension))).string());
+    EXPECT_EQ(StudentFilePath(h.cx.DataFolder, "Ann O'Neil_2", extension), (h.folder / ("Ann O'Neil_2" + std::string(extension))).string());
   }
 }
 

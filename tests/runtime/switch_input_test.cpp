@@ -143,7 +143,7 @@ TEST_F(SwitchWaitTest, AudioPromptRepeatsEveryIntervalFromTheProgramFolder) {
   h.cx.run.RightSwitchActive = kFalse;
   h.events.NotBefore(25).Press(kKeySpace);
   WaitForSwitch(h.cx, left, right);
-  const std::string said = h.cx.InProgramFolder("aobj_switch_press_red.wav");
+  const std::string said = h.cx.InMediaFolder("aobj_switch_press_red.wav");
   EXPECT_EQ(PromptsSaid(), (std::vector<std::string>{said, said}));
   EXPECT_NE(std::find(h.audio.log.begin(), h.audio.log.end(), "wav " + said + " once async"), h.audio.log.end());
   EXPECT_TRUE(h.dialogs.messages.empty());

@@ -10,8 +10,8 @@ namespace {
 
 // Registers the arrow of a layout in the program folder: w x h, holed shape.
 void AddArrow(SpriteStage& st, const std::string& name, int w, int h) {
-  st.h.pictures.files[st.cx.InProgramFolder(name + ".jpg")] = ShapePicture(w, h, Holed, 9);
-  st.h.pictures.files[st.cx.InProgramFolder(name + "_mask.jpg")] = ShapeMask(w, h, Holed);
+  st.h.pictures.files[st.cx.InMediaFolder(name + ".jpg")] = ShapePicture(w, h, Holed, 9);
+  st.h.pictures.files[st.cx.InMediaFolder(name + "_mask.jpg")] = ShapeMask(w, h, Holed);
 }
 
 Sprite Target(int left, int top, int w, int h) {

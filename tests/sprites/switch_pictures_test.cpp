@@ -20,7 +20,7 @@ void AddSwitchPictures(SpriteStage& st) {
   for (const char* name : kPictures) {
     ++n;
     const bool mask = std::string(name).find("mask") != std::string::npos;
-    st.h.pictures.files[st.cx.InProgramFolder(name)] =
+    st.h.pictures.files[st.cx.InMediaFolder(name)] =
         mask ? ShapeMask(7, 5, Holed) : ShapePicture(7, 5, Holed, n);
   }
 }
@@ -53,8 +53,8 @@ TEST(SwitchPictures, ChoicesLoadTheirPicturesAndPressSounds) {
     LoadSwitchPictures(st.cx, left, right);
     EXPECT_EQ(left.PressSound, c.leftSound);
     EXPECT_EQ(right.PressSound, c.rightSound);
-    EXPECT_EQ(st.cx.win.PBSwitchLeft, st.h.pictures.files[st.cx.InProgramFolder(c.leftPicture)]);
-    EXPECT_EQ(st.cx.win.PBSwitchRight, st.h.pictures.files[st.cx.InProgramFolder(c.rightPicture)]);
+    EXPECT_EQ(st.cx.win.PBSwitchLeft, st.h.pictures.files[st.cx.InMediaFolder(c.leftPicture)]);
+    EXPECT_EQ(st.cx.win.PBSwitchRight, st.h.pictures.files[st.cx.InMediaFolder(c.rightPicture)]);
     EXPECT_EQ(left.Width, 7);
     EXPECT_EQ(left.Height, 5);
     EXPECT_EQ(left.HalfHeight, 2);  // 2.5 rounds to even

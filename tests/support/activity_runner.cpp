@@ -285,7 +285,7 @@ void ProvideOne(Harness& h, const std::string& name, int width, int height) {
     picture.FillRect(1, 1, width - 1, height - 1, PictureColour(name));
     mask.FillRect(1, 1, width - 1, height - 1, 0);
   }
-  for (const std::string& path : {name, h.cx.InProgramFolder(name)}) {
+  for (const std::string& path : {name, h.cx.InMediaFolder(name)}) {
     h.pictures.files[path + ".jpg"] = picture;
     h.pictures.files[path + "_mask.jpg"] = mask;
   }

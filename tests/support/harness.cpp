@@ -16,7 +16,8 @@ Harness::Harness() {
   std::filesystem::create_directories(folder);
   previousWorkingFolder_ = std::filesystem::current_path();
   std::filesystem::current_path(folder);
-  cx.ProgramFolder = folder.string();
+  cx.MediaFolder = folder.string();
+  cx.DataFolder = folder.string();
   cx.settings.AnimSpeed = 0;
   events.deliver = [this](const ScriptedEvent& e) {
     switch (e.kind) {

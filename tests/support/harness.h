@@ -29,7 +29,7 @@ struct Harness {
   FakeDelays delays;
   Context cx;
 
-  // A fresh temporary folder, used as program and working folder; removed afterwards.
+  // A fresh temporary folder, used as media, data and working folder; removed afterwards.
   std::filesystem::path folder;
   // Creates a file of one byte in the folder (e.g. a sound that must exist).
   void Touch(const std::string& name) const;

@@ -42,6 +42,8 @@ void LetEventsRun(Context& cx) {
 
 }  // namespace
 
+std::string DataFolderNote(const Context& cx) { return "The students' files are kept in " + cx.DataFolder; }
+
 void MainMenu::Show(SplashPanel p) {
   panel = p;
   if (view_) view_->Refresh();
@@ -49,7 +51,7 @@ void MainMenu::Show(SplashPanel p) {
 
 Activation MainMenu::Form_Activate(Context& cx) {
   std::error_code ignored;
-  if (!cx.ProgramFolder.empty()) std::filesystem::current_path(cx.ProgramFolder, ignored);
+  if (!cx.MediaFolder.empty()) std::filesystem::current_path(cx.MediaFolder, ignored);
   if (MenuStartedOnce != 1) {
     for (const std::string& student : ListStudentNames(cx)) BringTableUpToReport(cx, student);
   }
@@ -63,7 +65,7 @@ Activation MainMenu::Form_Activate(Context& cx) {
   Show(SplashPanel::FrameMain);
   LetEventsRun(cx);
   if (MenuStartedOnce != 1) {
-    PlaySoundSync(cx, cx.InProgramFolder("aobj_gong.wav"), "DONT_LOOP");
+    PlaySoundSync(cx, cx.InMediaFolder("aobj_gong.wav"), "DONT_LOOP");
     MenuStartedOnce = 1;
   }
   std::fill(cx.run.SegmentSelected.begin() + 1, cx.run.SegmentSelected.end(), 0);
@@ -116,7 +118,7 @@ void MainMenu::ImgSplashData_Click(Context& cx) {
 }
 
 void MainMenu::ImgButSplashUG_Click(Context& cx) {
-  if (cx.platform.shell) cx.platform.shell->OpenFile(cx.InProgramFolder("aobj_user_guide.htm"));
+  if (cx.platform.shell) cx.platform.shell->OpenFile(cx.InMediaFolder("aobj_user_guide.htm"));
 }
 
 void MainMenu::ListLogon_Click(Context& cx, int index) {
@@ -136,7 +138,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
     Message(cx, *problem);
     return;
   }
-  if (const std::size_t longest = LongestStudentName(cx.ProgramFolder); TextAddLogon.size() > longest) {
+  if (const std::size_t longest = LongestStudentName(cx.DataFolder); TextAddLogon.size() > longest) {
     Message(cx, "A valid entry can be at most " + std::to_string(longest) + " characters long");
     return;
   }
@@ -174,13 +176,13 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     return;
   }
   std::error_code ec;
-  const std::optional<std::string> settingsFile = StudentFilePath(cx.ProgramFolder, name, ".lgn");
+  const std::optional<std::string> settingsFile = StudentFilePath(cx.DataFolder, name, ".lgn");
   if (!settingsFile) ec = std::make_error_code(std::errc::invalid_argument);
   if (!settingsFile || (!std::filesystem::remove(*settingsFile, ec) && ec)) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches"}) std::filesystem::remove(*StudentFilePath(cx.ProgramFolder, name, extension), ec);
+  for (const char* extension : {".sta", ".csv", ".switches"}) std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);
@@ -196,7 +198,7 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension) {
     Message(cx, "Data is not gathered for the 'teacher' logon");
     return;
   }
-  const std::optional<std::string> path = StudentFilePath(cx.ProgramFolder, *selected, extension);
+  const std::optional<std::string> path = StudentFilePath(cx.DataFolder, *selected, extension);
   std::error_code ec;
   if (!path || !std::filesystem::exists(*path, ec)) {
     Message(cx, "Data was not collected yet for " + *selected);

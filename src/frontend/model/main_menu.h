@@ -67,6 +67,9 @@ class MainMenu {
   MainMenuView* view_;
 };
 
+// Which folder the students' files are kept in, for the student page.
+std::string DataFolderNote(const Context& cx);
+
 // Texts of the main menu that more than one place shows.
 extern const char* const kScreenTooSmallMessage;
 extern const char* const kFirstCalibrationMessage;

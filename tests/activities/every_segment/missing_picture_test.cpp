@@ -27,7 +27,7 @@ TEST_P(MissingPicture, IsNamedOnceAndEndsTheActivityBeforeItsFirstTurn) {
   Harness h;
   ActivityRunner run(h);
   ProvideEveryActivityMedia(h);
-  for (const std::string& path : {std::string(c.file), h.cx.InProgramFolder(c.file)}) h.pictures.files.erase(path);
+  for (const std::string& path : {std::string(c.file), h.cx.InMediaFolder(c.file)}) h.pictures.files.erase(path);
   run.Step().Select().Step().Select();
   run.Run(SegmentTable()[c.segment - 1].Run);
 

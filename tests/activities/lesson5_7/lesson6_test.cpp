@@ -35,7 +35,7 @@ TEST_P(RealItemAmongNoSigns, SelectOnANoSignSaysTryAgainAndNothingMoves) {
     EXPECT_EQ(t[wrong].counts.right + 1, t[wrong + 1].counts.right);
     EXPECT_EQ(t[wrong].counts.inappropriateRight + 1, t[wrong + 1].counts.inappropriateRight);
     EXPECT_EQ(t[wrong].stage, t[wrong + 1].stage) << "nothing moves";
-    const std::string tryAgain = "wav " + a.h.cx.InProgramFolder("aobj_say_no_try_again.wav") + " once sync";
+    const std::string tryAgain = "wav " + a.h.cx.InMediaFolder("aobj_say_no_try_again.wav") + " once sync";
     const auto begin = a.h.audio.log.begin() + static_cast<std::ptrdiff_t>(t[wrong].audio);
     const auto end = a.h.audio.log.begin() + static_cast<std::ptrdiff_t>(t[wrong + 1].audio);
     EXPECT_NE(std::find(begin, end, tryAgain), end) << "said to its end, from the program folder";
@@ -78,7 +78,7 @@ TEST(Sounds, SevenSoundsEndTheActivityWithoutAReward) {
   std::vector<std::string> heard;
   for (const std::string& line : a.h.audio.log) {
     for (const std::string& item : SoundItems()) {
-      if (line == "wav " + a.h.cx.InProgramFolder(item + ".wav") + " once sync") heard.push_back(item);
+      if (line == "wav " + a.h.cx.InMediaFolder(item + ".wav") + " once sync") heard.push_back(item);
     }
     EXPECT_EQ(line.find("aobj_say_good_job"), std::string::npos) << "no spoken reward";
   }

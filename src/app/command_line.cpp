@@ -1,0 +1,60 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace pv {
+
+namespace {
+
+constexpr const char* kProgram = "parvendal";
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Teaches students to work a computer with two switches:\n"
+      "the Step switch (space bar) and the Select switch (Enter).");
+  const QCommandLineOption help({"h", "help"}, "Show this help and end.");
+  const QCommandLineOption version({"v", "version"}, "Show the version and end.");
+  const QCommandLineOption dataFolder(
+      "data-folder", "Keep the students' files in <folder> (for example a school's shared folder) instead of "
+                     "the default data folder. The environment variable PARVENDAL_DATA does the same.",
+      "folder");
+  parser.addOptions({help, version, dataFolder});
+
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  CommandLine line;
+  auto usageError = [&](const QString& what) {
+    line.run = false;
+    line.exitCode = kUsageError;
+    line.toStandardError = true;
+    line.message = QString("%1: %2 Try '%1 --help'.\n").arg(kProgram, what).toStdString();
+    return line;
+  };
+  if (!parser.parse(arguments)) return usageError(parser.errorText());
+  if (!parser.positionalArguments().isEmpty()) {
+    return usageError(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+  }
+  if (parser.isSet(help)) {
+    line.run = false;
+    // Without an application object the parser cannot know the program's name.
+    line.message = parser.helpText().replace("<executable_name>", kProgram).toStdString();
+    return line;
+  }
+  if (parser.isSet(version)) {
+    line.run = false;
+    line.message = std::string(kProgram) + " " + PARVENDAL_VERSION + "\n";
+    return line;
+  }
+  if (parser.isSet(dataFolder)) {
+    line.dataFolder = parser.value(dataFolder).toStdString();
+    if (line.dataFolder.empty()) return usageError("The option '--data-folder' needs a folder.");
+  }
+  return line;
+}
+
+}  // namespace pv

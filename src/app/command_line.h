@@ -1,0 +1,19 @@
+#pragma once
+// The program's command line, in the usual GNU style: --help, --version, --data-folder DIR.
+
+#include <string>
+
+namespace pv {
+
+struct CommandLine {
+  bool run = true;          // false: print `message` and end with `exitCode`
+  int exitCode = 0;
+  bool toStandardError = false;
+  std::string message;      // the help, the version, or one line naming what is wrong
+  std::string dataFolder;   // --data-folder; empty when not given
+};
+
+// Read before the application starts, so that --help and --version need no display.
+CommandLine ParseCommandLine(int argc, char** argv);
+
+}  // namespace pv

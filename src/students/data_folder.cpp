@@ -1,0 +1,125 @@
+#include "students/data_folder.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/file_operations.h"
+#include "state/context.h"
+#include "students/student_settings.h"
+#include "students/students.h"
+
+namespace pv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFolderName = "parvendal";
+
+bool IsRegularFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+std::string DefaultDataFolder(const FolderFacts& facts) {
+  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
+  if (!facts.xdgDataHome.empty() && fs::path(facts.xdgDataHome).is_absolute()) {
+    return (fs::path(facts.xdgDataHome) / kFolderName).string();
+  }
+  if (facts.home.empty()) return {};
+  return (fs::path(facts.home) / ".local" / "share" / kFolderName).string();
+}
+
+void Tell(Context& cx, const std::string& text) {
+  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+}
+
+std::string CannotBeUsed(const std::string& folder, const std::string& problem) {
+  return "The data folder \"" + folder + "\" cannot be used: " + problem;
+}
+
+// The default student's settings as delivered, for a data folder that has none yet.
+void CopyDefaultStudent(const Context& cx) {
+  if (cx.MediaFolder == cx.DataFolder) return;
+  const std::optional<std::string> target = StudentSettingsPath(cx.DataFolder, kTeacher);
+  if (!target || IsRegularFile(*target)) return;
+  FileOperations& files = SystemFileOperations();
+  bool exists = false;
+  std::string bytes;
+  if (!files.Read((fs::path(cx.MediaFolder) / (std::string(kTeacher) + ".lgn")).string(), exists, bytes).Ok() ||
+      !exists) {
+    return;  // the settings reader tells the teacher about the missing file
+  }
+  const std::string working = WorkingCopyPath(*target);
+  if (!files.WriteDurably(working, bytes).Ok() || !files.Replace(working, *target).Ok()) files.Remove(working);
+}
+
+}  // namespace
+
+FolderChoice ChooseFolders(const FolderFacts& facts) {
+  FolderChoice choice;
+  choice.chosenData = facts.chosenDataFolder;
+  const fs::path beside(facts.executableFolder);
+  if (IsRegularFile(beside / (std::string(kTeacher) + ".lgn")) && !DataFolderProblem(beside.string())) {
+    choice.media = choice.defaultData = beside.string();
+    return choice;
+  }
+  choice.media = (beside.parent_path() / "share" / kFolderName).lexically_normal().string();
+  choice.defaultData = DefaultDataFolder(facts);
+  choice.defaultIsMade = true;
+  return choice;
+}
+
+std::optional<std::string> DataFolderProblem(const std::string& folder) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (!fs::exists(status)) return "it does not exist.";
+  if (!fs::is_directory(status)) return "it is not a folder.";
+  // Permissions alone do not tell (a network share, a read-only disk): a file is made.
+  const std::string probe = (fs::path(folder) / (".parvendal-write-test-" + std::to_string(getpid()))).string();
+  FileOperations& files = SystemFileOperations();
+  const FileStatus written = files.WriteDurably(probe, "");
+  files.Remove(probe);
+  if (!written.Ok()) return "no file can be written in it (" + written.error + ").";
+  return std::nullopt;
+}
+
+bool UseFolders(Context& cx, const FolderChoice& choice) {
+  cx.MediaFolder = choice.media;
+  cx.DataFolder = choice.chosenData.empty() ? choice.defaultData : choice.chosenData;
+  std::optional<std::string> problem;
+  if (!choice.chosenData.empty() && choice.chosenData != choice.defaultData) {
+    problem = DataFolderProblem(choice.chosenData);
+    if (!problem) {
+      CopyDefaultStudent(cx);
+      return true;
+    }
+    if (choice.defaultData.empty()) {
+      Tell(cx, CannotBeUsed(choice.chosenData, *problem) + "\n\nThe program ends.");
+      return false;
+    }
+    const std::string offer = CannotBeUsed(choice.chosenData, *problem) + "\n\nClick OK to use the default data folder \"" +
+                              choice.defaultData + "\" instead, or Cancel to end the program.";
+    if (!cx.platform.dialogs || !cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
+    cx.DataFolder = choice.defaultData;
+  }
+  if (cx.DataFolder.empty()) {
+    Tell(cx, "There is no default data folder: neither XDG_DATA_HOME nor HOME is set.\n\nThe program ends.");
+    return false;
+  }
+  if (choice.defaultIsMade) {
+    std::error_code ec;
+    fs::create_directories(cx.DataFolder, ec);
+  }
+  problem = DataFolderProblem(cx.DataFolder);
+  if (problem) {
+    Tell(cx, CannotBeUsed(cx.DataFolder, *problem) + "\n\nThe program ends.");
+    return false;
+  }
+  CopyDefaultStudent(cx);
+  return true;
+}
+
+}  // namespace pv
