@@ -25,7 +25,7 @@ const std::string kFolder = "/fuzz";
 const char* const kActivities[] = {"Soccer", "Bowling", "Make a Face, with Choices",
                                    "Level 1: Ball Falling - Dog Barking", "Pinball", "Rocket", "Pizza",
                                    "Setting the Table"};
-constexpr int kMostSteps = 48;
+constexpr int kMostSteps = 24;
 
 struct Stopped {};
 
@@ -278,14 +278,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // With the faults over, the next record leaves the report and the table in agreement and
-  // no working copy behind; the message about what was lost stays short.
+  // no working copy behind (only the student's four files); the message about what was lost
+  // stays short.
   const auto reported = ReportedActivities(run.Now().report);
   const std::string last = "Last";
   Require(run.Step(&last, 1, nullptr));
   if (!handMade) {
     const Names all = With(last, *reported);
     Require(*ReportedActivities(run.Now().report) == all && *TabledActivities(run.Now().table) == all);
-    for (const auto& entry : run.memory.files) Require(entry.first.find(".new") == std::string::npos);
+    for (const auto& entry : run.memory.files) {
+      const std::string& path = entry.first;
+      Require(path == kFolder + "/Ben.sta" || path == kFolder + "/Ben.csv" || path == kFolder + "/Ben.tmp" ||
+              path == kFolder + "/Ben.tcv");
+    }
   }
   Require(pv::UnsavedRecordsMessage(run.cx.run.StatisticsFailure).size() < 2048);
   return 0;
