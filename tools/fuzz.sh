@@ -41,8 +41,9 @@ for t in "${targets[@]}"; do
     fi
   done < "build-fuzz/fuzz/fuzz_$t.corpus"
   echo "fuzz_$t: $(ls "$work/corpus" | wc -l) seed files, $seconds s, log in $work/log"
+  mapfile -t options < <(grep -v '^$' "build-fuzz/fuzz/fuzz_$t.options")
   (cd "$work" && "$here/build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout="${PV_FUZZ_TIMEOUT:-10}" \
-     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=./ corpus >log 2>&1) &
+     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=./ "${options[@]}" corpus >log 2>&1) &
   pids+=($!)
 done
 

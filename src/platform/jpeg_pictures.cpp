@@ -14,6 +14,8 @@ namespace pv {
 
 namespace {
 
+constexpr const char* kNoMemory = "there is not enough memory for it";
+
 // Warnings are how libjpeg reports data that is corrupt or cut short, after which it would
 // fill the rest of the picture with grey: such a file is as broken as one it cannot read.
 // Trace messages (levels 0 and up) are ignored.
@@ -53,7 +55,7 @@ std::string DecodeJpeg(const unsigned char* data, std::size_t size, Surface& out
   } catch (const std::bad_alloc&) {
     jpeg_destroy_decompress(&info);
     out = Surface();
-    return "not enough memory for it";
+    return kNoMemory;
   }
   while (info.output_scanline < info.output_height) {
     const int y = static_cast<int>(info.output_scanline);
@@ -74,8 +76,13 @@ PictureLoad JpegPictureFiles::Load(const std::string& path) {
     result.error = "Cannot open picture file " + path;
     return result;
   }
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const std::string problem = DecodeJpeg(bytes.data(), bytes.size(), result.surface);
+  std::string problem;
+  try {
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    problem = DecodeJpeg(bytes.data(), bytes.size(), result.surface);
+  } catch (const std::bad_alloc&) {
+    problem = kNoMemory;
+  }
   if (!problem.empty()) {
     result.error = "Cannot read picture file " + path + ": " + problem;
   }
