@@ -102,5 +102,6 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(cx.MediaFolder, failed);
 
   auto frontEnd = pv::ShowMainMenu(cx, platform.presenter());
+  frontEnd->StartControllersWith([&platform] { platform.StartControllers(); });
   return QApplication::exec();
 }

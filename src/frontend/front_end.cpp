@@ -42,6 +42,7 @@ void FrontEnd::ShowSelection() {
 void FrontEnd::ShowOptions() {
   // One options window for the program's life: "Main Menu" may be clicked while its
   // speed display still runs further down the stack, so it is hidden, never destroyed.
+  if (startControllers_) startControllers_();
   if (!options_) options_ = std::make_unique<FormOptions>(cx_, [this] { ShowMainMenu(); });
   options_->ShowAndActivate();
   splash_->hide();
@@ -50,6 +51,7 @@ void FrontEnd::ShowOptions() {
 
 void FrontEnd::StartActivities() {
   if (activities_) return;  // a run is already on
+  if (startControllers_) startControllers_();
   activities_ = std::make_unique<MainForm>(cx_, presenter_, [this] {
     // Called from inside the activity window; it closes itself right after.
     QTimer::singleShot(0, splash_.get(), [this] { RunEnded(); });

@@ -2,6 +2,7 @@
 // The teacher's side of the program: the main menu, the activity selection, the options
 // window and the activity window, and the ways between them.
 
+#include <functional>
 #include <memory>
 
 namespace pv {
@@ -23,6 +24,10 @@ class FrontEnd {
   // Shows the main menu and runs its activation.
   void ShowMainMenu();
 
+  // Called before the first run of activities and the first showing of the options, where
+  // the student's switches may be game controllers: starts them.
+  void StartControllersWith(std::function<void()> start) { startControllers_ = std::move(start); }
+
   FormSplash* Splash() const { return splash_.get(); }
   FormSegList* Selection() const { return selection_.get(); }  // null before the first "Continue"
   FormOptions* Options() const { return options_.get(); }      // null before the first "Options"
@@ -41,6 +46,7 @@ class FrontEnd {
   std::unique_ptr<FormSegList> selection_;
   std::unique_ptr<FormOptions> options_;
   std::unique_ptr<MainForm> activities_;
+  std::function<void()> startControllers_;
 };
 
 // For main(): builds the windows and starts at the main menu once the event loop runs.

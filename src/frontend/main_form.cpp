@@ -4,38 +4,24 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
 #include "activities/segment_table.h"
 #include "platform/desktop/stage_presenter.h"
 #include "runtime/driver.h"
+#include "platform/desktop/qt_switch_input.h"
 #include "runtime/keys.h"
+#include "runtime/switch_input.h"
 #include "ui_main_form.h"
 
 namespace pv {
 
 namespace {
 
-// Key codes as the key handlers know them; only the two switches have a meaning there,
-// every other key just counts as "some other key".
-int KeyCodeOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Space: return kKeySpace;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyEnter;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: return qtKey > 0x20 && qtKey < 0x7F ? qtKey : 0;
-  }
+bool IsMouseButtonEvent(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
 }
 
 template <typename W>
@@ -115,6 +101,10 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     if (showing_ && windowHandle()->isExposed()) QueueRun();
     return false;
   }
+  if (IsMouseButtonEvent(event->type()) && watched->isWidgetType()) return StageMouse(static_cast<QWidget*>(watched), event);
+  if (event->type() == SwitchInputEvent::Kind() && watched->isWidgetType()) {
+    return DeviceInput(static_cast<QWidget*>(watched), static_cast<const SwitchInputEvent&>(*event));
+  }
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
   if (!isKey || !watched->isWidgetType()) return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
@@ -124,10 +114,10 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   if (event->type() == QEvent::KeyPress) {
-    Form_KeyDown(cx_, KeyCodeOf(key->key()));
+    Form_KeyDown(cx_, SwitchKeyCode(key->key()));
   } else if (!key->isAutoRepeat()) {
     // X11 sends a held key as repeated up/down pairs; only the real release counts.
-    Form_KeyUp(cx_, KeyCodeOf(key->key()));
+    Form_KeyUp(cx_, SwitchKeyCode(key->key()));
   }
   // Handled here, so no control acts on it (space and Enter never click a button).
   return true;
@@ -137,9 +127,44 @@ bool MainForm::KeepSwitchesFromMessage(QWidget* message, const QKeyEvent* key) {
   const int k = key->key();
   if (key->type() == QEvent::KeyPress && (k == Qt::Key_Tab || k == Qt::Key_Backtab)) teacherAtKeyboard_ = message;
   // The release of a switch that was down when the message came up must re-arm the switches.
-  if (key->type() == QEvent::KeyRelease && !key->isAutoRepeat()) Form_KeyUp(cx_, KeyCodeOf(k));
-  const bool isSwitch = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
+  if (key->type() == QEvent::KeyRelease && !key->isAutoRepeat()) Form_KeyUp(cx_, SwitchKeyCode(k));
+  const bool isSwitch = SwitchOf(cx_.switches, {InputKind::Key, SwitchKeyCode(k)}) != SwitchSide::None;
   return isSwitch && teacherAtKeyboard_ != message;
+}
+
+bool MainForm::StageMouse(QWidget* watched, QEvent* event) {
+  // The stage and the labels on it; the buttons are the teacher's and never a switch.
+  const bool onStage = watched == ui_->PBACK || watched == ui_->LabLitRemainLeft || watched == ui_->LabRemainLeft ||
+                       watched == ui_->LabLitRemainRight || watched == ui_->LabRemainRight;
+  if (!onStage) return false;
+  const std::optional<SwitchInput> button = SwitchInputOf(static_cast<const QMouseEvent&>(*event));
+  if (button) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      SwitchInputUp(cx_, *button);
+    } else {
+      SwitchInputDown(cx_, *button);
+    }
+  }
+  event->accept();
+  return true;
+}
+
+bool MainForm::DeviceInput(QWidget* watched, const SwitchInputEvent& event) {
+  QWidget* window = watched->window();
+  if (window == this) {
+    if (event.down) {
+      SwitchInputDown(cx_, event.input);
+    } else {
+      SwitchInputUp(cx_, event.input);
+    }
+    return true;
+  }
+  // A message over the stage: a controller never closes it nor counts, but its release re-arms.
+  if (running_ && qobject_cast<QDialog*>(window)) {
+    if (!event.down) SwitchInputUp(cx_, event.input);
+    return true;
+  }
+  return false;
 }
 
 void MainForm::showEvent(QShowEvent* event) {

@@ -20,6 +20,7 @@ class QKeyEvent;
 namespace pv {
 
 class StagePresenter;
+class SwitchInputEvent;
 class StageWidget;
 
 class MainForm : public QWidget, public ActivityView {
@@ -59,6 +60,11 @@ class MainForm : public QWidget, public ActivityView {
   // through its buttons with Tab. The mouse and Escape close it as usual. True: the key is
   // kept from the message.
   bool KeepSwitchesFromMessage(QWidget* message, const QKeyEvent* key);
+  // A mouse button pressed on the stage is an input of the student's switches (a second
+  // click of a double click too); on the "Next" and "Activities" buttons it never is.
+  bool StageMouse(QWidget* watched, QEvent* event);
+  // A controller or joystick button, posted to the window that has the focus.
+  bool DeviceInput(QWidget* watched, const SwitchInputEvent& event);
 
   std::unique_ptr<Ui::MainForm> ui_;
   Context& cx_;

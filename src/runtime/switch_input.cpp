@@ -41,6 +41,7 @@ PressReport PressDown(const SwitchSettings& settings, SwitchPresses& presses, st
                       double now) {
   const SwitchSide side = SwitchOf(settings, input);
   SwitchPressState* s = StateOf(presses, side);
+  if (!s && input.kind != InputKind::Key) return {};
   if (s) s->held.insert(input);
   if (armed == 0) return {side, PressOutcome::None};
   armed = 0;
@@ -61,9 +62,10 @@ PressReport PressDown(const SwitchSettings& settings, SwitchPresses& presses, st
 
 PressReport PressUp(const SwitchSettings& settings, SwitchPresses& presses, std::int16_t& armed, const SwitchInput& input,
                     double now) {
-  armed = 1;
   const SwitchSide side = SwitchOf(settings, input);
   SwitchPressState* s = StateOf(presses, side);
+  if (!s && input.kind != InputKind::Key) return {};
+  armed = 1;
   if (!s) return {};
   s->held.erase(input);
   if (s->state == PressState::Idle || s->by != input) return {side, PressOutcome::None};

@@ -4,7 +4,8 @@
 // looked at, so a held input (key auto-repeat) is one press, and an input of neither switch
 // uses up the armed state. A press counts once its switch has been down for the acceptance
 // time; a press that begins within the release time after the switch's last release is
-// ignored. Ignored presses are not presses: nothing counts them but the switch check.
+// ignored. Ignored presses are not presses: nothing counts them but the switch check. A mouse
+// or controller button of neither switch is no event at all (the teacher's clicks).
 
 #include "state/context.h"
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include "frontend/main_form.h"
 #include "frontend/stage_widget.h"
 #include "platform/desktop/desktop_dialogs.h"
+#include "platform/desktop/qt_switch_input.h"
 #include "platform/desktop/stage_presenter.h"
 #include "runtime/driver.h"
 #include "runtime/keys.h"
@@ -235,6 +237,65 @@ std::string WayOutName(const testing::TestParamInfo<TeacherCloses>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, MessageOverTheStage,
                          testing::Values(TeacherCloses::ByMouse, TeacherCloses::ByEscape, TeacherCloses::ByTabThenEnter),
                          WayOutName);
+
+// The student's switches: any key, a mouse button pressed on the stage, a controller button.
+TEST_F(MainFormTest, TheStudentsSwitchesWorkOnTheStageAndNeverOnTheButtons) {
+  RunShowing([this](MainForm&) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    PrepareActivityScreen(h.cx);
+    ActivityWindow& w = h.cx.win;
+    auto taken = [&w] {
+      const std::pair<int, int> pressed{w.LeftPressed, w.RightPressed};
+      w.LeftPressed = w.RightPressed = 0;
+      return pressed;
+    };
+    using P = std::pair<int, int>;
+
+    // Without a switch file of the student's own, a click on the stage is no press at all.
+    QTest::keyPress(form.Stage(), Qt::Key_Space);
+    EXPECT_EQ(taken(), (P{1, 0}));
+    QTest::mouseClick(form.Stage(), Qt::LeftButton, {}, QPoint(500, 400));
+    EXPECT_EQ(w.KeyReleased, 0) << "the click does not re-arm the held space bar";
+    QTest::keyRelease(form.Stage(), Qt::Key_Space);
+    EXPECT_EQ(taken(), (P{0, 0}));
+
+    h.cx.switches = SwitchSettings{{{InputKind::Key, '1'}}, {{InputKind::MouseButton, kMouseLeft}}, 0, 0};
+    QTest::keyClick(form.Stage(), Qt::Key_1);
+    EXPECT_EQ(taken(), (P{1, 0}));
+    QTest::keyClick(form.Stage(), Qt::Key_Space);
+    EXPECT_EQ(taken(), (P{0, 0}));
+    QTest::mouseClick(form.Stage(), Qt::LeftButton, {}, QPoint(500, 400));
+    EXPECT_EQ(taken(), (P{0, 1}));
+    // The second press of a double click comes as a double click, as the display sends it.
+    for (QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      const QPointF at(500, 400);
+      QMouseEvent click(type, at, form.Stage()->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(form.Stage(), &click);
+    }
+    EXPECT_EQ(taken(), (P{0, 1})) << "the second click of a double click is a press too";
+    w.LabLitRemainLeft.Visible = true;
+    form.ControlsChanged();
+    QTest::mouseClick(Child<QLabel>("LabLitRemainLeft"), Qt::LeftButton);
+    EXPECT_EQ(taken(), (P{0, 1})) << "the labels stand on the stage";
+    QTest::mouseClick(form.Stage(), Qt::RightButton, {}, QPoint(500, 400));
+    EXPECT_EQ(taken(), (P{0, 0}));
+    for (const char* button : {"CmdNext", "CmdQuit"}) {
+      QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton);
+      EXPECT_EQ(taken(), (P{0, 0})) << button;
+    }
+    EXPECT_EQ(h.cx.run.NextRequested, 1);
+    EXPECT_EQ(h.cx.run.QuitRequested, 1);
+
+    // A controller button, as the desktop layer posts it to the focused window.
+    h.cx.switches.step = {{InputKind::ControllerButton, kControllerA}};
+    QApplication::postEvent(&form, new SwitchInputEvent({InputKind::ControllerButton, kControllerA}, true));
+    QApplication::postEvent(&form, new SwitchInputEvent({InputKind::ControllerButton, kControllerA}, false));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(taken(), (P{1, 0}));
+    EXPECT_EQ(w.KeyReleased, 1);
+  });
+}
 
 TEST_F(MainFormTest, ButtonsCallTheirHandlers) {
   RunShowing([this](MainForm&) {

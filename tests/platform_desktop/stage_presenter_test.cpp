@@ -63,7 +63,8 @@ TEST_F(StagePresenterTest, FirstChangeAfterAFrameIsShownAtOnce) {
 TEST_F(StagePresenterTest, LettingEventsRunFlushesFirst) {
   presenter.Present({0, 0, 1, 1});
   PresentRedBlock();
-  DesktopEventPump pump(presenter);
+  ControllerInput controllers([](const SwitchInput&, bool) {});
+  DesktopEventPump pump(presenter, controllers);
   pump.DoEvents();
   EXPECT_EQ(Shown(stage, 120, 120), kRed);
 }

@@ -101,6 +101,8 @@ TEST(SwitchAssignment, InputsAndTimesGiveThePressesTheStudentMeant) {
        {0, 2}},
       {"a controller button as Step, a joystick button as Select", Switches({kPadA}, {kJoystick3}),
        Join({Press(kPadA, 0.1, 0.05), Press(kJoystick3, 0.4, 0.05), Press(kEnter, 0.7, 0.05)}), {1, 1}},
+      {"a mouse click of neither switch leaves a held key as it was", defaults,
+       {{0.1, true, kSpace}, {0.2, true, kMouse}, {0.25, false, kMouse}, {0.3, true, kSpace}, {0.4, false, kSpace}}, {1, 0}},
       {"two inputs work the same switch", Switches({kSpace, kMouse}, {kEnter}),
        Join({Press(kSpace, 0.1, 0.05), Press(kMouse, 0.4, 0.05)}), {2, 0}},
       {"a press shorter than the acceptance time is ignored", Switches({kOne}, {kMouse}, 100),

@@ -6,6 +6,7 @@ namespace pv {
 
 void DesktopEventPump::DoEvents() {
   presenter_.Flush();
+  controllers_.Poll();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

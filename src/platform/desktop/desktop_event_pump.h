@@ -1,18 +1,21 @@
 #pragma once
 // Lets pending window events run; shows what is pending on the stage first, so the
-// screen is current when key presses and clicks are handled.
+// screen is current when key presses and clicks are handled. Controller buttons pressed
+// since the last look are among the events.
 
+#include "platform/desktop/controller_input.h"
 #include "platform/services.h"
 
 namespace pv {
 
 class DesktopEventPump : public EventPump {
  public:
-  explicit DesktopEventPump(Presenter& presenter) : presenter_(presenter) {}
+  DesktopEventPump(Presenter& presenter, ControllerInput& controllers) : presenter_(presenter), controllers_(controllers) {}
   void DoEvents() override;
 
  private:
   Presenter& presenter_;
+  ControllerInput& controllers_;
 };
 
 }  // namespace pv

@@ -2,6 +2,21 @@
 
 namespace pv {
 
+namespace {
+constexpr int kControllerPollMs = 5;
+}  // namespace
+
+DesktopPlatform::DesktopPlatform() {
+  controllerPoll_.setInterval(kControllerPollMs);
+  controllerPoll_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&controllerPoll_, &QTimer::timeout, [this] { controllers_.Poll(); });
+}
+
+void DesktopPlatform::StartControllers() {
+  if (controllers_.Started() || !controllers_.Start()) return;
+  controllerPoll_.start();
+}
+
 void DesktopPlatform::Install(Platform& platform) {
   platform.clock = &clock_;
   platform.events = &events_;

@@ -2,12 +2,16 @@
 // The desktop services in one place. Construct it after the QApplication; it must
 // outlive every Context it is installed into.
 
+#include <QTimer>
+
+#include "platform/desktop/controller_input.h"
 #include "platform/desktop/desktop_clock.h"
 #include "platform/desktop/desktop_dialogs.h"
 #include "platform/desktop/desktop_event_pump.h"
 #include "platform/desktop/desktop_random.h"
 #include "platform/desktop/desktop_screen.h"
 #include "platform/desktop/desktop_shell.h"
+#include "platform/desktop/qt_switch_input.h"
 #include "platform/desktop/stage_presenter.h"
 #include "platform/pictures.h"
 #include "platform/platform.h"
@@ -16,7 +20,7 @@ namespace pv {
 
 class DesktopPlatform {
  public:
-  DesktopPlatform() = default;
+  DesktopPlatform();
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
@@ -25,10 +29,17 @@ class DesktopPlatform {
 
   StagePresenter& presenter() { return presenter_; }
 
+  // Game controllers and joysticks start on first use (a run of activities, the switch pages
+  // of the options), not in front of the main menu; from then on they are looked at while the
+  // activities let events run and every few milliseconds otherwise.
+  void StartControllers();
+
  private:
   DesktopClock clock_;
   StagePresenter presenter_{clock_};
-  DesktopEventPump events_{presenter_};
+  ControllerInput controllers_{PostToActiveWindow};
+  QTimer controllerPoll_;
+  DesktopEventPump events_{presenter_, controllers_};
   DesktopDialogs dialogs_{presenter_};
   DesktopShell shell_;
   DesktopScreen screen_;

@@ -1,0 +1,112 @@
+#include "platform/desktop/controller_input.h"
+
+#include <SDL.h>
+
+namespace pv {
+
+namespace {
+
+// SDL's buttons in the order of their place on the pad, as the core names them.
+constexpr struct {
+  SDL_GameControllerButton sdl;
+  ControllerButtonCode ours;
+} kButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, kControllerA},
+    {SDL_CONTROLLER_BUTTON_B, kControllerB},
+    {SDL_CONTROLLER_BUTTON_X, kControllerX},
+    {SDL_CONTROLLER_BUTTON_Y, kControllerY},
+    {SDL_CONTROLLER_BUTTON_BACK, kControllerBack},
+    {SDL_CONTROLLER_BUTTON_GUIDE, kControllerGuide},
+    {SDL_CONTROLLER_BUTTON_START, kControllerStart},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, kControllerLeftStick},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, kControllerRightStick},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kControllerLeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kControllerRightShoulder},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, kControllerDpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kControllerDpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kControllerDpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kControllerDpadRight},
+    {SDL_CONTROLLER_BUTTON_MISC1, kControllerMisc1},
+    {SDL_CONTROLLER_BUTTON_PADDLE1, kControllerPaddle1},
+    {SDL_CONTROLLER_BUTTON_PADDLE2, kControllerPaddle2},
+    {SDL_CONTROLLER_BUTTON_PADDLE3, kControllerPaddle3},
+    {SDL_CONTROLLER_BUTTON_PADDLE4, kControllerPaddle4},
+    {SDL_CONTROLLER_BUTTON_TOUCHPAD, kControllerTouchpad},
+};
+
+}  // namespace
+
+ControllerInput::~ControllerInput() {
+  if (!started_) return;
+  for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+  for (auto& [id, joystick] : joysticks_) SDL_JoystickClose(joystick);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool ControllerInput::Start() {
+  if (started_) return true;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
+  // The switches work whichever of our windows has the focus; SDL has no window to ask.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+  started_ = true;
+  // The devices already plugged in are announced as added; Poll opens them.
+  Poll();
+  return true;
+}
+
+void ControllerInput::Poll() {
+  if (!started_) return;
+  SDL_Event events[32];
+  SDL_PumpEvents();
+  for (;;) {
+    const int n = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1);
+    if (n <= 0) break;
+    for (int i = 0; i < n; ++i) Handle(events[i]);
+  }
+}
+
+void ControllerInput::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_JOYDEVICEADDED: Open(event.jdevice.which); break;
+    case SDL_JOYDEVICEREMOVED: Close(event.jdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      for (const auto& b : kButtons) {
+        if (b.sdl == event.cbutton.button) {
+          sink_({InputKind::ControllerButton, b.ours}, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
+      }
+      break;
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+      // A game controller's buttons come as controller buttons too; they are taken from there.
+      if (controllers_.contains(event.jbutton.which)) break;
+      sink_({InputKind::JoystickButton, event.jbutton.button}, event.type == SDL_JOYBUTTONDOWN);
+      break;
+    default: break;
+  }
+}
+
+void ControllerInput::Open(int deviceIndex) {
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (id < 0 || controllers_.contains(id) || joysticks_.contains(id)) return;
+  if (SDL_IsGameController(deviceIndex)) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) controllers_[id] = controller;
+    return;
+  }
+  if (SDL_Joystick* joystick = SDL_JoystickOpen(deviceIndex)) joysticks_[id] = joystick;
+}
+
+void ControllerInput::Close(int instanceId) {
+  if (auto it = controllers_.find(instanceId); it != controllers_.end()) {
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+  }
+  if (auto it = joysticks_.find(instanceId); it != joysticks_.end()) {
+    SDL_JoystickClose(it->second);
+    joysticks_.erase(it);
+  }
+}
+
+}  // namespace pv
