@@ -55,7 +55,8 @@ void PrepareSampleFolder(const fs::path& programFolder, const fs::path& soundMan
   fs::remove_all(folder);
   fs::create_directories(folder);
   for (const fs::directory_entry& entry : fs::directory_iterator(programFolder)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".jpg") continue;
+    const fs::path kind = entry.path().extension();
+    if (!entry.is_regular_file() || (kind != ".jpg" && kind != ".svg")) continue;
     const fs::path link = folder / entry.path().filename();
     std::error_code failed;
     fs::create_symlink(fs::absolute(entry.path()), link, failed);

@@ -87,9 +87,7 @@ int main(int argc, char** argv) {
   gQtHandler = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   StartupDone();
-  QApplication::setApplicationName(pv::kProgramTitle);
-  QApplication::setApplicationDisplayName(pv::kProgramTitle);
-  QApplication::setDesktopFileName("org.parvendal.Parvendal");
+  pv::NameTheProgram();
 
   pv::DesktopPlatform platform;
   pv::DesktopAudio audio;

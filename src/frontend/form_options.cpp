@@ -1,5 +1,6 @@
 #include "frontend/form_options.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +37,14 @@ constexpr SwitchChoice kColouredSwitches[] = {
     {"Orange switch", "aobj_switch_orange.jpg", "aobj_switch_mask.jpg"},
     {"Pink switch", "aobj_switch_pink.jpg", "aobj_switch_mask.jpg"},
 };
+// Shown beside a prompt slider: the seconds it is set to.
+QString SecondsText(int seconds) { return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds); }
+
+void ShowText(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setAccessibleName(text);
+}
+
 constexpr SwitchChoice kSpaceBar{"Space bar", "aobj_switch_space_bar.jpg", "aobj_switch_space_bar_mask.jpg"};
 constexpr SwitchChoice kEnterKey{"Enter key", "aobj_switch_enter_key.jpg", "aobj_switch_enter_key_mask.jpg"};
 
@@ -54,6 +63,7 @@ FormOptions::FormOptions(Context& cx, std::function<void()> toMainMenu, QWidget*
   AddGroup(&OptionsControls::OptSwitchImageLeft, "OptSwitchImageLeft_%1", 9);
   AddGroup(&OptionsControls::OptSwitchImageRight, "OptSwitchImageRight_%1", 9);
   ShowSwitchPictures();
+  AddStudentLines();
   KeepRowsInPlace();
   ui_->TextSpeed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), ui_->TextSpeed));
   ui_->TextSpeed->installEventFilter(this);
@@ -76,9 +86,30 @@ void FormOptions::AddGroup(int OptionsControls::*field, const QString& name, int
   groups_.push_back(std::move(group));
 }
 
-// The repetition count and the calibration button change their text; sized for the widest
-// text they show, the buttons beside them stay where the teacher's pointer is.
+// Every page says at its top whose settings it shows, since the student list is only on
+// the overview.
+void FormOptions::AddStudentLines() {
+  for (OptionsPanel page : {OptionsPanel::FrameSwitchPromptInterval, OptionsPanel::FrameAudio, OptionsPanel::FrameMusic,
+                            OptionsPanel::FrameSwitchImage, OptionsPanel::FrameLevel1, OptionsPanel::FrameSpeed}) {
+    QWidget* panel = PanelWidget(page);
+    auto* line = new QLabel(panel);
+    line->setObjectName("LabStudent_" + panel->objectName());
+    line->setTextFormat(Qt::PlainText);
+    QFont bold = line->font();
+    bold.setBold(true);
+    line->setFont(bold);
+    qobject_cast<QBoxLayout*>(panel->layout())->insertWidget(0, line);
+    studentLines_.push_back(line);
+  }
+}
+
+// The repetition count, the seconds of the sliders and the calibration button change their
+// text; sized for the widest text they show, the controls beside them stay where the
+// teacher's pointer is.
 void FormOptions::KeepRowsInPlace() {
+  for (QLabel* seconds : {ui_->LabSliderSwitchSeconds, ui_->LabSliderAudioSeconds}) {
+    seconds->setMinimumWidth(seconds->fontMetrics().horizontalAdvance(SecondsText(25)));
+  }
   QLabel* count = ui_->labMaxNumPresses;
   count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("9999")));
   count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -133,8 +164,14 @@ void FormOptions::ConnectPages() {
     });
   }
   OnHighlightChanged(ui_->ListLogonOptions, [this](int row) { model_.ListLogonOptions_Click(cx_, row); });
-  connect(ui_->SliderSwitch, &QSlider::valueChanged, this, [this](int v) { model_.controls.SliderSwitch = v; });
-  connect(ui_->SliderAudio, &QSlider::valueChanged, this, [this](int v) { model_.controls.SliderAudio = v; });
+  connect(ui_->SliderSwitch, &QSlider::valueChanged, this, [this](int v) {
+    model_.controls.SliderSwitch = v;
+    ShowText(ui_->LabSliderSwitchSeconds, SecondsText(v));
+  });
+  connect(ui_->SliderAudio, &QSlider::valueChanged, this, [this](int v) {
+    model_.controls.SliderAudio = v;
+    ShowText(ui_->LabSliderAudioSeconds, SecondsText(v));
+  });
   connect(ui_->cmdAddPresses, &QPushButton::clicked, this, [this] { model_.cmdAddPresses_Click(); });
   connect(ui_->CmdSubtractPresses, &QPushButton::clicked, this, [this] { model_.CmdSubtractPresses_Click(); });
   connect(ui_->CmdReset, &QPushButton::clicked, this, [this] { model_.CmdReset_Click(); });
@@ -202,6 +239,9 @@ void FormOptions::Refresh() {
     const QSignalBlocker quiet(slider);
     slider->setValue(value);
   }
+  ShowText(ui_->LabSliderSwitchSeconds, SecondsText(ui_->SliderSwitch->value()));
+  ShowText(ui_->LabSliderAudioSeconds, SecondsText(ui_->SliderAudio->value()));
+  for (QLabel* line : studentLines_) ShowText(line, "Settings for " + Text(cx_.CurrentStudent));
   const SpeedButtons& b = model_.buttons;
   ui_->CmdTestSpeed->setEnabled(b.CmdTestSpeed);
   ui_->CmdStopTest->setEnabled(b.CmdStopTest);

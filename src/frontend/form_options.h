@@ -13,6 +13,7 @@ class FormOptions;
 }
 
 class QFrame;
+class QLabel;
 class QRadioButton;
 
 namespace pv {
@@ -47,6 +48,7 @@ class FormOptions : public QWidget, public OptionsView {
   void ConnectPages();
   void ConnectSpeedPage();
   void AddGroup(int OptionsControls::*field, const QString& name, int count);
+  void AddStudentLines();
   void KeepRowsInPlace();
   void ShowSwitchPictures();
   QWidget* PanelWidget(OptionsPanel panel) const;
@@ -57,6 +59,7 @@ class FormOptions : public QWidget, public OptionsView {
   std::function<void()> toMainMenu_;
   OptionsWindow model_;
   std::vector<OptionGroup> groups_;
+  std::vector<QLabel*> studentLines_;  // one at the top of each page
   QFrame* PicSpeed_ = nullptr;
   OptionsPanel shownPanel_ = OptionsPanel::None;
   bool checkingSpeedBox_ = false;

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "frontend/program_drawing.h"
 #include "frontend/window_support.h"
 #include "state/context.h"
 #include "ui_form_splash.h"
@@ -14,15 +15,15 @@ namespace {
 // Pictures of the menu buttons; a button without its picture still shows its name.
 struct MenuPicture {
   QPushButton* Ui::FormSplash::*button;
-  const char* file;
+  const char* name;  // of the drawing, and of the picture shown without it
 };
 
 constexpr MenuPicture kMenuPictures[] = {
-    {&Ui::FormSplash::ImgButSplashStart, "ui_button_start.jpg"},
-    {&Ui::FormSplash::ImgButSplashOptions, "ui_button_options.jpg"},
-    {&Ui::FormSplash::ImgSplashData, "ui_button_student_data.jpg"},
-    {&Ui::FormSplash::ImgButSplashUG, "ui_button_user_guide.jpg"},
-    {&Ui::FormSplash::ImgButSplashExit, "ui_button_exit.jpg"},
+    {&Ui::FormSplash::ImgButSplashStart, "ui_button_start"},
+    {&Ui::FormSplash::ImgButSplashOptions, "ui_button_options"},
+    {&Ui::FormSplash::ImgSplashData, "ui_button_student_data"},
+    {&Ui::FormSplash::ImgButSplashUG, "ui_button_user_guide"},
+    {&Ui::FormSplash::ImgButSplashExit, "ui_button_exit"},
 };
 
 }  // namespace
@@ -35,10 +36,10 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
   PicCalibrate_->setStyleSheet("background-color: yellow;");
   PicCalibrate_->setGeometry(kCalibrationStartTwips / kTwipsPerPixel, 10, 10, 10);
   for (const MenuPicture& picture : kMenuPictures) {
-    const QPixmap pixmap = ProgramPicture(cx_, picture.file);
-    if (!pixmap.isNull()) (ui_.get()->*picture.button)->setIcon(QIcon(pixmap));
+    const QIcon icon = ProgramDrawingIcon(cx_, picture.name);
+    if (!icon.isNull()) (ui_.get()->*picture.button)->setIcon(icon);
   }
-  const QPixmap banner = ProgramPicture(cx_, "ui_banner.jpg");
+  const QPixmap banner = ProgramDrawingPixmap(cx_, "ui_banner", devicePixelRatioF());
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
   ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_)));
@@ -82,9 +83,9 @@ void FormSplash::ShowAndActivate() {
   // whenever a message box closes.
   if (activating_) return;
   activating_ = true;
-  show();
-  raise();
-  activateWindow();
+  // With no panel to show yet (the first start shows the calibration's message first), the
+  // window waits until one is placed: an empty window would come up in a corner.
+  if (model_.panel != SplashPanel::None) ShowWindow();
   const Activation result = model_.Form_Activate(cx_);
   activating_ = false;
   if (result == Activation::ScreenTooSmall && navigation_.exitProgram) {
@@ -113,10 +114,19 @@ void FormSplash::Refresh() {
   CalibrationPictureMoved();
   if (model_.panel == shownPanel_) return;
   shownPanel_ = model_.panel;
+  // Between two panels the window keeps its place rather than shrinking to nothing.
+  if (model_.panel == SplashPanel::None) return;
   for (SplashPanel p : {SplashPanel::FrameMain, SplashPanel::FrameStartLogon, SplashPanel::FrameStudent, SplashPanel::FrameInitSpeed}) {
     PanelWidget(p)->setVisible(p == model_.panel);
   }
   CentreOnScreen(this);
+  if (activating_ && !isVisible()) ShowWindow();
+}
+
+void FormSplash::ShowWindow() {
+  show();
+  raise();
+  activateWindow();
 }
 
 void FormSplash::CalibrationPictureMoved() {

@@ -39,6 +39,8 @@ class FormSplash : public QWidget, public MainMenuView {
 
  private:
   void Connect();
+  void ShowWindow();
+
   QWidget* PanelWidget(SplashPanel panel) const;
 
   std::unique_ptr<Ui::FormSplash> ui_;

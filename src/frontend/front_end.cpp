@@ -1,5 +1,6 @@
 #include "frontend/front_end.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -76,6 +77,12 @@ void FrontEnd::ExitProgram() {
   if (selection_) selection_->hide();
   splash_->hide();
   QCoreApplication::exit(0);
+}
+
+void NameTheProgram() {
+  QApplication::setApplicationName(kProgramTitle);
+  QApplication::setApplicationDisplayName(kProgramTitle);
+  QApplication::setDesktopFileName("org.parvendal.Parvendal");
 }
 
 std::unique_ptr<FrontEnd> ShowMainMenu(Context& cx, StagePresenter& presenter) {

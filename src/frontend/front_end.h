@@ -49,6 +49,10 @@ class FrontEnd {
   std::function<void()> startControllers_;
 };
 
+// The program's names on the desktop. The window system ends every window's title with the
+// program's name, so a window's own title never repeats it.
+void NameTheProgram();
+
 // For main(): builds the windows and starts at the main menu once the event loop runs.
 // Keep the result alive until QApplication::exec() returns.
 std::unique_ptr<FrontEnd> ShowMainMenu(Context& cx, StagePresenter& presenter);

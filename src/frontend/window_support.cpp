@@ -11,8 +11,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include "students/students.h"
+#include "frontend/focus_ring.h"
 #include "state/context.h"
+#include "students/students.h"
 
 namespace pv {
 
@@ -41,6 +42,7 @@ void PrepareForKeyboardAndScreenReaders(QWidget* root) {
   for (QGroupBox* group : root->findChildren<QGroupBox*>()) {
     if (group->accessibleName().isEmpty()) group->setAccessibleName(group->title());
   }
+  new FocusRing(root);
 }
 
 void ShowList(QListWidget* widget, const ListControl& list) {

@@ -21,7 +21,8 @@ QString Text(const std::string& text);
 void CentreOnScreen(QWidget* window);
 
 // Every button, check box and label without an accessible name gets its caption as one;
-// every push button answers Enter as well as the space bar.
+// every push button answers Enter as well as the space bar; the control with the focus
+// is framed boldly (FocusRing).
 void PrepareForKeyboardAndScreenReaders(QWidget* root);
 
 // Makes the list widget show the model's entries and selection, without emitting signals.

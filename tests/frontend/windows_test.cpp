@@ -12,10 +12,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLayout>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -102,6 +105,18 @@ struct Windows : ::testing::Test {
   WindowPump pump;
 };
 
+// The three teacher's windows, each shown and activated.
+struct TeacherWindows {
+  explicit TeacherWindows(Context& cx) : splash(cx, {}), selection(cx, {}), options(cx, {}) {
+    splash.ShowAndActivate();
+    selection.ShowAndActivate();
+    options.ShowAndActivate();
+  }
+  FormSplash splash;
+  FormSegList selection;
+  FormOptions options;
+};
+
 TEST_F(Windows, FirstStartShowsTeacherSelectedCalibratesOnceAndGongsOnce) {
   Student("teacher", StudentSettings{});  // speed -1: never calibrated
   h.cx.CurrentStudent.clear();
@@ -145,12 +160,8 @@ TEST_F(Windows, MenuButtonsCarryTheirNamesAndEveryControlIsReachable) {
 // for a title bar and a panel, so that no button is out of reach.
 TEST_F(Windows, EveryWindowFitsASmallScreen) {
   Student("teacher", StudentSettings{5});
-  FormSplash splash(h.cx, {});
-  splash.ShowAndActivate();
-  FormSegList selection(h.cx, {});
-  selection.ShowAndActivate();
-  FormOptions options(h.cx, {});
-  options.ShowAndActivate();
+  TeacherWindows windows(h.cx);
+  auto& [splash, selection, options] = windows;
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_EQ(screen.size(), QSize(1024, 768));
   for (QWidget* window : std::initializer_list<QWidget*>{&splash, &selection, &options}) {
@@ -442,6 +453,146 @@ TEST_F(Windows, SpeedButtonsStayPutWhileTheCalibrationCaptionChanges) {
   EXPECT_EQ(stopWhileMeasuring.front(), stopBefore);
   EXPECT_EQ(Find<QPushButton>(&options, "CmdCalibrate")->text(), kRecalibrateCaption);
   EXPECT_EQ(place(stop), stopBefore);
+}
+
+}  // namespace
+}  // namespace pv
+
+namespace pv {
+namespace {
+
+// The options pages name the student whose settings they show (the list is only on the
+// overview), and each prompt slider shows the seconds it is set to, beside it.
+TEST_F(Windows, OptionsPagesNameTheStudentAndSlidersShowTheirSeconds) {
+  Student("teacher", StudentSettings{5});
+  Student("Ann", StudentSettings{4321, 12, 2, 9, 4, 2, 25, 1, 7});  // visual prompt after 25 s, audio after 7 s
+  h.cx.CurrentStudent = "Ann";
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  const char* const pages[][2] = {{"CmdVisualPrompt", "CmdSwitchDone"}, {"CmdAudio", "CmdAudioDone"},
+                                  {"CmdMusic", "CmdMusicDone"},         {"CmdSwitchImage", "Command1"},
+                                  {"CmdReward", "CmdRewardDone"},       {"CmdSpeed", "CmdSpeedDone"}};
+  for (const auto& [open, done] : pages) {
+    SCOPED_TRACE(open);
+    Click(Find<QPushButton>(&options, open));
+    QWidget* page = Find<QPushButton>(&options, done)->parentWidget();
+    while (page->parentWidget() != &options) page = page->parentWidget();
+    QStringList shown;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+      if (label->isVisible()) shown << label->text();
+    }
+    EXPECT_TRUE(shown.join('\n').contains("Ann")) << shown.join(" | ").toStdString();
+    Click(Find<QPushButton>(&options, done));
+  }
+
+  // The seconds stand to the right of the slider, on its line, and follow it.
+  const auto secondsBeside = [&](const char* sliderName) -> QString {
+    auto* slider = Find<QSlider>(&options, sliderName);
+    const QRect s(slider->mapTo(&options, QPoint(0, 0)), slider->size());
+    for (QLabel* label : options.findChildren<QLabel*>()) {
+      const QRect l(label->mapTo(&options, QPoint(0, 0)), label->size());
+      if (label->isVisible() && l.left() >= s.right() && l.top() < s.bottom() && l.bottom() > s.top()) {
+        return label->text();
+      }
+    }
+    return {};
+  };
+  Click(Find<QPushButton>(&options, "CmdVisualPrompt"));
+  EXPECT_EQ(secondsBeside("SliderSwitch"), "25 seconds");
+  Find<QSlider>(&options, "SliderSwitch")->setFocus();
+  QTest::keyClick(Find<QSlider>(&options, "SliderSwitch"), Qt::Key_Home);
+  EXPECT_EQ(secondsBeside("SliderSwitch"), "1 second");
+  Click(Find<QPushButton>(&options, "CmdSwitchDone"));
+  Click(Find<QPushButton>(&options, "CmdAudio"));
+  EXPECT_EQ(secondsBeside("SliderAudio"), "7 seconds");
+  QTest::keyClick(Find<QSlider>(&options, "SliderAudio"), Qt::Key_Right);
+  EXPECT_EQ(secondsBeside("SliderAudio"), "8 seconds");
+}
+
+// Watches the main menu window whenever a message comes up.
+struct WatchingDialogs : test::FakeDialogs {
+  std::function<void()> onMessage;
+  void ShowMessage(const std::string& text, const std::string& title) override {
+    FakeDialogs::ShowMessage(text, title);
+    if (onMessage) onMessage();
+  }
+};
+
+// At the first start the calibration's message comes first: no empty window stands in a
+// corner behind it. The calibration's black strip runs across its whole panel.
+TEST_F(Windows, FirstRunMessageHasNoEmptyWindowBehindItAndTheStripSpansThePanel) {
+  Student("teacher", StudentSettings{});  // never calibrated
+  h.clock.SetStep(0.2);
+  WatchingDialogs dialogs;
+  h.cx.platform.dialogs = &dialogs;
+  FormSplash splash(h.cx, {});
+  std::vector<std::string> seen;
+  dialogs.onMessage = [&] {
+    const QRect shown = splash.frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (!splash.isVisible()) {
+      seen.push_back("hidden");
+    } else {
+      const bool centred = std::abs(shown.center().x() - screen.center().x()) <= 20 &&
+                           std::abs(shown.center().y() - screen.center().y()) <= 20;
+      seen.push_back(shown.width() > 300 && shown.height() > 150 && centred ? "placed" : "misplaced");
+    }
+    QWidget* panel = Find<QWidget>(&splash, "FrameInitSpeed");
+    if (panel->isVisible()) {
+      QWidget* strip = Find<QWidget>(&splash, "PicBackCalibrate");
+      const QRect inside = panel->layout()->contentsRect();
+      EXPECT_EQ(strip->geometry().left(), inside.left());
+      EXPECT_EQ(strip->geometry().right(), inside.right());
+    }
+  };
+  splash.ShowAndActivate();
+  ASSERT_EQ(dialogs.messages.size(), 2u);  // the calibration's announcement and its end
+  EXPECT_EQ(seen, (std::vector<std::string>{"hidden", "placed"}));
+  EXPECT_TRUE(splash.isVisible());
+}
+
+// WCAG contrast ratio of two colours.
+double Contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Wherever the keyboard focus goes, a frame that stands out from the window (at least 3:1)
+// runs round the control, on all four sides, just outside it.
+TEST_F(Windows, TheFocusedControlIsFramedClearly) {
+  Student("teacher", StudentSettings{5});
+  TeacherWindows windows(h.cx);
+  auto& [splash, selection, options] = windows;
+  const auto framed = [&](QWidget* window, QWidget* control) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control->hasFocus());
+    const QImage shown = window->grab().toImage();
+    const QColor background = window->palette().color(QPalette::Window);
+    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QPoint outside[] = {{r.left() - 2, r.center().y()}, {r.right() + 2, r.center().y()},
+                              {r.center().x(), r.top() - 2}, {r.center().x(), r.bottom() + 2}};
+    for (const QPoint& p : outside) {
+      EXPECT_GE(Contrast(shown.pixelColor(p), background), 3.0) << "at " << p.x() << "," << p.y();
+    }
+  };
+  framed(&splash, Find<QPushButton>(&splash, "ImgButSplashStart"));
+  Click(Find<QPushButton>(&splash, "ImgSplashData"));
+  framed(&splash, Find<QLineEdit>(&splash, "TextAddLogon"));
+  framed(&splash, Find<QListWidget>(&splash, "ListLogon2"));
+  framed(&selection, Find<QCheckBox>(&selection, "CheckSegment_9"));
+  framed(&selection, Find<QRadioButton>(&selection, "OptStage_2"));
+  framed(&options, Find<QListWidget>(&options, "ListLogonOptions"));
+  Click(Find<QPushButton>(&options, "CmdAudio"));
+  framed(&options, Find<QSlider>(&options, "SliderAudio"));
+  framed(&options, Find<QRadioButton>(&options, "OptAudio_1"));
 }
 
 }  // namespace

@@ -280,6 +280,21 @@ TEST_F(MenuFixture, ViewingDataOpensTheFilesThroughTheDesktop) {
                                                       (h.folder / "aobj_user_guide.htm").string()}));
 }
 
+// A guide that no program could open is not passed over in silence: the teacher is told,
+// with the file's path, so that it can be opened by hand.
+TEST_F(MenuFixture, AGuideThatNoProgramOpensIsToldWithItsPath) {
+  Student("teacher", 50);
+  menu.Form_Activate(h.cx);
+  const std::string guide = (h.folder / "aobj_user_guide.htm").string();
+  menu.ImgButSplashUG_Click(h.cx);
+  EXPECT_TRUE(h.dialogs.messages.empty()) << "opened: nothing to say";
+  h.shell.succeed = false;
+  menu.ImgButSplashUG_Click(h.cx);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_NE(h.dialogs.messages[0].find(guide), std::string::npos) << h.dialogs.messages[0];
+  EXPECT_EQ(h.shell.opened, (std::vector<std::string>{guide, guide}));
+}
+
 TEST_F(MenuFixture, TheProgramsStartBringsATableLeftBehindUpToItsReport) {
   Student("teacher", 50);
   Student("Ben", 50);

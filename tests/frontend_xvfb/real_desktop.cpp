@@ -60,4 +60,24 @@ bool PointerIsBlank() {
   return blank;
 }
 
+std::string TitleOnTheDesktop(QWidget* window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return {};
+  const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long length = 0, left = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window->winId(), name, 0, 1024, False, utf8, &type, &format, &length, &left, &data) ==
+          Success &&
+      data) {
+    title.assign(reinterpret_cast<const char*>(data), length);
+  }
+  if (data) XFree(data);
+  XCloseDisplay(display);
+  return title;
+}
+
 }  // namespace pv::test

@@ -54,4 +54,7 @@ double MonotonicNow();
 // Whether the pointer's picture at the moment shows nothing (the X server's own view).
 bool PointerIsBlank();
 
+// The title the X server holds for a window (what the desktop's title bar shows).
+std::string TitleOnTheDesktop(QWidget* window);
+
 }  // namespace pv::test

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "frontend/front_end.h"
 #include "real_desktop.h"
 
 namespace {
@@ -74,5 +75,6 @@ int main(int argc, char** argv) {
   qputenv("DISPLAY", server.Display().c_str());
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  pv::NameTheProgram();
   return RUN_ALL_TESTS();
 }

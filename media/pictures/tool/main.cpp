@@ -41,6 +41,13 @@ QByteArray ReadFile(const std::string& path) {
   return file.readAll();
 }
 
+void WriteFile(const QByteArray& bytes, const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+    throw std::runtime_error("cannot write " + path);
+  }
+}
+
 int RenderRecipe(const std::vector<std::string>& args) {
   const std::string sources = args[0], out = args[1];
   const Recipe recipe = ParseRecipe({args.begin() + 2, args.end()});
@@ -52,6 +59,7 @@ int RenderRecipe(const std::vector<std::string>& args) {
     const std::string mask = MaskName(recipe, names[i]);
     if (!mask.empty()) WriteJpeg(result.mask, out + "/" + mask + ".jpg");
   }
+  if (recipe.keep_drawing) WriteFile(PrepareSvg(svg, recipe, 1), out + "/" + recipe.name + ".svg");
   return 0;
 }
 

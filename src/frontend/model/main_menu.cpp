@@ -28,6 +28,9 @@ const char* const kFirstCalibrationMessage =
     "If you would like to customize the animation speeds for individual students, \n"
     "click on the 'Options' button from the main menu and then click on the 'Speed Settings' button.";
 
+const char* const kNoProgramForTheGuide =
+    "No program on this computer could open the user guide. It can be read in any web browser; it is the file\n\n";
+
 namespace {
 
 constexpr int kMinimumScreenWidth = 1000;
@@ -118,7 +121,8 @@ void MainMenu::ImgSplashData_Click(Context& cx) {
 }
 
 void MainMenu::ImgButSplashUG_Click(Context& cx) {
-  if (cx.platform.shell) cx.platform.shell->OpenFile(cx.InMediaFolder("aobj_user_guide.htm"));
+  const std::string guide = cx.InMediaFolder("aobj_user_guide.htm");
+  if (cx.platform.shell && !cx.platform.shell->OpenFile(guide)) Message(cx, kNoProgramForTheGuide + guide);
 }
 
 void MainMenu::ListLogon_Click(Context& cx, int index) {

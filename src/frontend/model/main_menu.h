@@ -73,5 +73,7 @@ std::string DataFolderNote(const Context& cx);
 // Texts of the main menu that more than one place shows.
 extern const char* const kScreenTooSmallMessage;
 extern const char* const kFirstCalibrationMessage;
+// Followed by the guide's path.
+extern const char* const kNoProgramForTheGuide;
 
 }  // namespace pv

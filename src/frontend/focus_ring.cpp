@@ -1,0 +1,73 @@
+#include "frontend/focus_ring.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace pv {
+
+namespace {
+
+// Dark blue: more than 6:1 against the windows' light grey and against white fields.
+const QColor kRingColour(0, 80, 190);
+
+}  // namespace
+
+FocusRing::FocusRing(QWidget* window) : QWidget(window), window_(window) {
+  setObjectName("FocusRing");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+}
+
+void FocusRing::Follow(QWidget* focused) {
+  for (QWidget* w = target_; w && w != window_; w = w->parentWidget()) w->removeEventFilter(this);
+  target_ = nullptr;
+  if (!focused || focused == window_ || focused->window() != window_) {
+    hide();
+    return;
+  }
+  target_ = focused;
+  // The frame is the window's own child, so that no panel between clips it; it follows the
+  // control and everything that carries it.
+  for (QWidget* w = target_; w && w != window_; w = w->parentWidget()) w->installEventFilter(this);
+  Place();
+}
+
+void FocusRing::Place() {
+  if (!target_ || !target_->isVisibleTo(window_)) {
+    hide();
+    return;
+  }
+  const QRect shown(target_->mapTo(window_, QPoint(0, 0)), target_->size());
+  setGeometry(shown.adjusted(-kWidth, -kWidth, kWidth, kWidth));
+  show();
+  raise();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+      if (watched != this) Place();
+      break;
+    default: break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPen pen(kRingColour, kWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const qreal half = kWidth / 2.0;
+  painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+}  // namespace pv
