@@ -40,8 +40,19 @@ void FocusRing::Place() {
     hide();
     return;
   }
-  const QRect shown(target_->mapTo(window_, QPoint(0, 0)), target_->size());
-  setGeometry(shown.adjusted(-kWidth, -kWidth, kWidth, kWidth));
+  const QRect ring = QRect(target_->mapTo(window_, QPoint(0, 0)), target_->size()).adjusted(-kWidth, -kWidth, kWidth, kWidth);
+  // A control scrolled partly out of a list is framed only where it shows, and its frame
+  // reaches no further than just round the list.
+  QRect visible = ring;
+  for (QWidget* w = target_->parentWidget(); w && w != window_; w = w->parentWidget()) {
+    visible &= QRect(w->mapTo(window_, QPoint(0, 0)), w->size()).adjusted(-kWidth, -kWidth, kWidth, kWidth);
+  }
+  if (visible.isEmpty()) {
+    hide();
+    return;
+  }
+  setGeometry(ring);
+  setMask(QRegion(visible.translated(-ring.topLeft())));
   show();
   raise();
 }
