@@ -6,15 +6,20 @@
 //   pv_sound level-music IN.mid OUT.mid
 //                                       scale the piece's velocities so that the program
 //                                       plays it at the music's loudness
+//   pv_sound listen IN.wav OUT.wav [SNR_DB]
+//                                       the sound as a speech recogniser hears it: 16 kHz,
+//                                       with pink noise SNR_DB under the speech when given
 //   pv_sound table MANIFEST DIR         print duration, peak, RMS and loudness of every
 //                                       sound and piece of music of the manifest in DIR
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <string>
 
 #include "loudness.h"
+#include "listening.h"
 #include "midi_file.h"
 #include "music_level.h"
 #include "synth.h"
@@ -28,6 +33,7 @@ int Usage() {
   std::cerr << "usage: pv_sound synth RECIPE OUT.wav\n"
                "       pv_sound level IN.wav OUT.wav\n"
                "       pv_sound level-music IN.mid OUT.mid\n"
+               "       pv_sound listen IN.wav OUT.wav [SNR_DB]\n"
                "       pv_sound table MANIFEST DIR\n";
   return 2;
 }
@@ -39,6 +45,10 @@ void Synth(const std::string& recipePath, const std::string& outPath) {
 
 void LevelFile(const std::string& inPath, const std::string& outPath) {
   WriteWav16(outPath, Level(TrimSilence(Resample(ReadWav(inPath), kProgramSampleRate)), false));
+}
+
+void Listen(const std::string& inPath, const std::string& outPath, std::optional<double> snrDb) {
+  WriteWav16(outPath, ForRecogniser(ReadWav(inPath), snrDb));
 }
 
 int Table(const std::string& manifestPath, const std::string& dir) {
@@ -80,12 +90,14 @@ int Table(const std::string& manifestPath, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return Usage();
+  if (argc < 4 || argc > 5) return Usage();
   const std::string command = argv[1];
+  if (argc == 5 && command != "listen") return Usage();
   try {
     if (command == "synth") Synth(argv[2], argv[3]);
     else if (command == "level") LevelFile(argv[2], argv[3]);
     else if (command == "level-music") LevelMusic(argv[2], argv[3]);
+    else if (command == "listen") Listen(argv[2], argv[3], argc == 5 ? std::optional(std::stod(argv[4])) : std::nullopt);
     else if (command == "table") return Table(argv[2], argv[3]);
     else return Usage();
   } catch (const std::exception& e) {

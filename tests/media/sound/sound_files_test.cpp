@@ -8,11 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "listening.h"
 #include "loudness.h"
 #include "midi_file.h"
 #include "music_level.h"
@@ -197,6 +201,127 @@ TEST_F(SoundFiles, IntroductionsNameWhatTheStudentSeesInTheirGame) {
     for (const auto& word : c.says) EXPECT_NE(sentence.find(word), std::string::npos) << word << " in " << sentence;
     for (const auto& word : c.never) EXPECT_EQ(sentence.find(word), std::string::npos) << word << " in " << sentence;
   }
+}
+
+// What an offline recogniser trained on people's speech hears of the spoken sentences: a
+// student who understands speech should understand the program's voice at least as well.
+constexpr const char* kRecogniserModel = "/usr/share/pocketsphinx/model/en-us";
+
+// Lower case words without punctuation, as the recogniser writes them.
+std::string Words(const std::string& sentence) {
+  std::string words;
+  for (unsigned char c : sentence) {
+    const bool letter = std::isalpha(c) || c == '\'';
+    if (letter) words += char(std::tolower(c));
+    else if (!words.empty() && words.back() != ' ') words += ' ';
+  }
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
+std::vector<std::string> Split(const std::string& words) {
+  std::istringstream in(words);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// Word errors: substitutions, insertions and deletions that turn one word list into the other.
+int WordErrors(const std::vector<std::string>& said, const std::vector<std::string>& heard) {
+  std::vector<int> row(heard.size() + 1);
+  for (std::size_t j = 0; j < row.size(); ++j) row[j] = int(j);
+  for (std::size_t i = 1; i <= said.size(); ++i) {
+    int diagonal = row[0];
+    row[0] = int(i);
+    for (std::size_t j = 1; j <= heard.size(); ++j) {
+      const int above = row[j];
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (said[i - 1] != heard[j - 1])});
+      diagonal = above;
+    }
+  }
+  return row.back();
+}
+
+struct SpokenSentence {
+  std::string file, words;
+};
+std::vector<SpokenSentence> SpokenWords() {
+  std::vector<SpokenSentence> out;
+  for (const auto& [file, sentence] : SpokenSentences()) out.push_back({file, Words(sentence)});
+  return out;
+}
+
+// Decodes every sentence's file, each as one utterance, as the recogniser hears it in quiet
+// or with pink noise snrDb under the speech; `language` is the recogniser's language option
+// ("-lm FILE" or "-jsgf FILE"). Returns the words heard, in the sentences' order.
+std::vector<std::string> Recognise(const std::vector<SpokenSentence>& sentences, std::optional<double> snrDb,
+                                   const std::string& language, const fs::path& work) {
+  std::ofstream list(work / "list");
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    WriteWav16(work / (std::to_string(i) + ".wav"), ForRecogniser(ReadWav(ProgramDir() / sentences[i].file), snrDb));
+    list << i << "\n";
+  }
+  list.close();
+  const std::string model = kRecogniserModel;
+  const std::string command = "pocketsphinx_batch -adcin yes -adchdr 44 -cepdir '" + work.string() +
+                              "' -cepext .wav -ctl '" + (work / "list").string() + "' -hmm " + model + "/en-us " +
+                              language + " -dict " + model + "/cmudict-en-us.dict -hyp '" +
+                              (work / "heard").string() + "' -logfn /dev/null >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::vector<std::string> heard(sentences.size());
+  std::ifstream in(work / "heard");
+  for (std::string line; std::getline(in, line);) {
+    // "words heard (id score)"
+    const auto open = line.rfind('(');
+    if (open == std::string::npos) continue;
+    const std::size_t id = std::stoul(line.substr(open + 1));
+    if (id < heard.size()) heard[id] = Words(line.substr(0, open));
+  }
+  return heard;
+}
+
+class Voice : public SoundFiles {
+ protected:
+  void SetUp() override {
+    SoundFiles::SetUp();
+    ASSERT_TRUE(fs::exists(fs::path(kRecogniserModel) / "cmudict-en-us.dict"))
+        << "the recogniser's model is missing: Debian packages pocketsphinx, pocketsphinx-en-us";
+    work_ = fs::temp_directory_path() / ("pv_voice_" + std::to_string(::getpid()) + "_" +
+                                         testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(work_);
+  }
+  void TearDown() override { fs::remove_all(work_); }
+  fs::path work_;
+};
+
+TEST_F(Voice, TheSentencesAreUnderstoodInQuiet) {
+  const auto sentences = SpokenWords();
+  const auto heard = Recognise(sentences, std::nullopt, std::string("-lm ") + kRecogniserModel + "/en-us.lm.bin", work_);
+  int errors = 0, words = 0;
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    errors += WordErrors(Split(sentences[i].words), Split(heard[i]));
+    words += int(Split(sentences[i].words).size());
+  }
+  EXPECT_LE(double(errors) / words, 0.35) << errors << " word errors in " << words << " words";
+}
+
+TEST_F(Voice, TheSentencesAreToldApartInNoise) {
+  // Among all the sentences, with pink noise 10 dB under the speech: 30 of 32 or better.
+  const auto sentences = SpokenWords();
+  {
+    std::ofstream grammar(work_ / "sentences.jsgf");
+    grammar << "#JSGF V1.0;\ngrammar sentences;\npublic <sentence> = ( ";
+    for (std::size_t i = 0; i < sentences.size(); ++i) grammar << (i ? " | " : "") << sentences[i].words;
+    grammar << " );\n";
+  }
+  const auto heard = Recognise(sentences, 10.0, "-jsgf '" + (work_ / "sentences.jsgf").string() + "'", work_);
+  std::size_t right = 0;
+  std::string missed;
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    right += heard[i] == sentences[i].words;
+    if (heard[i] != sentences[i].words) missed += "\n  \"" + sentences[i].words + "\" heard as \"" + heard[i] + "\"";
+  }
+  EXPECT_GE(right * 32, 30 * sentences.size()) << right << " of " << sentences.size() << missed;
 }
 
 TEST_F(SoundFiles, TheUserGuideIsAWholePageAboutTheProgram) {

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
 
+#include "listening.h"
 #include "loudness.h"
 #include "midi_file.h"
 #include "recipe.h"
@@ -124,6 +126,27 @@ TEST(Resample, KeepsPitchLengthAndLevel) {
   for (std::size_t i = 1000; i < 43000; i += 997)
     ASSERT_NEAR(out.samples[i], 0.5 * std::sin(2 * std::numbers::pi * 1000 * double(i) / 44100), 0.01)
         << "sample " << i;
+}
+
+TEST(ForRecogniser, AddsPinkNoiseTheGivenRatioUnderTheSpeech) {
+  // A second of tone with a second of silence after it: the noise is set against the tone.
+  Sound speech = Tone(440, 0.3, 1.0);
+  speech.samples.resize(2 * speech.samples.size(), 0.0f);
+  const Sound quiet = ForRecogniser(speech, std::nullopt);
+  const Sound noisy = ForRecogniser(speech, 10.0);
+  EXPECT_EQ(quiet.rate, kRecogniserRate);
+  ASSERT_EQ(noisy.samples.size(), quiet.samples.size());
+  Sound noise = quiet;
+  double low = 0, high = 0;  // power of the noise's first differences against its own: pink leans low
+  for (std::size_t i = 0; i < noise.samples.size(); ++i) noise.samples[i] = noisy.samples[i] - quiet.samples[i];
+  for (std::size_t i = 1; i < noise.samples.size(); ++i) {
+    low += double(noise.samples[i]) * noise.samples[i];
+    const double d = noise.samples[i] - noise.samples[i - 1];
+    high += d * d;
+  }
+  EXPECT_NEAR(ToDb(SpeechRms(quiet)) - ToDb(std::sqrt(low / double(noise.samples.size()))), 10.0, 0.2);
+  EXPECT_LT(high, 0.5 * low) << "white noise would have twice the power in its differences";
+  EXPECT_EQ(ForRecogniser(speech, 10.0).samples, noisy.samples) << "the same noise every time";
 }
 
 TEST(TrimSilence, CutsLeadingAndTrailingSilence) {
