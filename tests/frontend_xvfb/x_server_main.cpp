@@ -64,6 +64,10 @@ class XServer {
 
 }  // namespace
 
+// Under the leak sanitizer: Qt's X11 platform opens a D-Bus connection that libdbus keeps
+// until the process ends; that one block is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
