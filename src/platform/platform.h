@@ -3,6 +3,7 @@
 // and the one view the core asks of the window that shows the activity window.
 
 #include "platform/audio.h"
+#include "platform/file_locks.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 
@@ -35,6 +36,7 @@ struct Platform {
   Random* random = nullptr;
   ActivityView* view = nullptr;
   DelayWatcher* delays = nullptr;  // optional
+  FileLocks* locks = nullptr;      // none: files are changed without a lock
 };
 
 }  // namespace pv

@@ -9,6 +9,7 @@
 #include "platform/text_lines.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_text.h"
+#include "students/student_lock.h"
 #include "students/students.h"
 
 namespace pv {
@@ -230,6 +231,15 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
   }
   FileOperations& files = *environment.files;
 
+  // 0. The student's lock, held to the end: another computer on a shared data folder may be
+  // adding its own record, which is then already in what is read here.
+  const LockResult lock = LockStudent(cx, student);
+  if (!lock.Had()) {
+    Log(cx, "could not be saved", lock.error);
+    Unsaved(cx, &UnsavedRecords::notSaved, lock.error);
+    return;
+  }
+
   // 1. What the files hold now.
   Steps steps(files);
   Pair before;
@@ -264,6 +274,10 @@ void BringTableUpToReport(Context& cx, const std::string& student, FileOperation
   if (student == kTeacher) return;
   const std::optional<StudentFiles> f = StudentFiles::For(cx, student);
   if (!f) return;
+  // Not waited for: a copy of the program that holds the lock is writing, and every write
+  // does this too.
+  const LockResult lock = LockStudent(cx, student, 0);
+  if (!lock.Had()) return;
   Steps steps(files);
   Pair now;
   if (steps.ReadPair(*f, now)) {

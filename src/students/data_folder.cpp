@@ -7,6 +7,7 @@
 
 #include "platform/file_operations.h"
 #include "state/context.h"
+#include "students/student_lock.h"
 #include "students/student_settings.h"
 #include "students/students.h"
 
@@ -45,6 +46,9 @@ void CopyDefaultStudent(const Context& cx) {
   if (cx.MediaFolder == cx.DataFolder) return;
   const std::optional<std::string> target = StudentSettingsPath(cx.DataFolder, kTeacher);
   if (!target || IsRegularFile(*target)) return;
+  // Another computer starting on the same new shared folder may have put it there meanwhile.
+  const LockResult lock = LockStudent(cx, kTeacher);
+  if (!lock.Had() || IsRegularFile(*target)) return;
   FileOperations& files = SystemFileOperations();
   bool exists = false;
   std::string bytes;

@@ -2,6 +2,7 @@
 
 #include "platform/file_operations.h"
 #include "state/context.h"
+#include "students/student_lock.h"
 #include "students/student_settings.h"
 #include "students/students.h"
 
@@ -44,14 +45,19 @@ std::string QuotedBeginning(const std::string& item) {
 
 bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, const std::string& name,
                        const std::string& what, const std::string& bytes) {
-  auto fail = [&](const std::string& where) {
+  auto fail = [&](const std::string& where, const std::string& reason = "") {
     if (cx.platform.dialogs) {
-      cx.platform.dialogs->ShowMessage(
-          "The " + what + " of \"" + TrimSpaces(name) + "\" could not be saved to \"" + where + "\".", kProgramTitle);
+      cx.platform.dialogs->ShowMessage("The " + what + " of \"" + TrimSpaces(name) + "\" could not be saved to \"" +
+                                           where + "\"" + (reason.empty() ? "" : " (" + reason + ")") + ".",
+                                       kProgramTitle);
     }
     return false;
   };
   if (!path) return fail(name);
+  // Under the student's lock: another computer on a shared folder may be saving them too.
+  const std::string student = TrimSpaces(name).empty() ? std::string(kTeacher) : TrimSpaces(name);
+  const LockResult lock = LockStudent(cx, student);
+  if (!lock.Had()) return fail(*path, lock.error);
   FileOperations& files = SystemFileOperations();
   const std::string working = WorkingCopyPath(*path);
   if (!files.WriteDurably(working, bytes).Ok() || !files.Replace(working, *path).Ok()) {

@@ -58,6 +58,22 @@ TEST(SettingsFile, AFailedSaveKeepsTheOldFileAndSaysSo) {
   for (const std::string& m : h.dialogs.messages) EXPECT_NE(m.find("could not be saved"), std::string::npos) << m;
 }
 
+TEST(SettingsFile, ASaveIsMadeUnderTheStudentsLockAndRefusedWhileAnotherComputerKeepsIt) {
+  test::Harness h;
+  h.cx.settings = kSample;
+  ASSERT_TRUE(WriteStudentSettings(h.cx, " Bob "));
+  EXPECT_EQ(h.locks.taken, std::vector<std::string>{(h.folder / "Bob.lock").string()}) << "the same lock as the records";
+  const std::string before = ReadBytes(h.folder / "Bob.lgn");
+
+  h.locks.keptElsewhere.insert((h.folder / "Bob.lock").string());
+  h.cx.settings.NumIterations = 99;
+  EXPECT_FALSE(WriteStudentSettings(h.cx, "Bob"));
+  EXPECT_EQ(ReadBytes(h.folder / "Bob.lgn"), before);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0], "The settings of \"Bob\" could not be saved to \"" + (h.folder / "Bob.lgn").string() +
+                                       "\" (the files were still in use by another copy of the program).");
+}
+
 TEST(SettingsFile, ValueLinesHaveSignPlaceAndTrailingBlank) {
   StudentSettings s;
   s.AnimSpeed = 24000;

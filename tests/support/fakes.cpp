@@ -75,6 +75,31 @@ bool FakeDialogs::AskOkCancel(const std::string& text, const std::string&) {
   return answer;
 }
 
+namespace {
+
+class FakeHeldLock : public HeldLock {
+ public:
+  FakeHeldLock(std::set<std::string>& held, std::string path) : held_(held), path_(std::move(path)) {}
+  ~FakeHeldLock() override { held_.erase(path_); }
+
+ private:
+  std::set<std::string>& held_;
+  std::string path_;
+};
+
+}  // namespace
+
+LockResult FakeLocks::Take(const std::string& path, double) {
+  if (held.contains(path)) {
+    takenTwice.push_back(path);
+    return {nullptr, "the lock is held by this program already"};
+  }
+  if (keptElsewhere.contains(path)) return {nullptr, "the files were still in use by another copy of the program"};
+  held.insert(path);
+  taken.push_back(path);
+  return {std::make_unique<FakeHeldLock>(held, path), ""};
+}
+
 double FakeRandom::Next() {
   if (!values.empty()) {
     const double v = values.front();

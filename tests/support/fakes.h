@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,18 @@ class FakeView : public ActivityView {
   int height = 768;
   int controlsChanged = 0;
   int focusStage = 0;
+};
+
+// Locks as a set of the paths held. A path in `keptElsewhere` is never had, as when another
+// computer keeps it. Taking a lock this program holds already would wait for itself with a
+// real lock; it is refused too and noted in `takenTwice`.
+class FakeLocks : public FileLocks {
+ public:
+  LockResult Take(const std::string& path, double timeoutSeconds) override;
+  std::set<std::string> held;
+  std::set<std::string> keptElsewhere;
+  std::vector<std::string> taken;      // every lock had, in order
+  std::vector<std::string> takenTwice;
 };
 
 }  // namespace pv::test

@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -10,7 +12,7 @@
 namespace pv::test {
 
 Harness::Harness() {
-  cx.platform = {&clock, &events, &presenter, &dialogs, &shell, &screen, &audio, &pictures, &random, &view, &delays};
+  cx.platform = {&clock, &events, &presenter, &dialogs, &shell, &screen, &audio, &pictures, &random, &view, &delays, &locks};
   std::random_device rd;
   folder = std::filesystem::temp_directory_path() / ("pv-test-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(folder);
@@ -32,6 +34,8 @@ Harness::Harness() {
 }
 
 Harness::~Harness() {
+  // A real lock taken twice by one program waits for itself.
+  EXPECT_EQ(locks.takenTwice, std::vector<std::string>{}) << "a student's lock was taken while it was held";
   std::error_code ec;
   std::filesystem::current_path(previousWorkingFolder_, ec);
   std::filesystem::remove_all(folder, ec);

@@ -27,6 +27,7 @@ struct Harness {
   FakeRandom random;
   FakeView view;
   FakeDelays delays;
+  FakeLocks locks;
   Context cx;
 
   // A fresh temporary folder, used as media, data and working folder; removed afterwards.

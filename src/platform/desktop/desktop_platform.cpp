@@ -26,6 +26,7 @@ void DesktopPlatform::Install(Platform& platform) {
   platform.screen = &screen_;
   platform.pictures = &pictures_;
   platform.random = &random_;
+  platform.locks = &locks_;
 }
 
 }  // namespace pv

@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_clock.h"
 #include "platform/desktop/desktop_dialogs.h"
 #include "platform/desktop/desktop_event_pump.h"
+#include "platform/desktop/desktop_file_locks.h"
 #include "platform/desktop/desktop_random.h"
 #include "platform/desktop/desktop_screen.h"
 #include "platform/desktop/desktop_shell.h"
@@ -45,6 +46,7 @@ class DesktopPlatform {
   DesktopScreen screen_;
   DesktopRandom random_;
   JpegPictureFiles pictures_;
+  DesktopFileLocks locks_;
 };
 
 }  // namespace pv
