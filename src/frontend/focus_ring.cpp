@@ -40,7 +40,8 @@ void FocusRing::Place() {
     hide();
     return;
   }
-  const QRect ring = QRect(target_->mapTo(window_, QPoint(0, 0)), target_->size()).adjusted(-kWidth, -kWidth, kWidth, kWidth);
+  const QRect control(target_->mapTo(window_, QPoint(0, 0)), target_->size());
+  const QRect ring = control.adjusted(-kWidth, -kWidth, kWidth, kWidth);
   // A control scrolled partly out of a list is framed only where it shows, and its frame
   // reaches no further than just round the list.
   QRect visible = ring;

@@ -15,8 +15,6 @@ class FocusRing : public QWidget {
   // Follows the focus among the controls of `window` for the window's life.
   explicit FocusRing(QWidget* window);
 
-  QWidget* Target() const { return target_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
