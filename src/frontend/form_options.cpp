@@ -12,7 +12,9 @@
 #include <QSlider>
 #include <QTimer>
 #include <algorithm>
+#include <tuple>
 
+#include "frontend/switch_pages.h"
 #include "frontend/window_support.h"
 #include "state/context.h"
 #include "ui_form_options.h"
@@ -45,6 +47,12 @@ void ShowText(QLabel* label, const QString& text) {
   label->setAccessibleName(text);
 }
 
+// The pages of the window, in the order of the overview's buttons.
+constexpr OptionsPanel kPages[] = {OptionsPanel::FrameSwitchPromptInterval, OptionsPanel::FrameAudio,
+                                   OptionsPanel::FrameMusic,                OptionsPanel::FrameSwitchImage,
+                                   OptionsPanel::FrameLevel1,               OptionsPanel::FrameSpeed,
+                                   OptionsPanel::FrameSwitchInputs,         OptionsPanel::FrameSwitchCheck};
+
 constexpr SwitchChoice kSpaceBar{"Space bar", "aobj_switch_space_bar.jpg", "aobj_switch_space_bar_mask.jpg"};
 constexpr SwitchChoice kEnterKey{"Enter key", "aobj_switch_enter_key.jpg", "aobj_switch_enter_key_mask.jpg"};
 
@@ -53,6 +61,7 @@ constexpr SwitchChoice kEnterKey{"Enter key", "aobj_switch_enter_key.jpg", "aobj
 FormOptions::FormOptions(Context& cx, std::function<void()> toMainMenu, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::FormOptions>()), cx_(cx), toMainMenu_(std::move(toMainMenu)), model_(this) {
   ui_->setupUi(this);
+  AddSwitchPages();
   PicSpeed_ = new QFrame(ui_->FrameTestSpeed);
   PicSpeed_->setObjectName("PicSpeed");
   PicSpeed_->setStyleSheet("background-color: yellow;");
@@ -89,8 +98,7 @@ void FormOptions::AddGroup(int OptionsControls::*field, const QString& name, int
 // Every page says at its top whose settings it shows, since the student list is only on
 // the overview.
 void FormOptions::AddStudentLines() {
-  for (OptionsPanel page : {OptionsPanel::FrameSwitchPromptInterval, OptionsPanel::FrameAudio, OptionsPanel::FrameMusic,
-                            OptionsPanel::FrameSwitchImage, OptionsPanel::FrameLevel1, OptionsPanel::FrameSpeed}) {
+  for (OptionsPanel page : kPages) {
     QWidget* panel = PanelWidget(page);
     auto* line = new QLabel(panel);
     line->setObjectName("LabStudent_" + panel->objectName());
@@ -100,6 +108,21 @@ void FormOptions::AddStudentLines() {
     line->setFont(bold);
     qobject_cast<QBoxLayout*>(panel->layout())->insertWidget(0, line);
     studentLines_.push_back(line);
+  }
+}
+
+// The switch pages are built beside this window's form; their panels and their buttons on the
+// overview join the others.
+void FormOptions::AddSwitchPages() {
+  switchPages_ = new SwitchPages(cx_, model_, this);
+  layout()->addWidget(switchPages_->InputsPanel());
+  layout()->addWidget(switchPages_->CheckPanel());
+  int at = ui_->layout1->indexOf(ui_->CmdSpeed) + 1;
+  for (auto [button, text, name] : {std::tuple{&CmdSwitchInputs_, "Switch Inputs", "CmdSwitchInputs"},
+                                    std::tuple{&CmdSwitchCheck_, "Switch Check", "CmdSwitchCheck"}}) {
+    *button = new QPushButton(text, ui_->FrameAllOptions);
+    (*button)->setObjectName(name);
+    ui_->layout1->insertWidget(at++, *button);
   }
 }
 
@@ -147,17 +170,25 @@ void FormOptions::ConnectPages() {
       {ui_->CmdVisualPrompt, OptionsPanel::FrameSwitchPromptInterval}, {ui_->CmdAudio, OptionsPanel::FrameAudio},
       {ui_->CmdMusic, OptionsPanel::FrameMusic},       {ui_->CmdSwitchImage, OptionsPanel::FrameSwitchImage},
       {ui_->CmdReward, OptionsPanel::FrameLevel1},     {ui_->CmdSpeed, OptionsPanel::FrameSpeed},
+      {CmdSwitchInputs_, OptionsPanel::FrameSwitchInputs}, {CmdSwitchCheck_, OptionsPanel::FrameSwitchCheck},
   };
   for (const auto& [button, page] : pages) {
     connect(button, &QPushButton::clicked, this, [this, page] {
       model_.ShowPage(page);
-      // The page's first control takes the keyboard.
-      if (QWidget* first = PanelWidget(page)->nextInFocusChain(); first && PanelWidget(page)->isAncestorOf(first)) {
-        first->setFocus(Qt::TabFocusReason);
+      // The page's first control takes the keyboard (its texts do not).
+      QWidget* panel = PanelWidget(page);
+      for (QWidget* w = panel->nextInFocusChain(); w && panel->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(panel) && w->isEnabled()) {
+          w->setFocus(Qt::TabFocusReason);
+          break;
+        }
       }
     });
   }
-  for (QPushButton* done : {ui_->CmdSwitchDone, ui_->CmdAudioDone, ui_->CmdMusicDone, ui_->Command1, ui_->CmdRewardDone}) {
+  std::vector<QPushButton*> doneButtons{ui_->CmdSwitchDone, ui_->CmdAudioDone, ui_->CmdMusicDone, ui_->Command1,
+                                        ui_->CmdRewardDone};
+  for (QPushButton* done : switchPages_->DoneButtons()) doneButtons.push_back(done);
+  for (QPushButton* done : doneButtons) {
     connect(done, &QPushButton::clicked, this, [this] {
       model_.PageDone_Click(cx_);
       ui_->ListLogonOptions->setFocus();
@@ -215,6 +246,8 @@ QWidget* FormOptions::PanelWidget(OptionsPanel panel) const {
     case OptionsPanel::FrameSwitchImage: return ui_->FrameSwitchImage;
     case OptionsPanel::FrameLevel1: return ui_->FrameLevel1;
     case OptionsPanel::FrameSpeed: return ui_->FrameSpeed;
+    case OptionsPanel::FrameSwitchInputs: return switchPages_->InputsPanel();
+    case OptionsPanel::FrameSwitchCheck: return switchPages_->CheckPanel();
     case OptionsPanel::None: break;
   }
   return nullptr;
@@ -252,13 +285,11 @@ void FormOptions::Refresh() {
   ui_->CmdCalibrate->setAccessibleName(Text(b.CmdCalibrateCaption));
   ui_->CmdDone->setEnabled(b.CmdDone);
   SpeedPictureMoved();
+  switchPages_->Refresh();
   if (model_.panel == shownPanel_) return;
   shownPanel_ = model_.panel;
-  for (OptionsPanel p : {OptionsPanel::FrameAllOptions, OptionsPanel::FrameSwitchPromptInterval, OptionsPanel::FrameAudio,
-                         OptionsPanel::FrameMusic, OptionsPanel::FrameSwitchImage, OptionsPanel::FrameLevel1,
-                         OptionsPanel::FrameSpeed}) {
-    PanelWidget(p)->setVisible(p == model_.panel);
-  }
+  ui_->FrameAllOptions->setVisible(model_.panel == OptionsPanel::FrameAllOptions);
+  for (OptionsPanel p : kPages) PanelWidget(p)->setVisible(p == model_.panel);
   CentreOnScreen(this);
 }
 

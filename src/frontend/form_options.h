@@ -14,11 +14,13 @@ class FormOptions;
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace pv {
 
 struct Context;
+class SwitchPages;
 
 class FormOptions : public QWidget, public OptionsView {
   Q_OBJECT
@@ -49,6 +51,7 @@ class FormOptions : public QWidget, public OptionsView {
   void ConnectSpeedPage();
   void AddGroup(int OptionsControls::*field, const QString& name, int count);
   void AddStudentLines();
+  void AddSwitchPages();
   void KeepRowsInPlace();
   void ShowSwitchPictures();
   QWidget* PanelWidget(OptionsPanel panel) const;
@@ -61,6 +64,9 @@ class FormOptions : public QWidget, public OptionsView {
   std::vector<OptionGroup> groups_;
   std::vector<QLabel*> studentLines_;  // one at the top of each page
   QFrame* PicSpeed_ = nullptr;
+  SwitchPages* switchPages_ = nullptr;
+  QPushButton* CmdSwitchInputs_ = nullptr;
+  QPushButton* CmdSwitchCheck_ = nullptr;
   OptionsPanel shownPanel_ = OptionsPanel::None;
   bool checkingSpeedBox_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -28,7 +29,9 @@
 #include "frontend/form_options.h"
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
+#include "platform/desktop/qt_switch_input.h"
 #include "students/student_settings.h"
+#include "students/switch_file.h"
 #include "support/harness.h"
 
 namespace pv {
@@ -471,7 +474,8 @@ TEST_F(Windows, OptionsPagesNameTheStudentAndSlidersShowTheirSeconds) {
   options.ShowAndActivate();
   const char* const pages[][2] = {{"CmdVisualPrompt", "CmdSwitchDone"}, {"CmdAudio", "CmdAudioDone"},
                                   {"CmdMusic", "CmdMusicDone"},         {"CmdSwitchImage", "Command1"},
-                                  {"CmdReward", "CmdRewardDone"},       {"CmdSpeed", "CmdSpeedDone"}};
+                                  {"CmdReward", "CmdRewardDone"},       {"CmdSpeed", "CmdSpeedDone"},
+                                  {"CmdSwitchInputs", "CmdSwitchInputsDone"}, {"CmdSwitchCheck", "CmdSwitchCheckDone"}};
   for (const auto& [open, done] : pages) {
     SCOPED_TRACE(open);
     Click(Find<QPushButton>(&options, open));
@@ -593,6 +597,103 @@ TEST_F(Windows, TheFocusedControlIsFramedClearly) {
   Click(Find<QPushButton>(&options, "CmdAudio"));
   framed(&options, Find<QSlider>(&options, "SliderAudio"));
   framed(&options, Find<QRadioButton>(&options, "OptAudio_1"));
+}
+
+}  // namespace
+}  // namespace pv
+
+namespace pv {
+namespace {
+
+// The switch pages: an input is assigned by pressing it, with the keyboard alone or the
+// mouse; the check lights and counts as the student presses.
+TEST_F(Windows, SwitchInputsAreAssignedByPressingThem) {
+  Student("teacher", StudentSettings{5});
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  Click(Find<QPushButton>(&options, "CmdSwitchInputs"));
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(options.height(), screen.height() - 40);
+  auto* step = Find<QListWidget>(&options, "ListStepInputs");
+  auto* select = Find<QListWidget>(&options, "ListSelectInputs");
+  EXPECT_EQ(options.focusWidget(), step) << "the page's first control takes the keyboard";
+  auto items = [](QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+  };
+  EXPECT_EQ(items(step), QStringList{"Space bar"});
+  EXPECT_EQ(items(select), QStringList{"Enter key"});
+
+  // By keyboard: to "Add an Input", press it with the space bar, press the switch.
+  auto* add = Find<QPushButton>(&options, "CmdAddStepInput");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Space);
+  auto* prompt = Find<QLabel>(&options, "LabAssignPrompt");
+  EXPECT_TRUE(prompt->isVisible());
+  EXPECT_EQ(prompt->text(), QString::fromUtf8("Press the Step switch now\u2026"));
+  QTest::keyClick(options.focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(prompt->isVisible()) << "Enter is the Select switch's: the wait goes on";
+  EXPECT_TRUE(Find<QLabel>(&options, "LabAssignMessage")->text().startsWith("Enter key already works the Select switch"));
+  QTest::keyClick(options.focusWidget(), Qt::Key_F7);
+  EXPECT_FALSE(prompt->isVisible());
+  EXPECT_EQ(items(step), (QStringList{"Space bar", "Key F7"}));
+  EXPECT_EQ(options.focusWidget(), add);
+
+  // Escape cancels; nothing is added.
+  QTest::keyClick(add, Qt::Key_Space);
+  QTest::keyClick(options.focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(prompt->isVisible());
+  EXPECT_EQ(items(step).size(), 2);
+
+  // By mouse: a click on the prompt is the mouse button as a switch.
+  Click(Find<QPushButton>(&options, "CmdAddSelectInput"));
+  QTest::mouseClick(prompt, Qt::RightButton);
+  EXPECT_EQ(items(select), (QStringList{"Enter key", "Right mouse button"}));
+
+  // A controller button, as the desktop layer posts it.
+  Click(Find<QPushButton>(&options, "CmdAddSelectInput"));
+  QApplication::sendEvent(&options, new SwitchInputEvent({InputKind::ControllerButton, kControllerX}, true));
+  EXPECT_EQ(items(select).back(), "Controller button x");
+
+  Click(Find<QPushButton>(&options, "CmdSwitchInputsDone"));
+  ReadSwitchSettings(h.cx, "teacher");
+  EXPECT_EQ(h.cx.switches.step, (std::vector<SwitchInput>{{InputKind::Key, ' '}, {InputKind::Key, keys::kF1 + 6}}));
+  EXPECT_EQ(h.cx.switches.select.size(), 3u);
+}
+
+TEST_F(Windows, TheSwitchCheckLightsAndCountsUnderTheTimesSetThere) {
+  Student("teacher", StudentSettings{5});
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  Click(Find<QPushButton>(&options, "CmdSwitchCheck"));
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(options.height(), screen.height() - 40);
+  QWidget* area = Find<QWidget>(&options, "FrameSwitchTry");
+  EXPECT_EQ(options.focusWidget(), area) << "the student can press at once";
+  auto* light = Find<QLabel>(&options, "PicStepLight");
+  auto* counts = Find<QLabel>(&options, "LabStepCounts");
+  QTest::keyPress(area, Qt::Key_Space);
+  EXPECT_EQ(light->accessibleName(), "Step switch: held");
+  EXPECT_EQ(counts->text(), "Counted 1, ignored 0");
+  EXPECT_FALSE(Find<QPushButton>(&options, "CmdSwitchCheckDone")->isDown()) << "the switch key works nothing else";
+  QTest::keyRelease(area, Qt::Key_Space);
+  EXPECT_EQ(light->accessibleName(), "Step switch: up");
+  EXPECT_TRUE(Find<QLabel>(&options, "LabStepLast")->text().endsWith(", counted"));
+
+  // An acceptance time set on the page holds at once: a click too short is ignored.
+  auto* acceptance = Find<QSpinBox>(&options, "SpinAcceptance");
+  acceptance->setValue(300);
+  Find<QPushButton>(&options, "CmdResetCheck")->click();
+  h.cx.switches = {};
+  options.Model().controls.Switches.select = {{InputKind::MouseButton, kMouseLeft}};
+  QTest::mouseClick(Find<QLabel>(&options, "PicSelectLight"), Qt::LeftButton);
+  EXPECT_EQ(Find<QLabel>(&options, "LabSelectCounts")->text(), "Counted 0, ignored 1");
+  EXPECT_EQ(options.focusWidget(), area);
+
+  Click(Find<QPushButton>(&options, "CmdSwitchCheckDone"));
+  ReadSwitchSettings(h.cx, "teacher");
+  EXPECT_EQ(h.cx.switches.acceptanceMs, 300);
 }
 
 }  // namespace

@@ -83,11 +83,13 @@ void OptionsWindow::Form_Activate(Context& cx) {
 
 void OptionsWindow::ShowPage(OptionsPanel page) {
   panel = page;
+  if (page == OptionsPanel::FrameSwitchCheck) check.Reset();
   Changed();
 }
 
 void OptionsWindow::PageDone_Click(Context& cx) {
   panel = OptionsPanel::FrameAllOptions;
+  assignment.Cancel();
   StopSpeedLoops();
   SaveOptionsControls(cx, controls);
   Changed();
@@ -100,6 +102,7 @@ void OptionsWindow::ListLogonOptions_Click(Context& cx, int index) {
     return;
   }
   StopSpeedLoops();
+  assignment.Cancel();
   // The controls still hold the previous student's values: they are stored under that name.
   SaveOptionsControls(cx, controls);
   ListLogonOptions.selected = index;

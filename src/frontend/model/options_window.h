@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frontend/model/switch_pages.h"
 #include "state/switch_settings.h"
 #include "students/students.h"
 
@@ -22,6 +23,8 @@ enum class OptionsPanel {
   FrameSwitchImage,
   FrameLevel1,
   FrameSpeed,
+  FrameSwitchInputs,
+  FrameSwitchCheck,
 };
 
 // The values the option controls hold. An option group holds the index of its selected
@@ -79,9 +82,9 @@ class OptionsWindow {
   explicit OptionsWindow(OptionsView* view = nullptr) : view_(view) {}
 
   void Form_Activate(Context& cx);
-  // The six page buttons.
+  // The page buttons. The switch check counts from its opening.
   void ShowPage(OptionsPanel page);
-  // "Done" of the five pages other than the speed page.
+  // "Done" of the pages other than the speed page.
   void PageDone_Click(Context& cx);
   void ListLogonOptions_Click(Context& cx, int index);
   void cmdAddPresses_Click();
@@ -106,6 +109,8 @@ class OptionsWindow {
   OptionsPanel panel = OptionsPanel::None;
   ListControl ListLogonOptions;
   OptionsControls controls;
+  SwitchAssignment assignment;  // the switch inputs page, over controls.Switches
+  SwitchCheck check;            // the switch check page
   SpeedButtons buttons;
   int PicSpeedLeft = 0;
   std::int16_t StopSpeedShow = 0;

@@ -1,0 +1,78 @@
+#pragma once
+// The logic of the two switch pages of the options window. "Switch Inputs": which inputs
+// work the Step and the Select switch, each assigned by pressing it. "Switch Check": the
+// acceptance and release times, and what the switches do under them right now, so that the
+// teacher can try a switch with the student and set the times.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "runtime/switch_input.h"
+#include "state/switch_settings.h"
+
+namespace pv {
+
+// The name of an input as the pages show it ("Space bar", "Key F7", "Left mouse button").
+std::string InputName(const SwitchInput& input);
+
+// "Step" or "Select".
+const char* SwitchName(SwitchSide side);
+
+enum class AssignOutcome { Added, AlreadyThisSwitch, UsedByOther, NotUsable, Cancelled };
+
+// Assigning an input to a switch by pressing it. While it waits, every input is offered to it.
+class SwitchAssignment {
+ public:
+  // "Press the Step switch now…".
+  void Begin(SwitchSide side);
+  // The input pressed. Added, AlreadyThisSwitch and Cancelled end the wait; an input of the
+  // other switch, or a key that cannot be told apart from others, leaves it waiting.
+  AssignOutcome Offer(SwitchSettings& switches, const SwitchInput& input);
+  // Escape.
+  void Cancel();
+  // Takes the input off the switch; a switch keeps at least one input. False (with the
+  // message) when it would have none.
+  bool Remove(SwitchSettings& switches, SwitchSide side, int index);
+  // The space bar as Step and Enter as Select again; the times stay.
+  void UseDefaults(SwitchSettings& switches);
+
+  bool Waiting() const { return waitingFor_ != SwitchSide::None; }
+  SwitchSide WaitingFor() const { return waitingFor_; }
+  std::string prompt;   // shown while waiting
+  std::string message;  // the outcome of the last offer or removal
+
+ private:
+  SwitchSide waitingFor_ = SwitchSide::None;
+};
+
+// What one switch did since the check page opened.
+struct SwitchCheckSide {
+  bool held = false;          // some input of the switch is down: the indicator is lit
+  std::string lastPress;      // e.g. "Last press: 180 ms, counted"
+  int accepted = 0;
+  int ignored = 0;
+};
+
+// The switch check: the same rules as the activities, over the times set on the page.
+class SwitchCheck {
+ public:
+  // Opening the page: counts from zero, nothing held.
+  void Reset();
+  void Down(const SwitchSettings& switches, const SwitchInput& input, double now);
+  void Up(const SwitchSettings& switches, const SwitchInput& input, double now);
+  // A held press reaching the acceptance time counts at that moment.
+  void Tick(const SwitchSettings& switches, double now);
+
+  const SwitchCheckSide& Side(SwitchSide side) const { return side == SwitchSide::Step ? sides_[0] : sides_[1]; }
+
+ private:
+  SwitchCheckSide& SideOf(SwitchSide side) { return side == SwitchSide::Step ? sides_[0] : sides_[1]; }
+  void ShowHeld();
+
+  SwitchPresses presses_;
+  std::int16_t armed_ = 1;
+  std::array<SwitchCheckSide, 2> sides_;
+};
+
+}  // namespace pv

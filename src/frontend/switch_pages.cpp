@@ -1,0 +1,264 @@
+#include "frontend/switch_pages.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "frontend/window_support.h"
+#include "platform/desktop/qt_switch_input.h"
+#include "state/context.h"
+#include "ui_switch_pages.h"
+
+namespace pv {
+
+namespace {
+
+// The check's lights look at the acceptance time this often.
+constexpr int kCheckTickMs = 10;
+
+void ShowText(QLabel* label, const std::string& text) {
+  label->setText(Text(text));
+  label->setAccessibleName(Text(text));
+}
+
+void ShowInputList(QListWidget* list, const std::vector<SwitchInput>& inputs) {
+  const QSignalBlocker quiet(list);
+  const int row = list->currentRow();
+  list->clear();
+  for (const SwitchInput& input : inputs) list->addItem(Text(InputName(input)));
+  list->setCurrentRow(std::min(row, list->count() - 1));
+}
+
+void ShowLight(QLabel* light, SwitchSide side, const SwitchCheckSide& check) {
+  const std::string name = SwitchName(side);
+  light->setText(Text(check.held ? name + "\nheld" : name));
+  light->setAccessibleName(Text(name + " switch: " + (check.held ? "held" : "up")));
+  // Lit in yellow on the dark area while held, as the activities' switch pictures flash.
+  light->setStyleSheet(check.held ? "background-color: #ffd800; color: black; font-size: 28pt; font-weight: bold;"
+                                  : "background-color: #303030; color: #d0d0d0; font-size: 28pt;");
+}
+
+std::string Counts(const SwitchCheckSide& check) {
+  return "Counted " + std::to_string(check.accepted) + ", ignored " + std::to_string(check.ignored);
+}
+
+}  // namespace
+
+SwitchPages::SwitchPages(Context& cx, OptionsWindow& model, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::SwitchPages>()), cx_(cx), model_(model) {
+  ui_->setupUi(this);
+  hide();
+  QFont big = ui_->LabAssignPrompt->font();
+  big.setPointSize(big.pointSize() * 2);
+  big.setBold(true);
+  ui_->LabAssignPrompt->setFont(big);
+  // The page keeps its size while the prompt comes and goes; the outcome stays in its place.
+  for (QWidget* w : std::initializer_list<QWidget*>{ui_->LabAssignPrompt, ui_->LabAssignHint, ui_->CmdAssignCancel}) {
+    QSizePolicy keepPlace = w->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(keepPlace);
+  }
+  ui_->FrameSwitchTry->setStyleSheet("QFrame#FrameSwitchTry { background-color: black; }"
+                                     "QLabel { color: white; }");
+  checkTimer_.setInterval(kCheckTickMs);
+  connect(&checkTimer_, &QTimer::timeout, this, [this] {
+    model_.check.Tick(model_.controls.Switches, Now());
+    ShowCheck();
+  });
+  // The spin boxes' text fields carry their names for screen readers.
+  for (QSpinBox* spin : {ui_->SpinAcceptance, ui_->SpinRelease}) {
+    if (auto* edit = spin->findChild<QLineEdit*>()) edit->setAccessibleName(spin->accessibleName());
+  }
+  Connect();
+  qApp->installEventFilter(this);
+}
+
+SwitchPages::~SwitchPages() { qApp->removeEventFilter(this); }
+
+QWidget* SwitchPages::InputsPanel() const { return ui_->FrameSwitchInputs; }
+QWidget* SwitchPages::CheckPanel() const { return ui_->FrameSwitchCheck; }
+
+std::vector<QPushButton*> SwitchPages::DoneButtons() const { return {ui_->CmdSwitchInputsDone, ui_->CmdSwitchCheckDone}; }
+
+void SwitchPages::Connect() {
+  connect(ui_->CmdAddStepInput, &QPushButton::clicked, this, [this] { BeginAssigning(SwitchSide::Step); });
+  connect(ui_->CmdAddSelectInput, &QPushButton::clicked, this, [this] { BeginAssigning(SwitchSide::Select); });
+  connect(ui_->CmdRemoveStepInput, &QPushButton::clicked, this, [this] { Remove(SwitchSide::Step, ui_->ListStepInputs); });
+  connect(ui_->CmdRemoveSelectInput, &QPushButton::clicked, this,
+          [this] { Remove(SwitchSide::Select, ui_->ListSelectInputs); });
+  connect(ui_->CmdAssignCancel, &QPushButton::clicked, this, [this] {
+    model_.assignment.Cancel();
+    ShowInputs();
+  });
+  connect(ui_->CmdSwitchDefaults, &QPushButton::clicked, this, [this] {
+    model_.assignment.UseDefaults(model_.controls.Switches);
+    ShowInputs();
+  });
+  connect(ui_->SpinAcceptance, &QSpinBox::valueChanged, this, [this](int ms) { model_.controls.Switches.acceptanceMs = ms; });
+  connect(ui_->SpinRelease, &QSpinBox::valueChanged, this, [this](int ms) { model_.controls.Switches.releaseMs = ms; });
+  connect(ui_->CmdResetCheck, &QPushButton::clicked, this, [this] {
+    model_.check.Reset();
+    ShowCheck();
+  });
+}
+
+void SwitchPages::Refresh() {
+  ShowInputs();
+  const SwitchSettings& s = model_.controls.Switches;
+  for (auto [spin, ms] : {std::pair{ui_->SpinAcceptance, s.acceptanceMs}, {ui_->SpinRelease, s.releaseMs}}) {
+    const QSignalBlocker quiet(spin);
+    spin->setValue(ms);
+  }
+  ShowCheck();
+  if (model_.panel == OptionsPanel::FrameSwitchCheck) {
+    checkTimer_.start();
+  } else {
+    checkTimer_.stop();
+  }
+}
+
+void SwitchPages::BeginAssigning(SwitchSide side) {
+  model_.assignment.Begin(side);
+  ShowInputs();
+  ui_->FrameAssign->setFocus(Qt::OtherFocusReason);
+}
+
+void SwitchPages::Offer(const SwitchInput& input) {
+  const SwitchSide side = model_.assignment.WaitingFor();
+  model_.assignment.Offer(model_.controls.Switches, input);
+  ShowInputs();
+  if (!model_.assignment.Waiting()) (side == SwitchSide::Step ? ui_->CmdAddStepInput : ui_->CmdAddSelectInput)->setFocus();
+}
+
+void SwitchPages::Remove(SwitchSide side, QListWidget* list) {
+  const int row = list->currentRow() >= 0 ? list->currentRow() : list->count() - 1;
+  model_.assignment.Remove(model_.controls.Switches, side, row);
+  ShowInputs();
+}
+
+void SwitchPages::ShowInputs() {
+  const SwitchAssignment& a = model_.assignment;
+  ShowInputList(ui_->ListStepInputs, model_.controls.Switches.step);
+  ShowInputList(ui_->ListSelectInputs, model_.controls.Switches.select);
+  for (QWidget* w : std::initializer_list<QWidget*>{ui_->LabAssignPrompt, ui_->LabAssignHint, ui_->CmdAssignCancel}) {
+    w->setVisible(a.Waiting());
+  }
+  ui_->FrameAssign->setFrameShape(a.Waiting() ? QFrame::Box : QFrame::NoFrame);
+  ui_->FrameAssign->setFocusPolicy(a.Waiting() ? Qt::StrongFocus : Qt::NoFocus);
+  ShowText(ui_->LabAssignPrompt, a.prompt);
+  ShowText(ui_->LabAssignMessage, a.message);
+  // While it waits for a press, nothing else on the page takes one.
+  for (QWidget* w : std::initializer_list<QWidget*>{ui_->FrameStepInputs, ui_->FrameSelectInputs, ui_->CmdSwitchDefaults,
+                                                    ui_->CmdSwitchInputsDone}) {
+    w->setEnabled(!a.Waiting());
+  }
+}
+
+void SwitchPages::ShowCheck() {
+  const SwitchCheck& check = model_.check;
+  ShowLight(ui_->PicStepLight, SwitchSide::Step, check.Side(SwitchSide::Step));
+  ShowLight(ui_->PicSelectLight, SwitchSide::Select, check.Side(SwitchSide::Select));
+  const auto last = [](const SwitchCheckSide& s) { return s.lastPress.empty() ? std::string("No press yet") : s.lastPress; };
+  ShowText(ui_->LabStepLast, last(check.Side(SwitchSide::Step)));
+  ShowText(ui_->LabSelectLast, last(check.Side(SwitchSide::Select)));
+  ShowText(ui_->LabStepCounts, Counts(check.Side(SwitchSide::Step)));
+  ShowText(ui_->LabSelectCounts, Counts(check.Side(SwitchSide::Select)));
+}
+
+double SwitchPages::Now() const { return cx_.platform.clock ? cx_.platform.clock->MonotonicSeconds() : 0; }
+
+bool SwitchPages::OnTryArea(QObject* watched) const {
+  return watched == ui_->FrameSwitchTry || (watched->isWidgetType() && ui_->FrameSwitchTry->isAncestorOf(static_cast<QWidget*>(watched)));
+}
+
+bool SwitchPages::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != parentWidget()->window()) return false;
+  if (model_.panel == OptionsPanel::FrameSwitchInputs && model_.assignment.Waiting()) return Assigning(watched, event);
+  if (model_.panel == OptionsPanel::FrameSwitchCheck) return Checking(watched, event);
+  return false;
+}
+
+bool SwitchPages::Assigning(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (!key->isAutoRepeat()) Offer({InputKind::Key, SwitchKeyCode(key->key())});
+      return true;
+    }
+    case QEvent::KeyRelease: return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      // Pressed on the prompt; the Cancel button and the rest of the window work as usual.
+      if (watched != ui_->FrameAssign && watched != ui_->LabAssignPrompt) return false;
+      if (const std::optional<SwitchInput> button = SwitchInputOf(static_cast<const QMouseEvent&>(*event))) Offer(*button);
+      return true;
+    }
+    default: break;
+  }
+  if (event->type() == SwitchInputEvent::Kind()) {
+    const auto& device = static_cast<const SwitchInputEvent&>(*event);
+    if (device.down) Offer(device.input);
+    return true;
+  }
+  return false;
+}
+
+bool SwitchPages::Checking(QObject* watched, QEvent* event) {
+  const SwitchSettings& switches = model_.controls.Switches;
+  bool handled = false;
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      // Only in the area: elsewhere the keys work the page. A key of a switch does nothing else.
+      if (!OnTryArea(watched)) return false;
+      const SwitchInput input{InputKind::Key, SwitchKeyCode(static_cast<QKeyEvent*>(event)->key())};
+      model_.check.Down(switches, input, Now());
+      handled = SwitchOf(switches, input) != SwitchSide::None;
+      break;
+    }
+    case QEvent::KeyRelease: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      // X11 sends a held key as repeated up/down pairs; only the real release counts.
+      if (key->isAutoRepeat()) return OnTryArea(watched);
+      const SwitchInput input{InputKind::Key, SwitchKeyCode(key->key())};
+      model_.check.Up(switches, input, Now());
+      handled = OnTryArea(watched) && SwitchOf(switches, input) != SwitchSide::None;
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+      if (!OnTryArea(watched)) return false;
+      ui_->FrameSwitchTry->setFocus(Qt::MouseFocusReason);
+      if (const std::optional<SwitchInput> button = SwitchInputOf(static_cast<const QMouseEvent&>(*event))) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+          model_.check.Up(switches, *button, Now());
+        } else {
+          model_.check.Down(switches, *button, Now());
+        }
+      }
+      handled = true;
+      break;
+    }
+    default:
+      if (event->type() != SwitchInputEvent::Kind()) return false;
+      {
+        const auto& device = static_cast<const SwitchInputEvent&>(*event);
+        if (device.down) {
+          model_.check.Down(switches, device.input, Now());
+        } else {
+          model_.check.Up(switches, device.input, Now());
+        }
+      }
+      handled = true;
+      break;
+  }
+  ShowCheck();
+  return handled;
+}
+
+}  // namespace pv
