@@ -192,12 +192,20 @@ inline void ProvideLesson5To7Sounds(Harness& h) {
   for (const std::string& item : SoundItems()) h.Touch(item + ".wav");
 }
 
-inline void ProvideEveryActivityMedia(Harness& h) {
-  ProvideLesson1And2Media(h);
+inline void ProvideLesson3And4Media(Harness& h) {
   ProvideLesson3And4Pictures(h);
   ProvideLesson3And4Sounds(h);
+}
+
+inline void ProvideLesson5To7Media(Harness& h) {
   ProvideLesson5To7Pictures(h);
   ProvideLesson5To7Sounds(h);
+}
+
+inline void ProvideEveryActivityMedia(Harness& h) {
+  ProvideLesson1And2Media(h);
+  ProvideLesson3And4Media(h);
+  ProvideLesson5To7Media(h);
 }
 
 }  // namespace pv::test

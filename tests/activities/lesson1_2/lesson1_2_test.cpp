@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "../common/activity_media.h"
+#include "../common/activity_pins.h"
 #include "activities/activities.h"
 #include "runtime/driver.h"
 #include "runtime/keys.h"
-#include "../common/activity_media.h"
 #include "support/activity_runner.h"
 #include "support/harness.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using test::Act;
 using test::PressCounts;
-
 
 class LessonOneTwo : public ::testing::Test {
  protected:
@@ -174,19 +174,15 @@ TEST_F(LessonOneTwo, SingleSwitchAnimationsFollowInOrderFromTheRandomStart) {
                                               "aobj_cause.wav"}));
 }
 
-TEST(LessonOneSwitch, APressMadeDuringAnAnimationIsDropped) {
-  test::Harness h;
-  test::ProvideSounds(h, {"com_stop.wav", "aobj_ball.wav", "aobj_square.wav"});
-  h.pictures.anyOther = Surface(40, 40, 0x808080);
+TEST_F(LessonOneTwo, APressMadeDuringAnAnimationIsDropped) {
   h.random.values = {0.0};
-  // The second press is queued while animation 1 and its pause run; "Next" ends the wait after.
-  h.events.Press(kKeySpace).Press(kKeySpace).ClickNext();
-  PrepareActivityScreen(h.cx);
-  RunSingleSwitchAnimations(h.cx);
-  const auto played = h.audio.WavsPlayed();
-  EXPECT_EQ(std::count(played.begin(), played.end(), "aobj_ball.wav"), 1);
-  EXPECT_EQ(std::count(played.begin(), played.end(), "aobj_square.wav"), 0)
-      << "a press queued during the animation starts nothing";
+  // Both switches are pressed again while animation 1 and its pause run; "Next" ends the wait after.
+  runner.PressDuringActions().Step().Next();
+  runner.Run(RunSingleSwitchAnimations);
+  EXPECT_EQ(runner.Turns().size(), 2u) << "the activity waited again after the animation";
+  const auto sounds = AllSounds();
+  EXPECT_EQ(Count(sounds, "aobj_ball.wav"), 1);
+  EXPECT_EQ(Count(sounds, "aobj_square.wav"), 0) << "the press made during the animation starts nothing";
 }
 
 struct LeaveCase {
@@ -220,3 +216,95 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace pv
+
+namespace pv::test {
+namespace {
+
+constexpr Act S = Act::Step;
+constexpr Act E = Act::Select;
+
+// The halves and the divider of the two-switch stage.
+struct Scenery {
+  Pixel left = 0, right = 0;
+  int band = 0;
+  Pixel divider = 0;
+};
+
+struct LessonOneTwoPin {
+  ActivityPin pin;
+  Scenery scenery;  // segments 2 to 5
+};
+
+void PrintTo(const LessonOneTwoPin& c, std::ostream* os) { PrintTo(c.pin, os); }
+
+class Lessons1And2AsDescribed : public ::testing::TestWithParam<LessonOneTwoPin> {};
+
+TEST_P(Lessons1And2AsDescribed, PlaysAsDescribed) {
+  const LessonOneTwoPin& c = GetParam();
+  PinnedRun r(c.pin, ProvideLesson1And2Media);
+  ExpectAsPinned(r, c.pin);
+  if (c.pin.segment == 1) return;
+  // A 1024 x 768 stage: the halves meet at 512; the bands are band + 1 pixels wide, two
+  // pixels either side of the dashed middle line.
+  const Surface& stage = r.run.Turns().front().stage;
+  const Scenery& want = c.scenery;
+  const int y = 700;
+  EXPECT_EQ(stage.At(40, 384), want.left);
+  EXPECT_EQ(stage.At(984, 384), want.right);
+  for (int x : {510, 510 - want.band, 514, 514 + want.band}) EXPECT_EQ(stage.At(x, y), want.divider) << x;
+  EXPECT_EQ(stage.At(509 - want.band, y), want.left);
+  EXPECT_EQ(stage.At(515 + want.band, y), want.right);
+}
+
+// A 1024 x 768 stage, speed 20, one repetition (one press of each switch). The fade of a
+// closed half takes 30 pauses of 0.01 seconds.
+constexpr double kFade = 0.3;
+constexpr Rect kTopLeftSwitch{196, 172, 120, 40};   // centred on (ColQuarter, RowQuarter)
+constexpr Rect kTopRightSwitch{738, 162, 60, 60};  // centred on (ColThreeQuarters, RowQuarter)
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, Lessons1And2AsDescribed,
+    ::testing::Values(
+        // A random start of 0: the presses play animations 1 to 6, each followed by a two-second
+        // pause; the seventh press ends the activity. The left switch picture stands in the
+        // middle of the stage; the right switch is never active.
+        LessonOneTwoPin{{.segment = 1,
+                         .leftSwitch = {452, 364, 120, 40},
+                         .random = {0.0},
+                         .acts = {{S, {15}, 2},
+                                  {S, {15}, 2},
+                                  {S, {30}, 2},
+                                  {S, {1}, 7 * 0.3 + 2},
+                                  {S, {20}, 2},
+                                  {S, {}, 2},
+                                  {S, {}, 0}}}},
+        LessonOneTwoPin{{.segment = 2,
+                         .title = "Level 1: Growing Circle - Car Moving",
+                         .leftSwitch = kTopLeftSwitch,
+                         .rightSwitch = kTopRightSwitch,
+                         .acts = {{S, {15, 10}, kFade, true}, {E, {5, 6, 10}, 0.5 + 0.5 + kFade, true}}},
+                        {Rgb(66, 66, 66), Rgb(0, 0, 0), 2, Rgb(100, 100, 100)}},
+        LessonOneTwoPin{{.segment = 3,
+                         .title = "Level 1: Ball Falling - Dog Barking",
+                         .leftSwitch = kTopLeftSwitch,
+                         .rightSwitch = kTopRightSwitch,
+                         .acts = {{S, {8, 9, 10}, 0.5 + kFade, true},
+                                  {E, {10}, kFade, true, {"aobj_dog_head_marquis", "aobj_dog_head"}}}},
+                        {Rgb(0, 0, 0), Rgb(66, 0, 0), 3, Rgb(255, 0, 0)}},
+        LessonOneTwoPin{{.segment = 4,
+                         .title = "Level 1: Projectile Launched - Pinwheel Turning",
+                         .leftSwitch = kTopLeftSwitch,
+                         .rightSwitch = kTopRightSwitch,
+                         .acts = {{S, {6, 10}, 0.5 + kFade, true}, {E, {1, 10}, 0.5 + kFade, true}}},
+                        {Rgb(0, 0, 0), Rgb(0, 0, 66), 3, Rgb(0, 100, 0)}},
+        LessonOneTwoPin{{.segment = 5,
+                         .title = "Level 1: Checkers Knocking - Light Bulb On and Off",
+                         .leftSwitch = kTopLeftSwitch,
+                         .rightSwitch = kTopRightSwitch,
+                         .acts = {{S, {0, 8, 10}, 0.5 + kFade, true},
+                                  {E, {10}, 0.5 + kFade, true, {"aobj_bulb_on", "aobj_bulb_off"}}}},
+                        {Rgb(0, 0, 0), Rgb(0, 0, 66), 3, Rgb(64, 64, 128)}}),
+    [](const ::testing::TestParamInfo<LessonOneTwoPin>& info) { return "Segment" + std::to_string(info.param.pin.segment); });
+
+}  // namespace
+}  // namespace pv::test

@@ -15,8 +15,7 @@ namespace pv::test {
 // number of repetitions and the Lesson 4 stage given.
 struct ActivityCase {
   ActivityCase(int iterations, int stage = 1, std::initializer_list<double> randomValues = {}) {
-    ProvideLesson3And4Pictures(h);
-    ProvideLesson3And4Sounds(h);
+    ProvideLesson3And4Media(h);
     h.cx.run.RunIterations = static_cast<std::int16_t>(iterations);
     h.cx.selection.Lesson4Stage = static_cast<std::int16_t>(stage);
     h.random.values.assign(randomValues.begin(), randomValues.end());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/activity_pins.h"
 #include "activities/activities.h"
 #include "lesson3_4_fixture.h"
 
@@ -87,14 +88,15 @@ TEST(Soccer, WrongKickPlaysTheRightKickersFramesAndBack) {
 
 TEST(Soccer, LastKickEndsWithARewardAndOneSecondPause) {
   ActivityCase a(1);
-  a.run.Step().Select();
+  a.run.Paced().Step().Select();
   a.run.Run(RunSoccer);
   ASSERT_TRUE(a.run.EndedByItself());
   const Turn& last = a.run.Turns().back();
   const std::vector<std::string> sounds = a.run.SoundsBetween(last.audio, a.run.End().audio);
   EXPECT_EQ(sounds, (std::vector<std::string>{"aobj_soccer_kick.wav", "aobj_soccer_bell.wav", "aobj_say_good_job.wav"}));
   // The reward is spoken to its end, then a second passes.
-  EXPECT_GE(a.run.End().time - last.time, a.h.audio.syncDuration + 1.0);
+  EXPECT_TRUE(last.action.rewarded);
+  EXPECT_NEAR(last.action.pause, 1.0, 0.02);
   // The kicker stays in his last frame.
   const std::vector<std::string> pictures = a.run.PicturesBetween(last.pictures, a.run.End().pictures);
   EXPECT_EQ(std::count(pictures.begin(), pictures.end(), "aobj_boy_right_side_kick_1.jpg"), 0);
@@ -128,6 +130,60 @@ TEST(BallHittingBall, StruckBallStopsAtTheOtherAndTheOtherAtTheFarCue) {
   EXPECT_GT(firstRightBall, 512);
   EXPECT_EQ(firstRightCue - lastRightBall, 4);
 }
+
+
+class Lesson3AsDescribed : public ::testing::TestWithParam<ActivityPin> {};
+
+TEST_P(Lesson3AsDescribed, PlaysAsDescribed) {
+  PinnedRun r(GetParam(), ProvideLesson3And4Media);
+  ExpectAsPinned(r, GetParam());
+}
+
+// A 1024 x 768 stage, speed 20, one repetition unless stated. The switch pictures are the
+// keyboard keys: space bar 120 x 40, Enter key 60 x 60.
+INSTANTIATE_TEST_SUITE_P(
+    Segments, Lesson3AsDescribed,
+    ::testing::Values(
+        // Centred on (ColQuarter, RowQuarter) and (ColThreeQuarters, RowQuarter). The last kick
+        // ends with a reward and a second's pause, without the kicker's return frames.
+        ActivityPin{.segment = 6,
+                    .title = "Lesson 3: Soccer",
+                    .music = "circus.mid",
+                    .intro = {"aobj_say_kick_ball.wav", false, 1},
+                    .leftSwitch = {196, 172, 120, 40},
+                    .rightSwitch = {738, 162, 60, 60},
+                    .acts = {{S, {1, 4}}, {E, {1, 4}, 1, true}}},
+        // 10 pixels from the side edges, centred on RowQuarter. The last stroke: a reward, no pause.
+        ActivityPin{.segment = 7,
+                    .title = "Lesson 3: Ball Hitting Ball",
+                    .music = "circus.mid",
+                    .intro = {"aobj_say_hit_ball.wav", false, 1},
+                    .leftSwitch = {10, 172, 120, 40},
+                    .rightSwitch = {954, 162, 60, 60},
+                    .acts = {{S, {4, 2, 5, 10}}, {E, {4, 2, 5, 10}, 0, true}}},
+        // The ball (80 x 80) at (ColQuarter, bottom edge): the left picture 15 right of it, level
+        // with its top; the cue (360 x 43) at the right edge centred on RowHalf: the right
+        // picture at its left, 20 above it. The stroke into the pocket waits a second before the
+        // new ball rolls in, and the last one a second after the reward.
+        ActivityPin{.segment = 8,
+                    .title = "Lesson 3: Billiards",
+                    .music = "pool.mid",
+                    .intro = {"aobj_say_move_hit_ball.wav", false, 1},
+                    .leftSwitch = {351, 688, 120, 40},
+                    .rightSwitch = {664, 282, 60, 60},
+                    .acts = {{S, {6}}, {E, {4, 2, 5}, 1 + 1, true}}},
+        // Two repetitions: strike, new rack, strike. The ball (80 x 80) stops 20 right of the ball
+        // return (160 wide) on its bottom line (RowTwoThirds - 80 + 150): the left picture at its
+        // left, 30 below it; the right one 10 from the right edge, 30 above the ball return.
+        ActivityPin{.segment = 9,
+                    .title = "Lesson 3: Bowling",
+                    .music = "bowling.mid",
+                    .intro = {"aobj_say_bowling.wav", true, 1},
+                    .leftSwitch = {180, 612, 120, 40},
+                    .rightSwitch = {954, 342, 60, 60},
+                    .iterations = 2,
+                    .acts = {{S, {4, 18, 1, 2, 8}}, {E, {4, 5}}, {S, {4, 18, 1, 2, 8}, 0, true}}}),
+    PinName);
 
 }  // namespace
 }  // namespace pv::test

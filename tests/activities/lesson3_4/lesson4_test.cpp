@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/activity_pins.h"
 #include "activities/activities.h"
 #include "lesson3_4_fixture.h"
 
@@ -144,6 +145,61 @@ TEST(HitTheRocket, RocketNeverSettlesAboveTheGun) {
   EXPECT_EQ(stage.At(512, rocketMiddle), 0u);
   EXPECT_EQ(stage.At(256, rocketMiddle), 0u);
 }
+
+
+class Lesson4AsDescribed : public ::testing::TestWithParam<ActivityPin> {};
+
+TEST_P(Lesson4AsDescribed, PlaysAsDescribed) {
+  PinnedRun r(GetParam(), ProvideLesson3And4Media);
+  ExpectAsPinned(r, GetParam());
+}
+
+// A 1024 x 768 stage, speed 20, stage 1 (the switch that does not fit does nothing), one
+// repetition. The switch pictures are the keyboard keys: space bar 120 x 40, Enter key 60 x 60.
+INSTANTIATE_TEST_SUITE_P(
+    Segments, Lesson4AsDescribed,
+    ::testing::Values(
+        // Alligator 1 rises first, then 2, then 3; the hammer starts at place 2. D = 3. Centred
+        // on the quarter lines, their tops at RowQuarter. Three smashes make the repetition.
+        ActivityPin{.segment = 10,
+                    .title = "Lesson 4: Alligator Game - Stage 1",
+                    .music = "smash_pegs.mid",
+                    .intro = {"aobj_say_smash_pegs.wav", false, 1},
+                    .leftSwitch = {196, 192, 120, 40},
+                    .rightSwitch = {738, 192, 60, 60},
+                    .random = {0.0, 0.5, 0.9, 0.0},
+                    .acts = {{E, {}},
+                             {S, {6}},
+                             {S, {6}},
+                             {S, {}},
+                             {E, {1.5}, 0, false, {"aobj_gator_green_closed", "aobj_gator_orange_open"}},
+                             {S, {6}},
+                             {E, {1.5}},
+                             {S, {6}},
+                             {E, {1.5}, 0, true}}},
+        // The gun steps under the rocket (place 2); the hit sends the rocket on to place 1.
+        ActivityPin{.segment = 11,
+                    .title = "Lesson 4: Hit the Rocket - Stage 1",
+                    .music = "invaders.mid",
+                    .intro = {"aobj_say_move_shoot.wav", false, 1},
+                    .leftSwitch = {196, 192, 120, 40},
+                    .rightSwitch = {738, 192, 60, 60},
+                    .random = {0.0},
+                    .acts = {{E, {}},
+                             {S, {5}},
+                             {S, {}},
+                             {E, {5, 7}, 0, true, {"aobj_invaders_rocket_fire", "aobj_invaders_rocket"}}}},
+        // D = 2. The flipper (160 x 70) at place 4 of 5 (centre 683), top RowThreeQuarters: the
+        // left picture centred on half its left (301.5, rounded to 302), 30 below its top; the
+        // right one 30 right of it, level with its top.
+        ActivityPin{.segment = 12,
+                    .title = "Lesson 4: Pinball - Stage 1",
+                    .music = "circus.mid",
+                    .intro = {"aobj_say_pinball.wav", true, 1},
+                    .leftSwitch = {242, 606, 120, 40},
+                    .rightSwitch = {793, 576, 60, 60},
+                    .acts = {{S, {4}}, {S, {4}}, {S, {4}}, {E, {1, 2, 5}, 0, true}}}),
+    PinName);
 
 }  // namespace
 }  // namespace pv::test

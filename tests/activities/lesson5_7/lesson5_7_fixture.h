@@ -19,8 +19,7 @@ namespace pv::test {
 // number of repetitions.
 struct ActivityCase {
   explicit ActivityCase(int iterations, std::vector<double> randomValues = {}) {
-    ProvideLesson5To7Pictures(h);
-    ProvideLesson5To7Sounds(h);
+    ProvideLesson5To7Media(h);
     h.cx.run.RunIterations = static_cast<std::int16_t>(iterations);
     h.random.values.assign(randomValues.begin(), randomValues.end());
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/activity_pins.h"
 #include "activities/activities.h"
 #include "lesson5_7_fixture.h"
 
@@ -110,14 +111,14 @@ INSTANTIATE_TEST_SUITE_P(Lesson5, PlacingItems,
 
 TEST(ColoredButtons, ThreeSecondsPassBeforeTheNextRound) {
   ActivityCase a(2);
+  a.run.Paced();
   for (int i = 0; i < 6; ++i) a.run.Step().Select();
   a.run.Next();
   a.run.Run(RunColoredButtons);
   const auto& t = a.run.Turns();
   ASSERT_EQ(t.size(), 13u);
-  const auto reward = a.h.audio.TimeOfFirst("aobj_say_good_job.wav");
-  ASSERT_TRUE(reward.has_value());
-  EXPECT_GE(t[12].time - *reward, 3.0);
+  EXPECT_TRUE(t[11].action.rewarded);
+  EXPECT_NEAR(t[11].action.pause, 3.0, 0.02) << "besides the sounds said to their end";
 }
 
 TEST(MakeAFaceWithChoices, NoPressIsEverInappropriate) {
@@ -143,13 +144,105 @@ TEST(MakeAFaceWithChoices, NoPressIsEverInappropriate) {
 
 TEST(MakeAFaceWithChoices, NextWaitsTwoSecondsBeforeTheEnd) {
   ActivityCase a(1);
-  a.run.Step().Next();
+  a.run.Paced().Step().Next();
   a.run.Run(RunMakeAFaceWithChoices);
   const auto& t = a.run.Turns();
   ASSERT_EQ(t.size(), 2u);
-  EXPECT_GE(a.run.End().time - t[1].time, 2.0);
+  EXPECT_NEAR(t[1].action.pause, 2.0, 0.02) << "besides the stop sounds";
   EXPECT_EQ(ReadNewestRecord(a.h, "student").counts, (PressCounts{1, 0, 0, 0}));
 }
 
+
+class Lesson5AsDescribed : public ::testing::TestWithParam<ActivityPin> {};
+
+TEST_P(Lesson5AsDescribed, PlaysAsDescribed) {
+  PinnedRun r(GetParam(), ProvideLesson5To7Media);
+  ExpectAsPinned(r, GetParam());
+}
+
+constexpr Act S = Act::Step;
+constexpr Act E = Act::Select;
+// Centred on (ColQuarter, RowHalf) and (ColThreeQuarters, RowHalf).
+constexpr Rect kMiddleLeftSwitch{196, 364, 120, 40};
+constexpr Rect kMiddleRightSwitch{738, 354, 60, 60};
+
+// A 1024 x 768 stage, speed 20. The first Step of a round shows the pointer on item 1 (in
+// Arcade: brings the pusher under place 1).
+INSTANTIATE_TEST_SUITE_P(
+    Segments, Lesson5AsDescribed,
+    ::testing::Values(
+        // D = 6; the pusher springs back at a fixed count of 100. Once all four have hit, they
+        // come down and the targets show their plain pictures again.
+        ActivityPin{.segment = 13,
+                    .title = "Lesson 5: Arcade",
+                    .music = "popper.mid",
+                    .intro = {"aobj_say_move_bang.wav", true, 1},
+                    .leftSwitch = kMiddleLeftSwitch,
+                    .rightSwitch = kMiddleRightSwitch,
+                    .acts = {{S, {}},
+                             {E, {6, 100.0 / ActivityRunner::kPacedSpeed}, 0, false, {"aobj_popper_target_green_hit"}},
+                             {S, {}},
+                             {E, {6, 100.0 / ActivityRunner::kPacedSpeed}},
+                             {S, {}},
+                             {E, {6, 100.0 / ActivityRunner::kPacedSpeed}},
+                             {S, {}},
+                             {E,
+                              {6, 100.0 / ActivityRunner::kPacedSpeed},
+                              0,
+                              true,
+                              {"aobj_popper_target_red_hit", "aobj_popper_target_green", "aobj_popper_target_orange",
+                               "aobj_popper_target_blue", "aobj_popper_target_red"}}}},
+        // Two faces. D = 7. The face (320 x 340) at place 2 of 3, 30 above the bottom edge: left
+        // 352, top 398; each feature centred on it, 220 (mouth), 110 (nose), 50 (eyes) below its
+        // top. A face is complete with a reward and two seconds, the last one with one.
+        ActivityPin{.segment = 14,
+                    .title = "Lesson 5: Making a Face",
+                    .music = "face.mid",
+                    .intro = {"aobj_say_face.wav", true, 1},
+                    .leftSwitch = kMiddleLeftSwitch,
+                    .rightSwitch = kMiddleRightSwitch,
+                    .iterations = 2,
+                    .acts = {{S, {}}, {E, {7}}, {S, {}}, {E, {7}}, {S, {}}, {E, {7}, 2, true},
+                             {S, {}}, {E, {7}}, {S, {}}, {E, {7}}, {S, {}}, {E, {7}, 1, true}},
+                    .landings = {{"aobj_face_mouth", {432, 618, 160, 70}},
+                                 {"aobj_face_nose", {482, 508, 60, 90}},
+                                 {"aobj_face_eyes", {417, 448, 190, 70}}}},
+        // Two boards. D = 8. The board (490 x 450) centred, 60 above the bottom edge: left 267,
+        // top 258; each button (110 x 110) at its offset from there. A full board: a reward and
+        // three seconds before the next, two after the last.
+        ActivityPin{.segment = 15,
+                    .title = "Lesson 5: Colored Buttons",
+                    .music = "buttons.mid",
+                    .intro = {"aobj_say_buttons.wav", true, 1},
+                    .leftSwitch = kMiddleLeftSwitch,
+                    .rightSwitch = kMiddleRightSwitch,
+                    .iterations = 2,
+                    .acts = {{S, {}}, {E, {8}}, {S, {}}, {E, {8}}, {S, {}}, {E, {8}},
+                             {S, {}}, {E, {8}}, {S, {}}, {E, {8}}, {S, {}}, {E, {8}, 3, true},
+                             {S, {}}, {E, {8}}, {S, {}}, {E, {8}}, {S, {}}, {E, {8}},
+                             {S, {}}, {E, {8}}, {S, {}}, {E, {8}}, {S, {}}, {E, {8}, 2, true}},
+                    .landings = {{"aobj_covers_blue", {371, 286, 110, 110}},
+                                 {"aobj_covers_green", {535, 284, 110, 110}},
+                                 {"aobj_covers_purple", {295, 422, 110, 110}},
+                                 {"aobj_covers_orange", {529, 562, 110, 110}},
+                                 {"aobj_covers_yellow", {374, 559, 110, 110}},
+                                 {"aobj_covers_red", {614, 425, 110, 110}}}},
+        // Two faces, each said "face" before it. D = 8. The face (340 x 360) centred, 60 above the
+        // bottom edge: left 342, top 348, half width 170; the first choice of each feature
+        // centred on it, 56 (eyes), 147 (nose), 231 (mouth) below its top. A face is complete
+        // with a reward and two seconds.
+        ActivityPin{.segment = 16,
+                    .title = "Lesson 5: Make a Face with Choices",
+                    .music = "cartoon.mid",
+                    .intro = {"aobj_say_face.wav", true, 2},
+                    .leftSwitch = kMiddleLeftSwitch,
+                    .rightSwitch = kMiddleRightSwitch,
+                    .iterations = 2,
+                    .acts = {{S, {}}, {E, {8}}, {S, {}}, {E, {8}}, {S, {}}, {E, {8}, 2, true},
+                             {S, {}}, {E, {8}}, {S, {}}, {E, {8}}, {S, {}}, {E, {8}, 2, true}},
+                    .landings = {{"aobj_cartoon_eyes_1", {402, 404, 220, 80}},
+                                 {"aobj_cartoon_nose_1", {478, 495, 68, 68}},
+                                 {"aobj_cartoon_mouth_1", {426, 579, 172, 70}}}}),
+    PinName);
 }  // namespace
 }  // namespace pv::test

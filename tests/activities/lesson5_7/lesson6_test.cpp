@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/activity_pins.h"
 #include "activities/activities.h"
 #include "lesson5_7_fixture.h"
 
@@ -157,5 +158,88 @@ TEST(SettingTheTable, TheSecondRoundPlaysLikeTheFirst) {
   EXPECT_EQ(t[16].stage, t[2].stage) << "the plate is on the table and nothing of it is left in the row";
 }
 
+
+class Lesson6AsDescribed : public ::testing::TestWithParam<ActivityPin> {};
+
+TEST_P(Lesson6AsDescribed, PlaysAsDescribed) {
+  PinnedRun r(GetParam(), ProvideLesson5To7Media);
+  ExpectAsPinned(r, GetParam());
+}
+
+constexpr Act S = Act::Step;
+constexpr Act E = Act::Select;
+// Tops 20 below RowTwoThirds, 40 from the side edges.
+constexpr Rect kLowLeftSwitch{40, 532, 120, 40};
+constexpr Rect kLowRightSwitch{924, 532, 60, 60};
+
+// Seven items: a Step onto each (the random values put it one place ahead) and a Select.
+std::vector<PinnedAct> SevenItems(double carryDelay, double lastPause, bool reward) {
+  std::vector<PinnedAct> acts;
+  for (int k = 1; k <= 7; ++k) {
+    acts.push_back({S, {}});
+    acts.push_back({E, {carryDelay}, k == 7 ? lastPause : 0, k == 7 && reward});
+  }
+  return acts;
+}
+
+std::vector<PinnedAct> Twice(std::vector<PinnedAct> first, const std::vector<PinnedAct>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// A 1024 x 768 stage, speed 20; the real item is carried with delay 5.
+INSTANTIATE_TEST_SUITE_P(
+    Segments, Lesson6AsDescribed,
+    ::testing::Values(
+        // Two tables. The table (640 x 320) at place 2 of 3, 5 above the bottom edge: left 192,
+        // top 443; each item at its offset from there. After the seventh: a reward, half a
+        // second, then one more before the next table, one and a half after the last.
+        ActivityPin{.segment = 17,
+                    .title = "Lesson 6: Setting the Table",
+                    .music = "table.mid",
+                    .intro = {"aobj_say_table.wav", true, 1},
+                    .leftSwitch = kLowLeftSwitch,
+                    .rightSwitch = kLowRightSwitch,
+                    .iterations = 2,
+                    .random = Join({PlacesOneStepAhead(8), PlacesOneStepAhead(8)}),
+                    .acts = Twice(SevenItems(5, 0.5 + 1, true), SevenItems(5, 0.5 + 1.5, true)),
+                    .landings = {{"aobj_table_plate", {412, 493, 180, 56}},
+                                 {"aobj_table_cup", {562, 383, 80, 100}},
+                                 {"aobj_table_hamburger", {413, 443, 150, 96}},
+                                 {"aobj_table_ketchup", {312, 343, 60, 160}},
+                                 {"aobj_table_mustard", {252, 453, 54, 144}},
+                                 {"aobj_table_coke", {632, 378, 60, 160}},
+                                 {"aobj_table_potato_chips", {672, 463, 110, 120}}}},
+        // No music. Each sound heard: half a second, then the picture slides out upwards with
+        // delay 12; after the seventh, one more second and the end, with no reward.
+        ActivityPin{.segment = 18,
+                    .title = "Lesson 6: Sounds",
+                    .intro = {"aobj_say_sounds.wav", false, 1},
+                    .leftSwitch = kLowLeftSwitch,
+                    .rightSwitch = kLowRightSwitch,
+                    .random = Join({Shuffle(0.0), PlacesOneStepAhead(7)}),
+                    .acts = {{S, {}}, {E, {12}, 0.5}, {S, {}}, {E, {12}, 0.5}, {S, {}}, {E, {12}, 0.5},
+                             {S, {}}, {E, {12}, 0.5}, {S, {}}, {E, {12}, 0.5}, {S, {}}, {E, {12}, 0.5},
+                             {S, {}}, {E, {}, 0.5 + 1}}},
+        // Two pizzas. The tin (366 x 350) centred, 5 above the bottom edge: left 329, top 413;
+        // each slice at its own offset from there, whatever the order. After the seventh: half
+        // a second, a reward and one second.
+        ActivityPin{.segment = 19,
+                    .title = "Level 6: Pizza",
+                    .music = "pizza.mid",
+                    .intro = {"aobj_say_pizza.wav", false, 1},
+                    .leftSwitch = kLowLeftSwitch,
+                    .rightSwitch = kLowRightSwitch,
+                    .iterations = 2,
+                    .random = Join({Shuffle(0.0), PlacesOneStepAhead(8), Shuffle(0.5), PlacesOneStepAhead(8)}),
+                    .acts = Twice(SevenItems(5, 0.5 + 1, true), SevenItems(5, 0.5 + 1, true)),
+                    .landings = {{"aobj_pizza_slice_1", {504, 413, 131, 178}},
+                                 {"aobj_pizza_slice_2", {507, 461, 169, 158}},
+                                 {"aobj_pizza_slice_3", {508, 581, 166, 161}},
+                                 {"aobj_pizza_slice_4", {420, 578, 151, 173}},
+                                 {"aobj_pizza_slice_5", {344, 583, 172, 147}},
+                                 {"aobj_pizza_slice_6", {343, 457, 173, 135}},
+                                 {"aobj_pizza_slice_7", {393, 416, 123, 175}}}}),
+    PinName);
 }  // namespace
 }  // namespace pv::test

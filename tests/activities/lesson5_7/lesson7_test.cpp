@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/activity_pins.h"
 #include "activities/activities.h"
 #include "lesson5_7_fixture.h"
 
@@ -180,5 +181,59 @@ TEST(Basketball, ThreeBasketsEndTheActivityTwoSecondsLaterWithoutAReward) {
   EXPECT_EQ(ReadNewestRecord(a.h, "student").counts, (PressCounts{6, 3, 0, 0}));
 }
 
+
+class Lesson7AsDescribed : public ::testing::TestWithParam<ActivityPin> {};
+
+TEST_P(Lesson7AsDescribed, PlaysAsDescribed) {
+  PinnedRun r(GetParam(), ProvideLesson5To7Media);
+  ExpectAsPinned(r, GetParam());
+}
+
+constexpr Act S = Act::Step;
+constexpr Act E = Act::Select;
+
+// One round of Ring Toss: a ring onto each peg (places 2, 4 and 6), each new ring at place 1.
+std::vector<PinnedAct> RingRound(double lastPause) {
+  std::vector<PinnedAct> acts;
+  for (int peg = 1; peg <= 3; ++peg) {
+    for (int step = 0; step < 2 * peg - 1; ++step) acts.push_back({S, {4}});
+    acts.push_back({E, {4}, peg == 3 ? lastPause : 0, peg == 3});
+  }
+  return acts;
+}
+
+// A 1024 x 768 stage, speed 20.
+INSTANTIATE_TEST_SUITE_P(
+    Segments, Lesson7AsDescribed,
+    ::testing::Values(
+        // Two rounds, each said its introduction after half a second. D = 4. The pictures
+        // centred on the quarter lines, standing on RowQuarter. Three rings on: a reward and a
+        // second (and the next round's half second).
+        ActivityPin{.segment = 20,
+                    .title = "Lesson 7: Ring Toss",
+                    .music = "ringtoss.mid",
+                    .intro = {"aobj_say_ringtoss.wav", false, 2},
+                    .leftSwitch = {196, 152, 120, 40},
+                    .rightSwitch = {738, 132, 60, 60},
+                    .iterations = 2,
+                    .acts = [] {
+                      std::vector<PinnedAct> acts = RingRound(1 + 0.5);
+                      const std::vector<PinnedAct> last = RingRound(1);
+                      acts.insert(acts.end(), last.begin(), last.end());
+                      return acts;
+                    }()},
+        // D = 8; through the net at AnimSpeed / 10, the ball spinning on its way back. The
+        // pictures centred on the quarter lines, their tops at RowThreeQuarters. The basket: two
+        // seconds and the end, with no reward.
+        ActivityPin{.segment = 21,
+                    .title = "Lesson 7: Basketball",
+                    .music = "basketball.mid",
+                    .intro = {"aobj_say_basketball.wav", true, 1},
+                    .leftSwitch = {196, 576, 120, 40},
+                    .rightSwitch = {738, 576, 60, 60},
+                    .acts = {{S, {8}},
+                             {S, {8}},
+                             {E, {8, 0.1}, 2, false, {"aobj_basketball_ball_spinning", "aobj_basketball_ball"}}}}),
+    PinName);
 }  // namespace
 }  // namespace pv::test
