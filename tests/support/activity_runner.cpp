@@ -13,6 +13,9 @@ namespace {
 
 // How long a wait runs before the runner acts: long enough for it to have prompted once.
 constexpr double kWaitBeforeActing = 0.01;
+// Waits in a row that ended before the runner could act: the activity takes a press that was
+// never made, again and again; the runner presses "Activities" to end it.
+constexpr int kWaitsEndedAtOnce = 1000;
 
 const char* const kRewards[] = {"aobj_say_good_job.wav", "aobj_say_very_good.wav", "aobj_say_excellent.wav",
                                 "aobj_say_u_did_great.wav", "aobj_say_fantastic.wav"};
@@ -207,15 +210,23 @@ void ActivityRunner::Make(Act act) {
 void ActivityRunner::OnIdle() {
   if (!running_) return;
   if (!h_.cx.win.WaitingForSwitch) {
+    if (inWait_ && ++waitsEndedAtOnce_ >= kWaitsEndedAtOnce) {
+      waitsEndedAtOnce_ = 0;
+      MakeTurn(Act::Quit, false);
+    }
     inWait_ = false;
     return;
   }
   if (!inWait_) BeginWait();
   if (h_.clock.Now() - waitBegan_ < kWaitBeforeActing) return;
   inWait_ = false;
+  waitsEndedAtOnce_ = 0;
   const bool scripted = nextAct_ < script_.size();
   // The script used up but the activity goes on: leave it as the teacher would.
-  const Act act = scripted ? script_[nextAct_++] : (quitWhenDone_ ? Act::Quit : Act::Next);
+  MakeTurn(scripted ? script_[nextAct_++] : (quitWhenDone_ ? Act::Quit : Act::Next), scripted);
+}
+
+void ActivityRunner::MakeTurn(Act act, bool scripted) {
   Turn t = Snapshot(act, scripted);
   t.stage = std::move(waitStage_);
   const std::vector<Rect>& presented = h_.presenter.presented;

@@ -47,7 +47,9 @@ struct Action {
 // The moment the activity was waiting and the runner made an act.
 struct Turn {
   Act act = Act::Step;
-  bool scripted = true;  // false: the script was used up and the runner pressed "Next"
+  // false: the script was used up and the runner pressed "Next", or waits kept ending before
+  // it could act and it pressed "Activities"
+  bool scripted = true;
   PressCounts counts;    // before the act
   Surface stage;         // PBACK when the wait began (only with KeepStages)
   std::vector<Rect> prompted;  // rectangles presented during the wait: the switch pictures
@@ -105,6 +107,7 @@ class ActivityRunner {
   void BeginWait();
   void EndAction();
   Turn Snapshot(Act act, bool scripted) const;
+  void MakeTurn(Act act, bool scripted);
   void Make(Act act);
 
   Harness& h_;
@@ -124,6 +127,7 @@ class ActivityRunner {
   std::size_t waitPresented_ = 0;
   bool actionRunning_ = false;
   std::size_t actionDelays_ = 0;
+  int waitsEndedAtOnce_ = 0;
 };
 
 // In-memory pictures for the fakes: for each name, NAME.jpg (a coloured shape on black, one
