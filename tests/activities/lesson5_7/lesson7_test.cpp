@@ -192,11 +192,17 @@ TEST_P(Lesson7AsDescribed, PlaysAsDescribed) {
 constexpr Act S = Act::Step;
 constexpr Act E = Act::Select;
 
-// One round of Ring Toss: a ring onto each peg (places 2, 4 and 6), each new ring at place 1.
-std::vector<PinnedAct> RingRound(double lastPause) {
+// One round of Ring Toss: a ring onto each peg (places 2, 4 and 6), each new ring at place 1;
+// before that, when asked, a drop at place 1 (no peg: the ring falls off the bottom) and a
+// dip of the second ring over the first peg, which is taken.
+std::vector<PinnedAct> RingRound(double lastPause, bool withMisses) {
   std::vector<PinnedAct> acts;
+  if (withMisses) acts.push_back({E, {4}});
   for (int peg = 1; peg <= 3; ++peg) {
-    for (int step = 0; step < 2 * peg - 1; ++step) acts.push_back({S, {4}});
+    for (int step = 0; step < 2 * peg - 1; ++step) {
+      acts.push_back({S, {4}});
+      if (withMisses && peg == 2 && step == 0) acts.push_back({E, {4}});
+    }
     acts.push_back({E, {4}, peg == 3 ? lastPause : 0, peg == 3});
   }
   return acts;
@@ -217,21 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
                     .rightSwitch = {738, 132, 60, 60},
                     .iterations = 2,
                     .acts = [] {
-                      std::vector<PinnedAct> acts = RingRound(1 + 0.5);
-                      const std::vector<PinnedAct> last = RingRound(1);
+                      std::vector<PinnedAct> acts = RingRound(1 + 0.5, true);
+                      const std::vector<PinnedAct> last = RingRound(1, false);
                       acts.insert(acts.end(), last.begin(), last.end());
                       return acts;
                     }()},
-        // D = 8; through the net at AnimSpeed / 10, the ball spinning on its way back. The
-        // pictures centred on the quarter lines, their tops at RowThreeQuarters. The basket: two
-        // seconds and the end, with no reward.
+        // D = 8; a bounce away from the basket; through the net at AnimSpeed / 10, the ball
+        // spinning on its way back. The pictures centred on the quarter lines, their tops at
+        // RowThreeQuarters. The basket: two seconds and the end, with no reward.
         ActivityPin{.segment = 21,
                     .title = "Lesson 7: Basketball",
                     .music = "basketball.mid",
                     .intro = {"aobj_say_basketball.wav", true, 1},
                     .leftSwitch = {196, 576, 120, 40},
                     .rightSwitch = {738, 576, 60, 60},
-                    .acts = {{S, {8}},
+                    .acts = {{E, {8}},
+                             {S, {8}},
                              {S, {8}},
                              {E, {8, 0.1}, 2, false, {"aobj_basketball_ball_spinning", "aobj_basketball_ball"}}}}),
     PinName);
