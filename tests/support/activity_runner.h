@@ -61,7 +61,7 @@ struct Turn {
 class ActivityRunner {
  public:
   // The student's speed in paced runs.
-  static constexpr int kPacedSpeed = 20;
+  static constexpr int kPacedSpeed = 16;
 
   explicit ActivityRunner(Harness& h);
   ActivityRunner(const ActivityRunner&) = delete;

@@ -20,8 +20,8 @@ namespace pv::test {
 // One act of the script and what the action it sets off does.
 struct PinnedAct {
   Act act = Act::Step;
-  // The delay factors of its moves (times the student's speed), each once, in the order the
-  // moves first use them; 0 for a move without delay.
+  // The delay factor (times the student's speed) of each move, in order; moves one after
+  // another with the same factor count as one, and moves without delay are left out.
   std::vector<double> delays;
   double pause = 0;     // seconds of clock waits, besides the sounds played to their end
   bool reward = false;  // a spoken reward, said to its end
@@ -78,11 +78,11 @@ struct PinnedRun {
 
 namespace pin_detail {
 
-inline std::vector<double> FactorsInOrder(const std::vector<double>& counts) {
+inline std::vector<double> MoveFactors(const std::vector<double>& counts) {
   std::vector<double> factors;
   for (double count : counts) {
     const double f = std::round(count / ActivityRunner::kPacedSpeed * 1000) / 1000;
-    if (std::find(factors.begin(), factors.end(), f) == factors.end()) factors.push_back(f);
+    if (f != 0 && (factors.empty() || factors.back() != f)) factors.push_back(f);
   }
   return factors;
 }
@@ -149,7 +149,7 @@ inline void ExpectAsPinned(const PinnedRun& r, const ActivityPin& pin) {
     const PinnedAct& want = pin.acts[i];
     const Action& got = turns[i].action;
     SCOPED_TRACE("act " + std::to_string(i + 1));
-    EXPECT_EQ(FactorsInOrder(got.delays), want.delays);
+    EXPECT_EQ(MoveFactors(got.delays), want.delays);
     EXPECT_NEAR(got.pause, want.pause, 0.02);
     EXPECT_EQ(got.rewarded, want.reward);
     if (!want.shows.empty()) {

@@ -256,7 +256,7 @@ TEST_P(Lessons1And2AsDescribed, PlaysAsDescribed) {
   EXPECT_EQ(stage.At(515 + want.band, y), want.right);
 }
 
-// A 1024 x 768 stage, speed 20, one repetition (one press of each switch). The fade of a
+// A 1024 x 768 stage, speed 16, one repetition (one press of each switch). The fade of a
 // closed half takes 30 pauses of 0.01 seconds.
 constexpr double kFade = 0.3;
 constexpr Rect kTopLeftSwitch{196, 172, 120, 40};   // centred on (ColQuarter, RowQuarter)
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                          .title = "Level 1: Growing Circle - Car Moving",
                          .leftSwitch = kTopLeftSwitch,
                          .rightSwitch = kTopRightSwitch,
-                         .acts = {{S, {15, 10}, kFade, true}, {E, {5, 6, 10}, 0.5 + 0.5 + kFade, true}}},
+                         .acts = {{S, {15, 10}, kFade, true}, {E, {5, 6, 5, 6, 5, 10}, 0.5 + 0.5 + kFade, true}}},
                         {Rgb(66, 66, 66), Rgb(0, 0, 0), 2, Rgb(100, 100, 100)}},
         LessonOneTwoPin{{.segment = 3,
                          .title = "Level 1: Ball Falling - Dog Barking",
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                          .title = "Level 1: Checkers Knocking - Light Bulb On and Off",
                          .leftSwitch = kTopLeftSwitch,
                          .rightSwitch = kTopRightSwitch,
-                         .acts = {{S, {0, 8, 10}, 0.5 + kFade, true},
+                         .acts = {{S, {8, 10}, 0.5 + kFade, true},
                                   {E, {10}, 0.5 + kFade, true, {"aobj_bulb_on", "aobj_bulb_off"}}}},
                         {Rgb(0, 0, 0), Rgb(0, 0, 66), 3, Rgb(64, 64, 128)}}),
     [](const ::testing::TestParamInfo<LessonOneTwoPin>& info) { return "Segment" + std::to_string(info.param.pin.segment); });

@@ -139,7 +139,12 @@ TEST_P(Lesson3AsDescribed, PlaysAsDescribed) {
   ExpectAsPinned(r, GetParam());
 }
 
-// A 1024 x 768 stage, speed 20, one repetition unless stated. The switch pictures are the
+// Bowling's strike: the ball rolls at the pins (4), they fall (18), a pause of 200 delays (1),
+// the sweeper comes down (2), a pause (1), it moves to the ball (1), pushes ball and pins off
+// (4), a pause (1), goes back (2) and up (1), and a new ball comes out of the return (8).
+const std::vector<double> kStrike{4, 18, 1, 2, 1, 4, 1, 2, 1, 8};
+
+// A 1024 x 768 stage, speed 16, one repetition unless stated. The switch pictures are the
 // keyboard keys: space bar 120 x 40, Enter key 60 x 60.
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lesson3AsDescribed,
@@ -152,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .intro = {"aobj_say_kick_ball.wav", false, 1},
                     .leftSwitch = {196, 172, 120, 40},
                     .rightSwitch = {738, 162, 60, 60},
-                    .acts = {{S, {1, 4}}, {E, {1, 4}, 1, true}}},
+                    .acts = {{S, {1, 4, 1}}, {E, {1, 4}, 1, true}}},
         // 10 pixels from the side edges, centred on RowQuarter. The last stroke: a reward, no pause.
         ActivityPin{.segment = 7,
                     .title = "Lesson 3: Ball Hitting Ball",
@@ -171,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .intro = {"aobj_say_move_hit_ball.wav", false, 1},
                     .leftSwitch = {351, 688, 120, 40},
                     .rightSwitch = {664, 282, 60, 60},
-                    .acts = {{S, {6}}, {E, {4, 2, 5}, 1 + 1, true}}},
+                    .acts = {{S, {6}}, {E, {4, 2, 5, 4}, 1 + 1, true}}},
         // Two repetitions: strike, new rack, strike. The ball (80 x 80) stops 20 right of the ball
         // return (160 wide) on its bottom line (RowTwoThirds - 80 + 150): the left picture at its
         // left, 30 below it; the right one 10 from the right edge, 30 above the ball return.
@@ -182,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .leftSwitch = {180, 612, 120, 40},
                     .rightSwitch = {954, 342, 60, 60},
                     .iterations = 2,
-                    .acts = {{S, {4, 18, 1, 2, 8}}, {E, {4, 5}}, {S, {4, 18, 1, 2, 8}, 0, true}}}),
+                    .acts = {{S, kStrike}, {E, {4, 5}}, {S, kStrike, 0, true}}}),
     PinName);
 
 }  // namespace

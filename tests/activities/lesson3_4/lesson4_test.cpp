@@ -154,7 +154,7 @@ TEST_P(Lesson4AsDescribed, PlaysAsDescribed) {
   ExpectAsPinned(r, GetParam());
 }
 
-// A 1024 x 768 stage, speed 20, stage 1 (the switch that does not fit does nothing), one
+// A 1024 x 768 stage, speed 16, stage 1 (the switch that does not fit does nothing), one
 // repetition. The switch pictures are the keyboard keys: space bar 120 x 40, Enter key 60 x 60.
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lesson4AsDescribed,

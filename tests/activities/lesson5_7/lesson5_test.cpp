@@ -166,7 +166,11 @@ constexpr Act E = Act::Select;
 constexpr Rect kMiddleLeftSwitch{196, 364, 120, 40};
 constexpr Rect kMiddleRightSwitch{738, 354, 60, 60};
 
-// A 1024 x 768 stage, speed 20. The first Step of a round shows the pointer on item 1 (in
+// Arcade's Select: the pusher drops (D = 6) and springs back at a fixed count of 100, and the
+// projectile flies up into its target (D); when all four have hit they come down (D).
+const std::vector<double> kPunch{6, 100.0 / ActivityRunner::kPacedSpeed, 6};
+
+// A 1024 x 768 stage, speed 16. The first Step of a round shows the pointer on item 1 (in
 // Arcade: brings the pusher under place 1).
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lesson5AsDescribed,
@@ -180,14 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                     .leftSwitch = kMiddleLeftSwitch,
                     .rightSwitch = kMiddleRightSwitch,
                     .acts = {{S, {}},
-                             {E, {6, 100.0 / ActivityRunner::kPacedSpeed}, 0, false, {"aobj_popper_target_green_hit"}},
+                             {E, kPunch, 0, false, {"aobj_popper_target_green_hit"}},
                              {S, {}},
-                             {E, {6, 100.0 / ActivityRunner::kPacedSpeed}},
+                             {E, kPunch},
                              {S, {}},
-                             {E, {6, 100.0 / ActivityRunner::kPacedSpeed}},
+                             {E, kPunch},
                              {S, {}},
                              {E,
-                              {6, 100.0 / ActivityRunner::kPacedSpeed},
+                              kPunch,
                               0,
                               true,
                               {"aobj_popper_target_red_hit", "aobj_popper_target_green", "aobj_popper_target_orange",

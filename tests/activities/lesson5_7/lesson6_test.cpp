@@ -187,7 +187,7 @@ std::vector<PinnedAct> Twice(std::vector<PinnedAct> first, const std::vector<Pin
   return first;
 }
 
-// A 1024 x 768 stage, speed 20; the real item is carried with delay 5.
+// A 1024 x 768 stage, speed 16; the real item is carried with delay 5.
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lesson6AsDescribed,
     ::testing::Values(

@@ -208,7 +208,7 @@ std::vector<PinnedAct> RingRound(double lastPause, bool withMisses) {
   return acts;
 }
 
-// A 1024 x 768 stage, speed 20.
+// A 1024 x 768 stage, speed 16.
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lesson7AsDescribed,
     ::testing::Values(
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .acts = {{E, {8}},
                              {S, {8}},
                              {S, {8}},
-                             {E, {8, 0.1}, 2, false, {"aobj_basketball_ball_spinning", "aobj_basketball_ball"}}}}),
+                             {E, {8, 0.1, 8}, 2, false, {"aobj_basketball_ball_spinning", "aobj_basketball_ball"}}}}),
     PinName);
 }  // namespace
 }  // namespace pv::test
