@@ -119,6 +119,8 @@ ActivityRunner& ActivityRunner::Paced() {
   s.VisualPromptOn = 1;
   s.VisualPromptInterval = 0;
   h_.clock.SetStep(0);
+  // A frame's stay on the screen is the display's, not a pause of the activity.
+  h_.presenter.refreshSeconds = 0;
   return *this;
 }
 

@@ -7,8 +7,9 @@
 //
 // By default the student's speed is 0 and the switch pictures do not flash, so a stage
 // seen by a turn shows only what the activity drew. Paced() gives the student a speed, lets
-// the switch pictures flash and stops the clock from moving when it is only read, so that a
-// test can see each move's delays, where the pictures stand and how long each pause is.
+// the switch pictures flash, stops the clock from moving when it is only read and gives the
+// display no refresh time, so that a test can see each move's delays, where the pictures
+// stand and how long each pause of the activity is.
 // The switch pictures are the keyboard keys (choice 9), the prompts repeat at once.
 
 #include <cstdint>
