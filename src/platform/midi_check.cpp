@@ -36,8 +36,9 @@ std::string Hex(unsigned byte) {
 // Reads the events of one track chunk.
 class TrackReader {
  public:
-  TrackReader(const std::uint8_t* data, std::size_t size, long& events, std::vector<TempoChange>& tempi)
-      : p_(data), end_(data + size), events_(events), tempi_(tempi) {}
+  TrackReader(const std::uint8_t* data, std::size_t size, long& events, std::uint16_t& noteChannels,
+              std::vector<TempoChange>& tempi)
+      : p_(data), end_(data + size), events_(events), noteChannels_(noteChannels), tempi_(tempi) {}
 
   // What is wrong with the track, or an empty text; `ticks` is then its length.
   std::string Read(long& ticks) {
@@ -91,10 +92,13 @@ class TrackReader {
   std::string ChannelData(std::uint8_t status) {
     const int kind = status & 0xF0;
     const int count = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+    std::uint8_t data[2] = {0, 0};
     for (int i = 0; i < count; ++i) {
       if (p_ == end_) return "a track ends inside an event";
-      if (*p_++ >= 0x80) return "a data byte of " + Hex(status) + " is above 127";
+      data[i] = *p_++;
+      if (data[i] >= 0x80) return "a data byte of " + Hex(status) + " is above 127";
     }
+    if (kind == 0x90 && data[1] > 0) noteChannels_ |= static_cast<std::uint16_t>(1u << (status & 0x0F));
     return "";
   }
 
@@ -131,6 +135,7 @@ class TrackReader {
   const std::uint8_t* p_;
   const std::uint8_t* end_;
   long& events_;
+  std::uint16_t& noteChannels_;
   std::vector<TempoChange>& tempi_;
 };
 
@@ -170,6 +175,7 @@ std::string CheckMidi(const std::uint8_t* data, std::size_t size, MidiFacts& fac
 
   std::vector<TempoChange> tempi;
   long events = 0;
+  std::uint16_t noteChannels = 0;
   long length = 0;
   std::size_t at = kHeaderBytes;
   for (unsigned found = 0; found < tracks;) {
@@ -188,7 +194,7 @@ std::string CheckMidi(const std::uint8_t* data, std::size_t size, MidiFacts& fac
     // Chunks of other kinds may stand between the tracks; they are skipped.
     if (std::equal(chunk, chunk + 4, "MTrk")) {
       long ticks = 0;
-      TrackReader reader(chunk + kChunkHeaderBytes, chunkLength, events, tempi);
+      TrackReader reader(chunk + kChunkHeaderBytes, chunkLength, events, noteChannels, tempi);
       if (std::string problem = reader.Read(ticks); !problem.empty()) {
         return "track " + std::to_string(found + 1) + ": " + problem;
       }
@@ -205,6 +211,7 @@ std::string CheckMidi(const std::uint8_t* data, std::size_t size, MidiFacts& fac
   facts.lengthTicks = length;
   facts.seconds = seconds;
   facts.events = events;
+  facts.noteChannels = noteChannels;
   facts.bytes = at;
   return "";
 }

@@ -25,6 +25,7 @@ struct MidiFacts {
   long lengthTicks = 0;     // the longest track, its end-of-track delta included
   double seconds = 0;       // how long that takes under the piece's tempo changes
   long events = 0;          // in all tracks
+  std::uint16_t noteChannels = 0;  // bit n set: channel n (0-15) plays a note
   std::size_t bytes = 0;    // where the last track ends; anything after it is never read
 };
 

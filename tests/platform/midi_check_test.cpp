@@ -56,15 +56,19 @@ TEST(CheckMidi, WellFormedPiecesPassWithTheirLengthAndPlayingTime) {
     Bytes file;
     long ticks;
     double seconds;
+    std::uint16_t noteChannels;
   } cases[] = {
-      {"format 0 at the default tempo", Header(0, 1, 96) + Track(kNotes + kEnd), 192, 1.0},
+      {"format 0 at the default tempo", Header(0, 1, 96) + Track(kNotes + kEnd), 192, 1.0, 0x0001},
       {"format 1, tempo in the first track, the longest track counts",
-       Header(1, 2, 96) + Track(kFastTempo + kEnd) + Track(kNotes + Bytes{0x60, 0xFF, 0x2F, 0x00}), 288, 0.75},
+       Header(1, 2, 96) + Track(kFastTempo + kEnd) + Track(kNotes + Bytes{0x60, 0xFF, 0x2F, 0x00}), 288, 0.75, 0x0001},
       {"a tempo change half way", Header(0, 1, 96) + Track(kNotes + Bytes{0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90} + kNotes + kEnd),
-       384, 1.0 + 0.5},
+       384, 1.0 + 0.5, 0x0001},
       {"an unknown chunk between the tracks is skipped",
-       Header(1, 2, 96) + Track(kEnd) + Chunk("XFIH", Bytes(10, 0x42)) + Track(kNotes + kEnd), 192, 1.0},
-      {"system exclusive and text events", Header(0, 1, 96) + Track(Bytes{0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0xFF, 0x03, 0x02, 'h', 'i'} + kNotes + kEnd), 192, 1.0},
+       Header(1, 2, 96) + Track(kEnd) + Chunk("XFIH", Bytes(10, 0x42)) + Track(kNotes + kEnd), 192, 1.0, 0x0001},
+      {"system exclusive and text events", Header(0, 1, 96) + Track(Bytes{0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0xFF, 0x03, 0x02, 'h', 'i'} + kNotes + kEnd), 192, 1.0, 0x0001},
+      {"drums on channel 10 and a bass on channel 3; a note-on of velocity 0 on channel 2 is none",
+       Header(0, 1, 96) + Track(Bytes{0x00, 0x99, 36, 100, 0x00, 0x92, 40, 100, 0x00, 0x91, 50, 0, 0x60, 0x89, 36, 0, 0x00, 0x82, 40, 0} + kEnd),
+       96, 0.5, 0x0204},
   };
   for (const auto& c : cases) {
     MidiFacts facts;
@@ -72,6 +76,7 @@ TEST(CheckMidi, WellFormedPiecesPassWithTheirLengthAndPlayingTime) {
     EXPECT_EQ(facts.lengthTicks, c.ticks) << c.name;
     EXPECT_NEAR(facts.seconds, c.seconds, 1e-9) << c.name;
     EXPECT_EQ(facts.bytes, c.file.size()) << c.name;
+    EXPECT_EQ(facts.noteChannels, c.noteChannels) << c.name;
   }
 }
 

@@ -78,7 +78,10 @@ TEST(HostileMusic, InPlaceOfAnActivitysPieceItIsToldOnceAndTheActivityGoesOn) {
 TEST(MusicThread, GivesUpOnASynthesiserThatNeverReturnsFromItsRender) {
   // Handed over unchecked, the hostile piece keeps the synthesiser's first render for ever.
   MusicThread music(44100, false);
-  ASSERT_TRUE(music.Open("MyMidi", BytesOf(HostilePiece()), 1000));
+  MidiFacts claimed;  // what the check would have had to say for it to get through
+  claimed.lengthTicks = 1000;
+  claimed.noteChannels = 0x0001;
+  ASSERT_TRUE(music.Open("MyMidi", BytesOf(HostilePiece()), claimed));
   ASSERT_TRUE(music.Play("MyMidi"));
 
   // Meanwhile the device's callback keeps asking for music, and gets none.
@@ -97,7 +100,7 @@ TEST(MusicThread, GivesUpOnASynthesiserThatNeverReturnsFromItsRender) {
   EXPECT_EQ(music.Position("MyMidi"), 1000);
   EXPECT_EQ(music.Length("MyMidi"), 1000);
   EXPECT_FALSE(music.Play("MyMidi"));
-  EXPECT_FALSE(music.Open("MyMidi", {}, 192));
+  EXPECT_FALSE(music.Open("MyMidi", {}, claimed));
 }
 
 }  // namespace

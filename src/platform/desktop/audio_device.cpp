@@ -185,7 +185,7 @@ bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
     std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), problem.c_str());
     return false;
   }
-  return music_->Open(alias, std::move(piece), facts.lengthTicks);
+  return music_->Open(alias, std::move(piece), facts);
 }
 
 bool DesktopAudio::PlayMidi(const std::string& alias) { return music_ && music_->Play(alias); }

@@ -11,6 +11,11 @@ namespace {
 
 // Music stays clearly under the spoken prompts and effects, which play at full level.
 constexpr double kMusicGain = 0.5;
+// Voices sounding at once: our pieces play a tune, its chords and a bass.
+constexpr int kPolyphony = 64;
+constexpr int kChannels = 16;
+constexpr int kDrumChannel = 9;
+constexpr int kResetAllControllers = 121;
 
 // The General MIDI soundfont where Debian installs one, or empty.
 std::string FindSoundfont() {
@@ -39,8 +44,12 @@ MidiMusic::MidiMusic(int sampleRate, bool withSoundfont) {
   settings_ = new_fluid_settings();
   fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
   fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
+  fluid_settings_setint(settings_, "synth.polyphony", kPolyphony);
   // The General MIDI soundfont is 140 MB of samples, of which a piece uses a handful.
   fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+  // Each piece is started on channels set up for it (ResetChannels), not on a synthesiser
+  // reset, which would read the piano and the whole drum kit for every channel.
+  fluid_settings_setint(settings_, "player.reset-synth", 0);
   synth_ = new_fluid_synth(settings_);
   if (!synth_) {
     std::fprintf(stderr, "Parvendal: the MIDI synthesiser could not start; music is off.\n");
@@ -54,7 +63,7 @@ MidiMusic::MidiMusic(int sampleRate, bool withSoundfont) {
                  "music is silent.\n");
     return;
   }
-  if (fluid_synth_sfload(synth_, soundfont.c_str(), 1) < 0) {
+  if (fluid_synth_sfload(synth_, soundfont.c_str(), 0) < 0) {
     std::fprintf(stderr, "Parvendal: the soundfont %s could not be loaded; music is silent.\n", soundfont.c_str());
   }
 }
@@ -65,7 +74,7 @@ MidiMusic::~MidiMusic() {
   delete_fluid_settings(settings_);
 }
 
-bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& piece) {
+bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& piece, std::uint16_t noteChannels) {
   if (!synth_) return false;
   fluid_player_t* player = new_fluid_player(synth_);
   if (!player) return false;
@@ -75,31 +84,47 @@ bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& 
     return false;
   }
   if (auto it = players_.find(alias); it != players_.end()) {
-    Close(it->second);
+    Close(it->second.player);
     players_.erase(it);
   }
-  players_[alias] = player;
+  players_[alias] = Player{player, noteChannels};
   return true;
 }
 
 bool MidiMusic::Play(const std::string& alias) {
   auto it = players_.find(alias);
-  return it != players_.end() && fluid_player_play(it->second) == FLUID_OK;
+  if (it == players_.end()) return false;
+  ResetChannels(it->second.noteChannels);
+  return fluid_player_play(it->second.player) == FLUID_OK;
+}
+
+void MidiMusic::ResetChannels(std::uint16_t noteChannels) {
+  // What a General MIDI synthesiser starts with (program 0, the standard kit on channel 10),
+  // on the channels that play notes; the others hold no instrument, so none is read for them.
+  for (int channel = 0; channel < kChannels; ++channel) {
+    fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
+    if (channel != kDrumChannel) fluid_synth_bank_select(synth_, channel, 0);
+    if (noteChannels & (1u << channel)) {
+      fluid_synth_program_change(synth_, channel, 0);
+    } else {
+      fluid_synth_unset_program(synth_, channel);
+    }
+  }
 }
 
 std::optional<long> MidiMusic::Tick(const std::string& alias) const {
   auto it = players_.find(alias);
   if (it == players_.end()) return std::nullopt;
-  return fluid_player_get_current_tick(it->second);
+  return fluid_player_get_current_tick(it->second.player);
 }
 
 bool MidiMusic::Done(const std::string& alias) const {
   auto it = players_.find(alias);
-  return it != players_.end() && fluid_player_get_status(it->second) == FLUID_PLAYER_DONE;
+  return it != players_.end() && fluid_player_get_status(it->second.player) == FLUID_PLAYER_DONE;
 }
 
 void MidiMusic::CloseAll() {
-  for (auto& [alias, player] : players_) Close(player);
+  for (auto& [alias, p] : players_) Close(p.player);
   players_.clear();
   if (synth_) fluid_synth_all_sounds_off(synth_, -1);
 }

@@ -15,15 +15,16 @@ namespace pv {
 class MidiMusic {
  public:
   // Starts the synthesiser and, when `withSoundfont`, loads the General MIDI soundfont with
-  // only the headers read up front: the samples of an instrument are read when a piece first
-  // asks for it. Without a soundfont the pieces still run their course, silently.
+  // only its headers read up front: an instrument's samples are read when a piece plays it
+  // and let go when no piece does. Without a soundfont the pieces run their course silently.
   MidiMusic(int sampleRate, bool withSoundfont);
   ~MidiMusic();
   MidiMusic(const MidiMusic&) = delete;
   MidiMusic& operator=(const MidiMusic&) = delete;
 
-  // `piece` is a checked Standard MIDI File. A name opened again takes the new piece.
-  bool Open(const std::string& alias, const std::vector<std::uint8_t>& piece);
+  // `piece` is a checked Standard MIDI File that plays notes on the channels of the bit mask
+  // `noteChannels`. A name opened again takes the new piece.
+  bool Open(const std::string& alias, const std::vector<std::uint8_t>& piece, std::uint16_t noteChannels);
   bool Play(const std::string& alias);
   // Where the piece named is, in ticks; nullopt for a name that is not open.
   std::optional<long> Tick(const std::string& alias) const;
@@ -35,11 +36,16 @@ class MidiMusic {
   void Render(float* out, int frames);
 
  private:
+  struct Player {
+    fluid_player_t* player = nullptr;
+    std::uint16_t noteChannels = 0;
+  };
   static void Close(fluid_player_t* player);
+  void ResetChannels(std::uint16_t noteChannels);
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
-  std::map<std::string, fluid_player_t*> players_;
+  std::map<std::string, Player> players_;
 };
 
 }  // namespace pv

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/midi_check.h"
+
 namespace pv {
 
 class MusicThread {
@@ -30,8 +32,8 @@ class MusicThread {
 
   // Starts the thread, which starts the synthesiser; the first Open does it too.
   void Prepare();
-  // `piece` is a checked Standard MIDI File of `lengthTicks` ticks. False once given up.
-  bool Open(const std::string& alias, std::vector<std::uint8_t> piece, long lengthTicks);
+  // `piece` is a checked Standard MIDI File, `facts` what the check found. False once given up.
+  bool Open(const std::string& alias, std::vector<std::uint8_t> piece, const MidiFacts& facts);
   bool Play(const std::string& alias);
   // In ticks of the piece; nullopt for a name that is not open. A piece that has played to
   // its end, or whose synthesiser was given up, is at its length.

@@ -1,0 +1,36 @@
+#pragma once
+// A throw-away copy of the built program folder, for the benchmarks that start the program:
+// its default student gets the settings given (a calibrated speed, so no first calibration).
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "students/student_settings.h"
+
+namespace pv::bench {
+
+class ProgramFolderCopy {
+ public:
+  explicit ProgramFolderCopy(const StudentSettings& teacher)
+      : path_(std::filesystem::temp_directory_path() / ("pv-bench-" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::copy(PV_PROGRAM_DIR, path_, std::filesystem::copy_options::recursive);
+    std::ofstream(path_ / "teacher.lgn", std::ios::binary) << FormatStudentSettings(teacher);
+  }
+  ~ProgramFolderCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ProgramFolderCopy(const ProgramFolderCopy&) = delete;
+  ProgramFolderCopy& operator=(const ProgramFolderCopy&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace pv::bench
