@@ -30,9 +30,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Half of the half second measured before the music player started lazily, over an empty
-// window's start of about 0.1 s on the same machine.
-constexpr double kGoalRatio = 2.5;
+// Half the ratio measured while the music player still started in front of the main menu
+// (about 10 here: 0.15 s against an empty window's 0.015 s).
+constexpr double kGoalRatio = 5.0;
 constexpr double kGiveUpSeconds = 10.0;
 
 // Watches the X server for top-level windows being mapped.
