@@ -26,6 +26,7 @@
 #include "platform/desktop/desktop_platform.h"
 #include "program_folder_copy.h"
 #include "state/context.h"
+#include "students/data_folder.h"
 
 namespace {
 
@@ -147,9 +148,12 @@ int main(int argc, char** argv) {
   pv::Context cx;
   platform.Install(cx.platform);
   cx.platform.audio = &audio;
-  cx.ProgramFolder = folder.Path().string();
-  std::filesystem::current_path(cx.ProgramFolder);
+  pv::FolderFacts facts;
+  facts.executableFolder = folder.Path().string();
+  if (!pv::UseFolders(cx, pv::ChooseFolders(facts))) return 1;
+  std::filesystem::current_path(cx.MediaFolder);
   auto frontEnd = pv::ShowMainMenu(cx, platform.presenter());
+  frontEnd->StartControllersWith([&platform] { platform.StartControllers(); });
 
   double menuMB = 0;
   RunDriver run(cx, *frontEnd);

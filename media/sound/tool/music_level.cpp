@@ -12,6 +12,7 @@
 #include "loudness.h"
 #include "midi_file.h"
 #include "platform/desktop/audio_midi.h"
+#include "platform/midi_check.h"
 
 namespace pv::media {
 
@@ -40,7 +41,11 @@ Sound RenderAsPlayed(const std::filesystem::path& midi) {
   MidiMusic player(kPlayerRate, true);
   const std::string alias = "piece";
   const std::vector<unsigned char> bytes = ReadMidiBytes(midi);
-  if (!player.Open(alias, std::vector<std::uint8_t>(bytes.begin(), bytes.end())) || !player.Play(alias))
+  const std::vector<std::uint8_t> piece(bytes.begin(), bytes.end());
+  MidiFacts facts;
+  if (const std::string problem = CheckMidi(piece.data(), piece.size(), facts); !problem.empty())
+    throw std::runtime_error(midi.string() + ": " + problem);
+  if (!player.Open(alias, piece, facts.noteChannels) || !player.Play(alias))
     throw std::runtime_error(midi.string() + ": the player cannot play it");
   Sound sound;
   sound.rate = kPlayerRate;
