@@ -1,0 +1,221 @@
+// Installed like a Linux application: every file where the desktop looks for it, the
+// installed program started from its desktop entry with a data folder of its own (made on
+// first start, with the delivered teacher) or a chosen one, its pictures from share/, a run's
+// records in the data folder; and a Debian package with its dependencies and no lintian error.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include "support/child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pv::test::ProcessOutcome;
+using pv::test::RunProcess;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A program of the system, as the shell would find it.
+std::string SystemProgram(const std::string& name) {
+  for (const char* folder : {"/usr/bin", "/bin", "/usr/sbin", "/sbin"}) {
+    if (fs::exists(fs::path(folder) / name)) return (fs::path(folder) / name).string();
+  }
+  return name;
+}
+
+class Installed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    root = fs::temp_directory_path() / ("pv-install-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(root / "home");
+    fs::create_directories(root / "run");
+    fs::permissions(root / "run", fs::perms::owner_all);
+    const ProcessOutcome installed = RunProcess(PV_CMAKE, {"--install", PV_BUILD_DIR, "--prefix", prefix().string()}, {});
+    ASSERT_EQ(installed.status, 0) << installed.output;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  fs::path prefix() const { return root / "usr"; }
+  fs::path xdgData() const { return root / "home" / "data"; }
+  fs::path log() const { return root / "robot.log"; }
+
+  // The command of the installed desktop entry, found on the PATH the desktop would use.
+  std::string DesktopCommand() const {
+    const std::string entry = ReadBytes(prefix() / "share/applications/org.parvendal.Parvendal.desktop");
+    std::smatch exec;
+    if (!std::regex_search(entry, exec, std::regex("\nExec=([^\n ]+)"))) return "";
+    const fs::path command = exec[1].str();
+    return command.is_absolute() ? command.string() : (prefix() / "bin" / command).string();
+  }
+
+  // Starts the installed program offscreen on a screen of 1024 x 768, without sound, with the
+  // robot, a home and a data home of its own, and waits for it to end.
+  ProcessOutcome RunInstalled(const std::vector<std::string>& arguments, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> environment = {
+        "HOME=" + (root / "home").string(),
+        "XDG_DATA_HOME=" + xdgData().string(),
+        "XDG_RUNTIME_DIR=" + (root / "run").string(),
+        "PATH=" + (prefix() / "bin").string() + ":/usr/bin:/bin",
+        std::string("QT_QPA_PLATFORM=offscreen:configfile=") + PV_SCREEN_CONFIG,
+        "QT_QPA_OFFSCREEN_NO_GLX=1",
+        "SDL_AUDIODRIVER=dummy",
+        std::string("QT_PLUGIN_PATH=") + PV_ROBOT_PLUGINS,
+        "QT_QPA_GENERIC_PLUGINS=pvrobot",
+        "PV_ROBOT_LOG=" + log().string(),
+    };
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    return RunProcess(DesktopCommand(), arguments, environment, 180);
+  }
+
+  std::vector<std::string> Logged(const std::string& prefixText) const {
+    std::vector<std::string> found;
+    for (const std::string& line : Lines(ReadBytes(log()))) {
+      if (line.rfind(prefixText, 0) == 0) found.push_back(line.substr(prefixText.size()));
+    }
+    return found;
+  }
+
+  // What a run by the robot must have left: the student's settings, report and table in
+  // `data`, a record of the activity in both, nothing half-written.
+  void ExpectARunRecordedIn(const fs::path& data) {
+    EXPECT_EQ(Logged("menu pictures: "), std::vector<std::string>{"5 of 5"}) << "the pictures come from share/";
+    EXPECT_EQ(Logged("data folder note: "), std::vector<std::string>{"The students' files are kept in " + data.string()});
+    const std::vector<std::string> lit = Logged("stage lit: ");
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_GT(std::stod(lit[0]), 5.0) << "the activity's pictures are on the stage";
+    EXPECT_EQ(Logged("done"), std::vector<std::string>{""});
+
+    EXPECT_TRUE(fs::is_regular_file(data / "Robin.lgn"));
+    const std::string report = ReadBytes(data / "Robin.sta");
+    EXPECT_NE(report.find("Activity: "), std::string::npos) << "a record in the report";
+    EXPECT_TRUE(std::regex_search(report, std::regex("Number of Left \\(Step\\) Presses: [1-9]"))) << report;
+    EXPECT_TRUE(std::regex_search(report, std::regex("Number of Right \\(Select\\) Presses: [1-9]"))) << report;
+    const std::vector<std::string> table = Lines(ReadBytes(data / "Robin.csv"));
+    EXPECT_GE(table.size(), 5u) << "four heading lines and a row";
+    for (const fs::directory_entry& e : fs::directory_iterator(data)) {
+      const std::string name = e.path().filename().string();
+      EXPECT_FALSE(name.ends_with(".new") || name.ends_with(".lock")) << name << " left behind";
+    }
+  }
+
+  fs::path root;
+};
+
+TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
+  EXPECT_TRUE(fs::is_regular_file(prefix() / "bin/parvendal"));
+  const fs::path media = prefix() / "share/parvendal";
+  EXPECT_EQ(ReadBytes(media / "teacher.lgn"), ReadBytes(PV_DELIVERED_TEACHER)) << "the delivered teacher, uncalibrated";
+  for (const char* file : {"aobj_gong.wav", "aobj_user_guide.htm", "aobj_switch_red.jpg", "aobj_switch_mask.jpg"}) {
+    EXPECT_TRUE(fs::is_regular_file(media / file)) << file;
+  }
+  for (const fs::directory_entry& e : fs::directory_iterator(media)) {
+    const std::string extension = e.path().extension().string();
+    const bool known = extension == ".jpg" || extension == ".svg" || extension == ".png" || extension == ".wav" ||
+                       extension == ".mid" || extension == ".htm" || e.path().filename() == "teacher.lgn";
+    EXPECT_TRUE(known) << e.path().filename() << ": only media and the delivered teacher";
+  }
+
+  const fs::path icons = prefix() / "share/icons/hicolor";
+  EXPECT_TRUE(fs::is_regular_file(icons / "scalable/apps/org.parvendal.Parvendal.svg"));
+  for (int size : {48, 64, 128, 256}) {
+    const std::string px = std::to_string(size);
+    const QImage icon(QString::fromStdString((icons / (px + "x" + px) / "apps/org.parvendal.Parvendal.png").string()));
+    EXPECT_EQ(icon.size(), QSize(size, size)) << px;
+  }
+  EXPECT_TRUE(fs::is_regular_file(prefix() / "share/man/man1/parvendal.1.gz"));
+
+  const std::string entry = (prefix() / "share/applications/org.parvendal.Parvendal.desktop").string();
+  const ProcessOutcome desktop = RunProcess(SystemProgram("desktop-file-validate"), {entry}, {});
+  EXPECT_EQ(desktop.status, 0) << desktop.output;
+  EXPECT_EQ(desktop.output.find("error"), std::string::npos) << desktop.output;
+  const std::string metainfo = (prefix() / "share/metainfo/org.parvendal.Parvendal.metainfo.xml").string();
+  const ProcessOutcome appstream = RunProcess(SystemProgram("appstreamcli"), {"validate", "--no-net", metainfo}, {});
+  EXPECT_EQ(appstream.status, 0) << appstream.output;
+  const std::string xml = ReadBytes(metainfo);
+  EXPECT_NE(xml.find("<screenshot type=\"default\">"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(xml, std::regex("<release version=\"[0-9.]+\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\">")));
+}
+
+TEST_F(Installed, TheFirstStartMakesTheDataFolderAndARunWritesItsRecordsThere) {
+  const ProcessOutcome run = RunInstalled({});
+  EXPECT_TRUE(run.exited) << (run.timedOut ? "still running at the time limit\n" : "") << run.output << ReadBytes(log());
+  EXPECT_EQ(run.status, 0) << run.output;
+  // Nothing but the first-run calibration speaks: a missing picture or sound would.
+  const std::vector<std::string> messages = Logged("message: ");
+  ASSERT_EQ(messages.size(), 2u) << ReadBytes(log());
+  EXPECT_EQ(messages[0].rfind("The program will now calculate an initial animation speed.", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[1], "Calculation Complete");
+
+  const fs::path data = xdgData() / "parvendal";
+  ExpectARunRecordedIn(data);
+  const std::string teacher = ReadBytes(data / "teacher.lgn");
+  EXPECT_NE(teacher, ReadBytes(PV_DELIVERED_TEACHER)) << "the measured speed is stored";
+  EXPECT_NE(teacher.substr(0, 1), "-");
+  EXPECT_EQ(ReadBytes(prefix() / "share/parvendal/teacher.lgn"), ReadBytes(PV_DELIVERED_TEACHER)) << "share/ is only read";
+}
+
+TEST_F(Installed, AChosenDataFolderTakesThePlaceOfTheDefaultOne) {
+  // A school's shared folder, in use already: the teacher's speed is measured.
+  const fs::path shared = root / "school share";
+  fs::create_directories(shared);
+  std::ofstream(shared / "teacher.lgn", std::ios::binary) << " 2000 \r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n 1 \r\n 5 \r\n 1 \r\n 10 \r\n";
+  // Named relative to where the program starts; the option goes before the variable.
+  const std::string relative = fs::relative(shared, fs::current_path()).string();
+  const ProcessOutcome run = RunInstalled({"--data-folder", relative}, {"PARVENDAL_DATA=" + (root / "missing").string()});
+  EXPECT_TRUE(run.exited) << (run.timedOut ? "still running at the time limit\n" : "") << run.output << ReadBytes(log());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Logged("message: "), std::vector<std::string>{}) << "no calibration, no complaint";
+  ExpectARunRecordedIn(shared);
+  EXPECT_FALSE(fs::exists(xdgData() / "parvendal")) << "the default data folder is not made";
+}
+
+TEST(Package, TheDebianPackageNamesItsDependenciesAndLintianFindsNoError) {
+  std::random_device rd;
+  const fs::path out = fs::temp_directory_path() / ("pv-package-" + std::to_string(rd()) + std::to_string(rd()));
+  const ProcessOutcome packed =
+      RunProcess(PV_CPACK, {"-G", "DEB", "--config", std::string(PV_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()},
+                 {"PATH=/usr/bin:/bin"}, 240);
+  ASSERT_EQ(packed.status, 0) << packed.output;
+  fs::path deb;
+  for (const fs::directory_entry& e : fs::directory_iterator(out)) {
+    if (e.path().extension() == ".deb") deb = e.path();
+  }
+  ASSERT_FALSE(deb.empty()) << packed.output;
+  const ProcessOutcome fields = RunProcess(SystemProgram("dpkg-deb"), {"--field", deb.string(), "Depends"}, {});
+  for (const char* needed : {"libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libjpeg62-turbo", "qt6-qpa-plugins",
+                             "fluid-soundfont-gm"}) {
+    EXPECT_NE(fields.output.find(needed), std::string::npos) << needed << " in " << fields.output;
+  }
+  const ProcessOutcome lintian =
+      RunProcess(SystemProgram("lintian"), {"--fail-on", "error", deb.string()}, {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, 240);
+  EXPECT_EQ(lintian.status, 0) << lintian.output;
+  EXPECT_EQ(lintian.output.find("E: "), std::string::npos) << lintian.output;
+  std::error_code ec;
+  fs::remove_all(out, ec);
+}
+
+}  // namespace
