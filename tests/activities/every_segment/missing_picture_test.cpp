@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{19, "aobj_pizza_tin.jpg"}, MissingCase{20, "aobj_ringtoss_green_cover_mask.jpg"},
                       MissingCase{21, "aobj_basketball_ball.jpg"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return "Segment" + std::to_string(info.param.segment); });
+
+// A frame of the pinwheel cannot be read when it turns: the press is counted and written,
+// the teacher is told once, and the run goes on without segment 4.
+TEST(MissingPictureInAnEffect, TakesTheActivityOutOfTheRun) {
+  Harness h;
+  ActivityRunner run(h);
+  ProvideEveryActivityMedia(h);
+  for (const std::string& path : {std::string("aobj_pinwheel_7.jpg"), h.cx.InMediaFolder("aobj_pinwheel_7.jpg")})
+    h.pictures.files.erase(path);
+  for (int s : {4, 6}) h.cx.run.SegmentSelected[s] = 1;
+  h.cx.run.RunIterations = 1;
+  run.Select().Step().Select();  // the pinwheel turns; Soccer to its end; then "Activities"
+  run.RunActivities(SegmentTable());
+
+  EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{"Cannot open picture file aobj_pinwheel_7.jpg"});
+  const std::vector<std::string> loaded = run.PicturesBetween(0, h.pictures.loaded.size());
+  EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "aobj_pinwheel_1.jpg"), 1) << "segment 4 set up once";
+  EXPECT_EQ(h.cx.run.SegmentSelected[4], 0);
+  EXPECT_EQ(h.cx.run.SegmentSelected[6], 1);
+  const StatisticsRecord record = ReadNewestRecord(h, "student");
+  EXPECT_EQ(record.records, 2) << "segment 4's press, then Soccer";
+  EXPECT_EQ(record.title, "Lesson 3: Soccer");
+}
 
 }  // namespace
 }  // namespace pv::test
