@@ -1,6 +1,8 @@
 #pragma once
 // The calendar date and time of the computer, for the date of a statistics record.
 
+#include <compare>
+
 namespace pv {
 
 struct LocalDateTime {
@@ -9,6 +11,9 @@ struct LocalDateTime {
   int day = 1;      // 1..31
   int hour = 0;     // 0..23
   int minute = 0;   // 0..59
+
+  // Earlier is less.
+  friend auto operator<=>(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
 // Now, in the computer's time zone.

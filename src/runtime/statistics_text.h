@@ -2,7 +2,9 @@
 // The texts of one statistics record: its date, its duration and its counts.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/local_time.h"
 
@@ -20,5 +22,13 @@ std::string GroupedNumber(long long value);
 
 // Plain digits; a count of 0 is an empty text.
 std::string CountText(std::int16_t count);
+
+// The way back, for reading a table: no value for a text that is not one of these. Each also
+// takes what a spreadsheet that saved the table again may have made of it: blanks around
+// it, no trailing blank, a four-digit year, a 24-hour time without AM/PM, seconds, other
+// date and time separators of the regional settings ("." or "-"), a count of 0 written as 0.
+std::optional<LocalDateTime> ParseDateText(std::string_view text);
+std::optional<long long> ParseDurationText(std::string_view text);  // whole seconds
+std::optional<int> ParseCountText(std::string_view text);
 
 }  // namespace pv

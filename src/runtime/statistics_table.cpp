@@ -1,0 +1,109 @@
+#include "runtime/statistics_table.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/text_lines.h"
+#include "runtime/statistics_records.h"
+#include "runtime/statistics_text.h"
+
+namespace pv {
+
+namespace {
+
+constexpr std::size_t kFields = 7;
+
+bool Blank(const std::string& field) {
+  return std::all_of(field.begin(), field.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// The record of one row, or why the row is none.
+struct RowReading {
+  std::optional<TableRecord> record;
+  std::string problem;  // empty for a row that holds nothing at all
+};
+
+RowReading ReadRow(const std::string& line) {
+  std::vector<std::string> fields;
+  if (!SplitTableFields(line, fields)) return {std::nullopt, "it is cut off inside a quoted field"};
+  if (std::all_of(fields.begin(), fields.end(), Blank)) return {};
+  // A spreadsheet that saved the table gives every row the heading's eight cells.
+  while (fields.size() > kFields && Blank(fields.back())) fields.pop_back();
+  if (fields.size() != kFields) {
+    return {std::nullopt, "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(kFields)};
+  }
+  TableRecord record;
+  const std::optional<LocalDateTime> date = ParseDateText(fields[0]);
+  if (!date) return {std::nullopt, "its date \"" + fields[0].substr(0, 40) + "\" cannot be read"};
+  record.date = *date;
+  record.activity = fields[1];
+  const std::optional<long long> seconds = ParseDurationText(fields[2]);
+  if (!seconds) return {std::nullopt, "its duration \"" + fields[2].substr(0, 40) + "\" cannot be read"};
+  record.seconds = *seconds;
+  int* const counts[] = {&record.left, &record.right, &record.inappropriateLeft, &record.inappropriateRight};
+  for (std::size_t i = 0; i < std::size(counts); ++i) {
+    const std::optional<int> count = ParseCountText(fields[3 + i]);
+    if (!count) return {std::nullopt, "its count \"" + fields[3 + i].substr(0, 20) + "\" is not a number of presses"};
+    *counts[i] = *count;
+  }
+  return {record, {}};
+}
+
+}  // namespace
+
+bool SplitTableFields(std::string_view line, std::vector<std::string>& fields) {
+  fields.clear();
+  std::size_t at = 0;
+  while (true) {
+    std::string field;
+    if (at < line.size() && line[at] == '"') {
+      bool closed = false;
+      for (++at; at < line.size(); ++at) {
+        if (line[at] != '"') {
+          field.push_back(line[at]);
+        } else if (at + 1 == line.size() || line[at + 1] == ',') {
+          closed = true;
+          ++at;
+          break;
+        } else if (line[at + 1] == '"') {
+          field.push_back('"');
+          ++at;
+        } else {
+          field.push_back('"');  // a lone quote inside, as the writer leaves it
+        }
+      }
+      if (!closed) return false;
+    } else {
+      const std::size_t comma = std::min(line.find(',', at), line.size());
+      field.assign(line.substr(at, comma - at));
+      at = comma;
+    }
+    fields.push_back(std::move(field));
+    if (at >= line.size()) return true;
+    ++at;  // the comma
+  }
+}
+
+StatisticsTable ReadStatisticsTable(const std::string& bytes) {
+  StatisticsTable table;
+  const std::vector<std::string> lines = SplitLines(bytes);
+  if (!lines.empty()) {
+    std::vector<std::string> heading;
+    SplitTableFields(lines[0], heading);
+    if (!heading.empty()) table.student = heading[0];
+  }
+  for (std::size_t i = kTableHeadingLines; i < lines.size(); ++i) {
+    RowReading row = ReadRow(lines[i]);
+    if (row.record) {
+      table.records.push_back(std::move(*row.record));
+    } else if (!row.problem.empty()) {
+      if (table.skippedRows++ == 0) {
+        table.firstSkippedLine = static_cast<int>(i + 1);
+        table.firstSkippedReason = std::move(row.problem);
+      }
+    }
+  }
+  return table;
+}
+
+}  // namespace pv
