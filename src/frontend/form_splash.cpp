@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "frontend/form_progress.h"
 #include "frontend/program_drawing.h"
 #include "frontend/window_support.h"
 #include "state/context.h"
@@ -75,6 +76,9 @@ void FormSplash::Connect() {
   connect(ui_->CmdDeleteLogon, &QPushButton::clicked, this, [this] { model_.CmdDeleteLogon_Click(cx_); });
   connect(ui_->CmdViewStudentData, &QPushButton::clicked, this, [this] { model_.CmdViewStudentData_Click(cx_); });
   connect(ui_->CmdSpreadsheet, &QPushButton::clicked, this, [this] { model_.CmdSpreadsheet_Click(cx_); });
+  connect(ui_->CmdProgress, &QPushButton::clicked, this, [this] {
+    if (const std::optional<std::string> student = model_.CmdProgress_Click(cx_)) ShowProgress(*student);
+  });
   connect(ui_->CmdStudentBack, &QPushButton::clicked, this, [this] { model_.CmdStudentBack_Click(cx_); });
 }
 
@@ -127,6 +131,14 @@ void FormSplash::ShowWindow() {
   show();
   raise();
   activateWindow();
+}
+
+void FormSplash::ShowProgress(const std::string& student) {
+  auto* window = new FormProgress(cx_, ReadProgressReport(cx_, student), this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowModality(Qt::WindowModal);
+  window->show();
+  CentreOnScreen(window);
 }
 
 void FormSplash::CalibrationPictureMoved() {

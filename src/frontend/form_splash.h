@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "frontend/model/main_menu.h"
 
@@ -40,6 +41,8 @@ class FormSplash : public QWidget, public MainMenuView {
  private:
   void Connect();
   void ShowWindow();
+  // The progress window of a student, over this one until it is closed.
+  void ShowProgress(const std::string& student);
 
   QWidget* PanelWidget(SplashPanel panel) const;
 

@@ -192,16 +192,22 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
   FillStudentList(cx);
 }
 
-void MainMenu::OpenStudentData(Context& cx, const std::string& extension) {
+const std::string* MainMenu::StudentWithData(Context& cx) {
   const std::string* selected = ListLogon2.Selected();
   if (!selected) {
     Message(cx, "Please select a student");
-    return;
+    return nullptr;
   }
   if (*selected == kTeacher) {
     Message(cx, "Data is not gathered for the 'teacher' logon");
-    return;
+    return nullptr;
   }
+  return selected;
+}
+
+void MainMenu::OpenStudentData(Context& cx, const std::string& extension) {
+  const std::string* selected = StudentWithData(cx);
+  if (!selected) return;
   const std::optional<std::string> path = StudentFilePath(cx.DataFolder, *selected, extension);
   std::error_code ec;
   if (!path || !std::filesystem::exists(*path, ec)) {
@@ -215,6 +221,12 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension) {
 void MainMenu::CmdViewStudentData_Click(Context& cx) { OpenStudentData(cx, ".sta"); }
 
 void MainMenu::CmdSpreadsheet_Click(Context& cx) { OpenStudentData(cx, ".csv"); }
+
+std::optional<std::string> MainMenu::CmdProgress_Click(Context& cx) {
+  const std::string* selected = StudentWithData(cx);
+  if (!selected) return std::nullopt;
+  return *selected;
+}
 
 void MainMenu::CmdStudentBack_Click(Context& cx) {
   FillLogonList(cx);

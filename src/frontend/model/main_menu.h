@@ -3,6 +3,7 @@
 // viewing students, the activation sequence and the first-run calibration.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "students/students.h"
@@ -46,6 +47,9 @@ class MainMenu {
   void CmdDeleteLogon_Click(Context& cx);
   void CmdViewStudentData_Click(Context& cx);
   void CmdSpreadsheet_Click(Context& cx);
+  // The student whose progress the window is to show: the one selected in the student
+  // page, after the same checks as the two buttons beside it; none after a message.
+  std::optional<std::string> CmdProgress_Click(Context& cx);
   void CmdStudentBack_Click(Context& cx);
 
   void FillLogonList(Context& cx);
@@ -62,6 +66,9 @@ class MainMenu {
  private:
   void Show(SplashPanel p);
   void RunFirstCalibration(Context& cx);
+  // The student selected in the student page, if one is and data are kept for the student;
+  // otherwise none, after the message that says why.
+  const std::string* StudentWithData(Context& cx);
   // Opens the report (".sta") or table (".csv") of the student selected in the student page.
   void OpenStudentData(Context& cx, const std::string& extension);
   MainMenuView* view_;

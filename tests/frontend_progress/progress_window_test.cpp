@@ -1,0 +1,176 @@
+// The progress window as the teacher reaches it from the student page: for a student with
+// records, one without, and one whose table is damaged; it never writes a student's file.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QtCharts/QChartView>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frontend/form_progress.h"
+#include "frontend/form_splash.h"
+#include "platform/text_lines.h"
+#include "runtime/statistics_records.h"
+#include "students/student_settings.h"
+#include "support/harness.h"
+
+namespace pv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Ann played Lessons 3, 4 and 7; Cy has no table; Dee's table was cut off and edited.
+const std::vector<StatisticsRecord> kAnnsRecords = {
+    {"3/9/07 10:00 AM", "Lesson 7: Basketball", "0 Hours, 5 Minutes, 0 Seconds ", "20", "10", "", "3"},
+    {"3/8/07 10:00 AM", "Lesson 4: Pinball - Stage 1", "0 Hours, 2 Minutes, 0 Seconds ", "6", "4", "2", ""},
+    {"3/7/07 02:15 PM", "Lesson 3: Soccer", "0 Hours, 1 Minutes, 0 Seconds ", "9", "9", "1", ""},
+    {"3/6/07 12:30 PM", "Lesson 3: Soccer", "0 Hours, 2 Minutes, 0 Seconds ", "8", "6", "2", "2"},
+    {"3/5/07 12:05 AM", "Lesson 3: Soccer", "1 Hours, 0 Minutes, 0 Seconds ", "30", "30", "10", "10"},
+};
+
+std::string Table(const std::string& student, const std::vector<StatisticsRecord>& records) {
+  std::vector<std::string> lines = TableHeading(student);
+  for (const StatisticsRecord& r : records) lines.push_back(TableRow(r));
+  return JoinCrlfLines(lines);
+}
+
+struct ProgressWindow : ::testing::Test {
+  ProgressWindow() {
+    h.Touch("aobj_gong.wav");
+    for (const char* student : {"teacher", "Ann", "Cy", "Dee"}) Write(std::string(student) + ".lgn", FormatStudentSettings(StudentSettings{5}));
+    Write("Ann.csv", Table("Ann", kAnnsRecords));
+    Write("Dee.csv", Table("Dee", {kAnnsRecords[2], kAnnsRecords[3]}) + "\"3/4/07 09:00 AM\",\"Lesson 3: Soccer\",\"0 Ho");
+    splash.ShowAndActivate();
+    QTest::mouseClick(Find<QPushButton>("ImgSplashData"), Qt::LeftButton);
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(h.folder / name, std::ios::binary) << bytes;
+  }
+  template <class T>
+  T* Find(const char* name, QObject* in = nullptr) {
+    T* widget = (in ? in : &splash)->findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  void Highlight(const std::string& student) {
+    auto* list = Find<QListWidget>("ListLogon2");
+    const QRect entry = list->visualItemRect(list->findItems(QString::fromStdString(student), Qt::MatchExactly).value(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+  }
+  // Clicks "Progress"; the window it opened, or none.
+  FormProgress* OpenProgress() {
+    QTest::mouseClick(Find<QPushButton>("CmdProgress"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QList<FormProgress*> windows = splash.findChildren<FormProgress*>();
+    return windows.isEmpty() ? nullptr : windows.back();
+  }
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> Files() const {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& e : fs::directory_iterator(h.folder)) {
+      files[e.path().filename().string()] = {h.Read(e.path().filename().string()), fs::last_write_time(e.path())};
+    }
+    return files;
+  }
+
+  test::Harness h;
+  FormSplash splash{h.cx, {}};
+};
+
+TEST_F(ProgressWindow, FollowsTheSelectionRulesOfTheButtonsBesideIt) {
+  EXPECT_EQ(OpenProgress(), nullptr);
+  EXPECT_EQ(h.dialogs.messages.back(), "Please select a student");
+  Highlight("teacher");
+  EXPECT_EQ(OpenProgress(), nullptr);
+  EXPECT_EQ(h.dialogs.messages.back(), "Data is not gathered for the 'teacher' logon");
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->Report().student, "Ann");
+}
+
+TEST_F(ProgressWindow, ShowsEveryActivityWithItsChartSummaryAndTheLessons) {
+  const auto before = Files();
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Find<QLabel>("LabProgressHeading", window)->text().toStdString(), "Progress of Ann");
+  EXPECT_EQ(Find<QLabel>("LabProgressPeriod", window)->text().toStdString(), "From 3/5/07 to 3/9/07: 5 sessions in 3 lessons.");
+  EXPECT_FALSE(Find<QLabel>("LabProgressNote", window)->isVisible());
+
+  auto* list = Find<QListWidget>("ListProgressActivities", window);
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "Lesson 3: Soccer, 3 sessions");
+  EXPECT_EQ(list->item(1)->text().toStdString(), "Lesson 4: Pinball - Stage 1, 1 session");
+  EXPECT_EQ(list->item(2)->text().toStdString(), "Lesson 7: Basketball, 1 session");
+  EXPECT_TRUE(list->hasFocus());
+
+  // Soccer: 60 presses, 20 inappropriate, in an hour; 14, 4 in two minutes; 18, 1 in one:
+  // 67 appropriate presses in 63 minutes, 25 of 92 inappropriate.
+  auto* chart = Find<QChartView>("ChartProgress", window);
+  EXPECT_EQ(chart->chart()->title().toStdString(), "Soccer (Lesson 3)");
+  EXPECT_EQ(chart->accessibleName().toStdString(), "Chart of Soccer (Lesson 3)");
+  const std::string words =
+      "Soccer (Lesson 3): 3 sessions from 3/5/07 to 3/7/07, 1 h 03 min in all. Appropriate presses a minute over "
+      "the 3 sessions: 1.1. Inappropriate presses over the 3 sessions: 27 % of all presses.";
+  EXPECT_EQ(chart->accessibleDescription().toStdString(), words);
+  EXPECT_EQ(Find<QLabel>("LabChartSummary", window)->text().toStdString(), words);
+
+  // The keyboard moves to the next activity; in stage 1 of Lesson 4 the disabled switch's
+  // presses come on top of the switches' own: 12 presses, 2 inappropriate, in two minutes.
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(chart->chart()->title().toStdString(), "Pinball - Stage 1 (Lesson 4)");
+  EXPECT_NE(Find<QLabel>("LabChartSummary", window)->text().indexOf("a minute: 5.0. Inappropriate presses: 17 %"), -1)
+      << Find<QLabel>("LabChartSummary", window)->text().toStdString();
+
+  auto* summary = Find<QTableWidget>("TableProgressSummary", window);
+  ASSERT_EQ(summary->rowCount(), 3);
+  const std::vector<std::string> soccer = {"Soccer", "Lesson 3", "3", "3/5/07", "3/7/07", "1 h 03 min", "27 %", "27 %"};
+  for (int c = 0; c < summary->columnCount(); ++c) EXPECT_EQ(summary->item(0, c)->text().toStdString(), soccer[c]) << c;
+  auto* lessons = Find<QTableWidget>("TableProgressLessons", window);
+  ASSERT_EQ(lessons->rowCount(), 3);
+  const std::vector<std::string> lesson7 = {"Lesson 7", "1", "1", "3/9/07"};
+  for (int c = 0; c < lessons->columnCount(); ++c) EXPECT_EQ(lessons->item(2, c)->text().toStdString(), lesson7[c]) << c;
+
+  window->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Files(), before) << "the window only reads";
+}
+
+TEST_F(ProgressWindow, AStudentWithoutRecordsIsToldSo) {
+  for (const std::string& table : {std::string(), Table("Cy", {})}) {
+    if (!table.empty()) Write("Cy.csv", table);
+    Highlight("Cy");
+    FormProgress* window = OpenProgress();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Find<QLabel>("LabProgressPeriod", window)->text().toStdString(), "No records yet for Cy");
+    EXPECT_FALSE(Find<QTabWidget>("TabsProgress", window)->isVisible());
+    window->close();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST_F(ProgressWindow, ADamagedTableShowsWhatItHoldsAndSaysWhatWasLeftOut) {
+  Highlight("Dee");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  auto* note = Find<QLabel>("LabProgressNote", window);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().toStdString(), "One row of the table could not be read and is left out; it is line 7: it is cut off inside a quoted field.");
+  EXPECT_EQ(Find<QListWidget>("ListProgressActivities", window)->count(), 1);
+  EXPECT_EQ(Find<QLabel>("LabProgressPeriod", window)->text().toStdString(), "From 3/6/07 to 3/7/07: 2 sessions in 1 lesson.");
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace pv
