@@ -150,8 +150,12 @@ class Robot : public QObject {
     const Step& step = steps_[next_++];
     started_ = false;
     Note(QString("step %1 at %2 s").arg(step.what).arg(sinceStart_.elapsed() / 1000.0, 0, 'f', 1));
-    step.act();
-    acting_ = false;
+    // Acted outside this tick: Qt fires no timer again while its own slot runs, so a message
+    // box the step opens could not be answered from here.
+    QTimer::singleShot(0, this, [this, &step] {
+      step.act();
+      acting_ = false;
+    });
   }
 
   QFile log_;
