@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pv::MidiFacts facts;
   if (!pv::CheckMidi(data, size, facts).empty()) return 0;
   music.CloseAll();
-  if (!music.Open("piece", std::vector<std::uint8_t>(data, data + facts.bytes), facts.noteChannels) ||
+  if (!music.Open("piece", std::vector<std::uint8_t>(data, data + facts.bytes), facts, "") ||
       !music.Play("piece")) {
     std::abort();  // a piece the check passed is one the player takes
   }

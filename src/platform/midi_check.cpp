@@ -15,6 +15,7 @@ constexpr std::size_t kHeaderBytes = 14;
 constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::uint8_t kMetaEndOfTrack = 0x2F;
 constexpr std::uint8_t kMetaTempo = 0x51;
+constexpr int kDrumChannel = 9;
 
 struct TempoChange {
   long tick;
@@ -36,9 +37,9 @@ std::string Hex(unsigned byte) {
 // Reads the events of one track chunk.
 class TrackReader {
  public:
-  TrackReader(const std::uint8_t* data, std::size_t size, long& events, std::uint16_t& noteChannels,
+  TrackReader(const std::uint8_t* data, std::size_t size, long& events, MidiFacts& facts,
               std::vector<TempoChange>& tempi)
-      : p_(data), end_(data + size), events_(events), noteChannels_(noteChannels), tempi_(tempi) {}
+      : p_(data), end_(data + size), events_(events), facts_(facts), tempi_(tempi) {}
 
   // What is wrong with the track, or an empty text; `ticks` is then its length.
   std::string Read(long& ticks) {
@@ -98,7 +99,9 @@ class TrackReader {
       data[i] = *p_++;
       if (data[i] >= 0x80) return "a data byte of " + Hex(status) + " is above 127";
     }
-    if (kind == 0x90 && data[1] > 0) noteChannels_ |= static_cast<std::uint16_t>(1u << (status & 0x0F));
+    const int channel = status & 0x0F;
+    if (kind == 0x90 && data[1] > 0) facts_.noteChannels |= static_cast<std::uint16_t>(1u << channel);
+    if (kind == 0xC0) (channel == kDrumChannel ? facts_.drumKits : facts_.programs).set(data[0]);
     return "";
   }
 
@@ -135,7 +138,7 @@ class TrackReader {
   const std::uint8_t* p_;
   const std::uint8_t* end_;
   long& events_;
-  std::uint16_t& noteChannels_;
+  MidiFacts& facts_;  // the channels and instruments found
   std::vector<TempoChange>& tempi_;
 };
 
@@ -175,7 +178,7 @@ std::string CheckMidi(const std::uint8_t* data, std::size_t size, MidiFacts& fac
 
   std::vector<TempoChange> tempi;
   long events = 0;
-  std::uint16_t noteChannels = 0;
+  MidiFacts piece;  // what the tracks hold
   long length = 0;
   std::size_t at = kHeaderBytes;
   for (unsigned found = 0; found < tracks;) {
@@ -194,7 +197,7 @@ std::string CheckMidi(const std::uint8_t* data, std::size_t size, MidiFacts& fac
     // Chunks of other kinds may stand between the tracks; they are skipped.
     if (std::equal(chunk, chunk + 4, "MTrk")) {
       long ticks = 0;
-      TrackReader reader(chunk + kChunkHeaderBytes, chunkLength, events, noteChannels, tempi);
+      TrackReader reader(chunk + kChunkHeaderBytes, chunkLength, events, piece, tempi);
       if (std::string problem = reader.Read(ticks); !problem.empty()) {
         return "track " + std::to_string(found + 1) + ": " + problem;
       }
@@ -208,11 +211,13 @@ std::string CheckMidi(const std::uint8_t* data, std::size_t size, MidiFacts& fac
   if (seconds > kMaxMidiSeconds) {
     return "the piece plays for more than " + std::to_string(static_cast<long>(kMaxMidiSeconds / 60)) + " minutes";
   }
+  facts = piece;
   facts.lengthTicks = length;
   facts.seconds = seconds;
   facts.events = events;
-  facts.noteChannels = noteChannels;
   facts.bytes = at;
+  if (facts.noteChannels & ~(1u << kDrumChannel)) facts.programs.set(0);
+  if (facts.noteChannels & (1u << kDrumChannel)) facts.drumKits.set(0);
   return "";
 }
 

@@ -4,6 +4,7 @@
 // running status), plays at a sane tempo for a sane time, and has a bounded number of events.
 // Files are read and judged here; nothing is played.
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,11 @@ struct MidiFacts {
   double seconds = 0;       // how long that takes under the piece's tempo changes
   long events = 0;          // in all tracks
   std::uint16_t noteChannels = 0;  // bit n set: channel n (0-15) plays a note
+  // The General MIDI instruments the piece can sound: program 0 when a melodic channel plays
+  // notes (what a channel starts with), drum kit 0 when channel 10 does, and every program
+  // a program change asks for (on channel 10 a drum kit). Bank selects are not followed.
+  std::bitset<128> programs;
+  std::bitset<128> drumKits;
   std::size_t bytes = 0;    // where the last track ends; anything after it is never read
 };
 

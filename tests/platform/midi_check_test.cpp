@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,8 @@ TEST(CheckMidi, WellFormedPiecesPassWithTheirLengthAndPlayingTime) {
     long ticks;
     double seconds;
     std::uint16_t noteChannels;
+    std::vector<int> programs = {0};
+    std::vector<int> drumKits = {};
   } cases[] = {
       {"format 0 at the default tempo", Header(0, 1, 96) + Track(kNotes + kEnd), 192, 1.0, 0x0001},
       {"format 1, tempo in the first track, the longest track counts",
@@ -68,7 +71,10 @@ TEST(CheckMidi, WellFormedPiecesPassWithTheirLengthAndPlayingTime) {
       {"system exclusive and text events", Header(0, 1, 96) + Track(Bytes{0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0xFF, 0x03, 0x02, 'h', 'i'} + kNotes + kEnd), 192, 1.0, 0x0001},
       {"drums on channel 10 and a bass on channel 3; a note-on of velocity 0 on channel 2 is none",
        Header(0, 1, 96) + Track(Bytes{0x00, 0x99, 36, 100, 0x00, 0x92, 40, 100, 0x00, 0x91, 50, 0, 0x60, 0x89, 36, 0, 0x00, 0x82, 40, 0} + kEnd),
-       96, 0.5, 0x0204},
+       96, 0.5, 0x0204, {0}, {0}},
+      {"program changes: a calliope on channel 1, a drum kit on channel 10 that plays no note",
+       Header(0, 1, 96) + Track(Bytes{0x00, 0xC0, 82, 0x00, 0xC9, 25} + kNotes + kEnd), 192, 1.0, 0x0001, {0, 82}, {25}},
+      {"no notes at all", Header(0, 1, 96) + Track(Bytes{0x60, 0xFF, 0x2F, 0x00}), 96, 0.5, 0x0000, {}, {}},
   };
   for (const auto& c : cases) {
     MidiFacts facts;
@@ -77,6 +83,11 @@ TEST(CheckMidi, WellFormedPiecesPassWithTheirLengthAndPlayingTime) {
     EXPECT_NEAR(facts.seconds, c.seconds, 1e-9) << c.name;
     EXPECT_EQ(facts.bytes, c.file.size()) << c.name;
     EXPECT_EQ(facts.noteChannels, c.noteChannels) << c.name;
+    std::bitset<128> programs, drumKits;
+    for (int p : c.programs) programs.set(p);
+    for (int k : c.drumKits) drumKits.set(k);
+    EXPECT_EQ(facts.programs, programs) << c.name;
+    EXPECT_EQ(facts.drumKits, drumKits) << c.name;
   }
 }
 

@@ -81,7 +81,7 @@ TEST(MusicThread, GivesUpOnASynthesiserThatNeverReturnsFromItsRender) {
   MidiFacts claimed;  // what the check would have had to say for it to get through
   claimed.lengthTicks = 1000;
   claimed.noteChannels = 0x0001;
-  ASSERT_TRUE(music.Open("MyMidi", BytesOf(HostilePiece()), claimed));
+  ASSERT_TRUE(music.Open("MyMidi", BytesOf(HostilePiece()), claimed, ""));
   ASSERT_TRUE(music.Play("MyMidi"));
 
   // Meanwhile the device's callback keeps asking for music, and gets none.
@@ -100,7 +100,7 @@ TEST(MusicThread, GivesUpOnASynthesiserThatNeverReturnsFromItsRender) {
   EXPECT_EQ(music.Position("MyMidi"), 1000);
   EXPECT_EQ(music.Length("MyMidi"), 1000);
   EXPECT_FALSE(music.Play("MyMidi"));
-  EXPECT_FALSE(music.Open("MyMidi", {}, claimed));
+  EXPECT_FALSE(music.Open("MyMidi", {}, claimed, ""));
 }
 
 }  // namespace

@@ -11,17 +11,22 @@
 //                                       with pink noise SNR_DB under the speech when given
 //   pv_sound table MANIFEST DIR         print duration, peak, RMS and loudness of every
 //                                       sound and piece of music of the manifest in DIR
+//   pv_sound soundfont OUT.sf2 GM.sf2 PIECE.mid...
+//                                       the General MIDI soundfont cut down to the
+//                                       instruments the pieces play
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <optional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "loudness.h"
 #include "listening.h"
 #include "midi_file.h"
 #include "music_level.h"
+#include "soundfont_subset.h"
 #include "synth.h"
 #include "wav_file.h"
 
@@ -34,7 +39,8 @@ int Usage() {
                "       pv_sound level IN.wav OUT.wav\n"
                "       pv_sound level-music IN.mid OUT.mid\n"
                "       pv_sound listen IN.wav OUT.wav [SNR_DB]\n"
-               "       pv_sound table MANIFEST DIR\n";
+               "       pv_sound table MANIFEST DIR\n"
+               "       pv_sound soundfont OUT.sf2 GM.sf2 PIECE.mid...\n";
   return 2;
 }
 
@@ -89,7 +95,22 @@ int Table(const std::string& manifestPath, const std::string& dir) {
 
 }  // namespace
 
+int Soundfont(const std::string& outPath, const std::string& sourcePath, const std::vector<std::filesystem::path>& pieces) {
+  for (const PresetNumber& p : WriteSoundfontSubset(sourcePath, outPath, PresetsOfPieces(pieces))) {
+    std::cerr << sourcePath << " has no instrument " << p.program << " in bank " << p.bank << "\n";
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc >= 5 && std::string(argv[1]) == "soundfont") {
+    try {
+      return Soundfont(argv[2], argv[3], std::vector<std::filesystem::path>(argv + 4, argv + argc));
+    } catch (const std::exception& e) {
+      std::cerr << "pv_sound: " << e.what() << "\n";
+      return 1;
+    }
+  }
   if (argc < 4 || argc > 5) return Usage();
   const std::string command = argv[1];
   if (argc == 5 && command != "listen") return Usage();

@@ -45,7 +45,7 @@ Sound RenderAsPlayed(const std::filesystem::path& midi) {
   MidiFacts facts;
   if (const std::string problem = CheckMidi(piece.data(), piece.size(), facts); !problem.empty())
     throw std::runtime_error(midi.string() + ": " + problem);
-  if (!player.Open(alias, piece, facts.noteChannels) || !player.Play(alias))
+  if (!player.Open(alias, piece, facts, midi.parent_path().string()) || !player.Play(alias))
     throw std::runtime_error(midi.string() + ": the player cannot play it");
   Sound sound;
   sound.rate = kPlayerRate;

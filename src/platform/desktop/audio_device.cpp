@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "platform/desktop/audio_music_thread.h"
@@ -185,7 +186,7 @@ bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
     std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), problem.c_str());
     return false;
   }
-  return music_->Open(alias, std::move(piece), facts);
+  return music_->Open(alias, std::move(piece), facts, std::filesystem::path(path).parent_path().string());
 }
 
 bool DesktopAudio::PlayMidi(const std::string& alias) { return music_ && music_->Play(alias); }

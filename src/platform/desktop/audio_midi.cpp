@@ -15,6 +15,7 @@ constexpr double kMusicGain = 0.5;
 constexpr int kPolyphony = 64;
 constexpr int kChannels = 16;
 constexpr int kDrumChannel = 9;
+constexpr int kDrumBank = 128;
 constexpr int kResetAllControllers = 121;
 
 // The General MIDI soundfont where Debian installs one, or empty.
@@ -35,7 +36,7 @@ std::string FindSoundfont() {
 
 }  // namespace
 
-MidiMusic::MidiMusic(int sampleRate, bool withSoundfont) {
+MidiMusic::MidiMusic(int sampleRate, bool withSoundfont) : withSoundfont_(withSoundfont) {
   // Missing instruments and the like would otherwise fill the terminal while music plays.
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -51,21 +52,7 @@ MidiMusic::MidiMusic(int sampleRate, bool withSoundfont) {
   // reset, which would read the piano and the whole drum kit for every channel.
   fluid_settings_setint(settings_, "player.reset-synth", 0);
   synth_ = new_fluid_synth(settings_);
-  if (!synth_) {
-    std::fprintf(stderr, "Parvendal: the MIDI synthesiser could not start; music is off.\n");
-    return;
-  }
-  if (!withSoundfont) return;
-  const std::string soundfont = FindSoundfont();
-  if (soundfont.empty()) {
-    std::fprintf(stderr,
-                 "Parvendal: no General MIDI soundfont in /usr/share/sounds/sf2 (install fluid-soundfont-gm); "
-                 "music is silent.\n");
-    return;
-  }
-  if (fluid_synth_sfload(synth_, soundfont.c_str(), 0) < 0) {
-    std::fprintf(stderr, "Parvendal: the soundfont %s could not be loaded; music is silent.\n", soundfont.c_str());
-  }
+  if (!synth_) std::fprintf(stderr, "Parvendal: the MIDI synthesiser could not start; music is off.\n");
 }
 
 MidiMusic::~MidiMusic() {
@@ -74,8 +61,10 @@ MidiMusic::~MidiMusic() {
   delete_fluid_settings(settings_);
 }
 
-bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& piece, std::uint16_t noteChannels) {
+bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& piece, const MidiFacts& facts,
+                     const std::string& folder) {
   if (!synth_) return false;
+  LoadInstruments(facts, folder);
   fluid_player_t* player = new_fluid_player(synth_);
   if (!player) return false;
   // The player keeps a copy of the bytes.
@@ -87,8 +76,49 @@ bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& 
     Close(it->second.player);
     players_.erase(it);
   }
-  players_[alias] = Player{player, noteChannels};
+  players_[alias] = Player{player, facts.noteChannels};
   return true;
+}
+
+void MidiMusic::LoadInstruments(const MidiFacts& facts, const std::string& folder) {
+  if (!withSoundfont_ || HasInstruments(facts)) return;
+  // Ours first (a tenth of the memory); the whole General MIDI set for a piece it cannot play.
+  const std::string ours = (std::filesystem::path(folder) / kInstrumentsFile).string();
+  std::error_code error;
+  if (!folder.empty() && std::filesystem::is_regular_file(ours, error) && Load(ours) && HasInstruments(facts)) return;
+  const std::string generalMidi = FindSoundfont();
+  if (!generalMidi.empty()) {
+    Load(generalMidi);
+  } else if (!toldNoSoundfont_) {
+    toldNoSoundfont_ = true;
+    std::fprintf(stderr,
+                 "Parvendal: no General MIDI soundfont in /usr/share/sounds/sf2 (install fluid-soundfont-gm); "
+                 "music may be silent.\n");
+  }
+}
+
+bool MidiMusic::HasInstruments(const MidiFacts& facts) const {
+  const int soundfonts = fluid_synth_sfcount(synth_);
+  const auto held = [&](int bank, int program) {
+    for (int i = 0; i < soundfonts; ++i) {
+      if (fluid_sfont_get_preset(fluid_synth_get_sfont(synth_, static_cast<unsigned>(i)), bank, program)) return true;
+    }
+    return false;
+  };
+  for (int program = 0; program < 128; ++program) {
+    if (facts.programs.test(program) && !held(0, program)) return false;
+    if (facts.drumKits.test(program) && !held(kDrumBank, program)) return false;
+  }
+  return true;
+}
+
+// Reads a soundfont once; false when it cannot be read.
+bool MidiMusic::Load(const std::string& soundfont) {
+  if (!loaded_.insert(soundfont).second) return false;
+  // No presets are chosen on loading: the channels get theirs when a piece starts.
+  if (fluid_synth_sfload(synth_, soundfont.c_str(), 0) >= 0) return true;
+  std::fprintf(stderr, "Parvendal: the soundfont %s could not be loaded; music may be silent.\n", soundfont.c_str());
+  return false;
 }
 
 bool MidiMusic::Play(const std::string& alias) {

@@ -7,24 +7,34 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/midi_check.h"
 
 namespace pv {
 
 class MidiMusic {
  public:
-  // Starts the synthesiser and, when `withSoundfont`, loads the General MIDI soundfont with
-  // only its headers read up front: an instrument's samples are read when a piece plays it
-  // and let go when no piece does. Without a soundfont the pieces run their course silently.
+  // The instruments file that comes with the program's pieces, in their folder: the General
+  // MIDI soundfont cut down to the instruments they play.
+  static constexpr const char* kInstrumentsFile = "music_instruments.sf2";
+
+  // Starts the synthesiser. With `withSoundfont`, the instruments are read as the pieces
+  // need them: a soundfont's headers when a piece first asks for one of its instruments, an
+  // instrument's samples when a piece plays it (they are let go when no piece does). Without
+  // a soundfont the pieces run their course silently.
   MidiMusic(int sampleRate, bool withSoundfont);
   ~MidiMusic();
   MidiMusic(const MidiMusic&) = delete;
   MidiMusic& operator=(const MidiMusic&) = delete;
 
-  // `piece` is a checked Standard MIDI File that plays notes on the channels of the bit mask
-  // `noteChannels`. A name opened again takes the new piece.
-  bool Open(const std::string& alias, const std::vector<std::uint8_t>& piece, std::uint16_t noteChannels);
+  // `piece` is a checked Standard MIDI File and `facts` what the check found in it. Its
+  // instruments come from the instruments file in `folder` (where the piece lies) when that
+  // holds them all, else from the General MIDI soundfont. A name opened again takes the new piece.
+  bool Open(const std::string& alias, const std::vector<std::uint8_t>& piece, const MidiFacts& facts,
+            const std::string& folder);
   bool Play(const std::string& alias);
   // Where the piece named is, in ticks; nullopt for a name that is not open.
   std::optional<long> Tick(const std::string& alias) const;
@@ -42,7 +52,13 @@ class MidiMusic {
   };
   static void Close(fluid_player_t* player);
   void ResetChannels(std::uint16_t noteChannels);
+  void LoadInstruments(const MidiFacts& facts, const std::string& folder);
+  bool HasInstruments(const MidiFacts& facts) const;
+  bool Load(const std::string& soundfont);
 
+  bool withSoundfont_;
+  std::set<std::string> loaded_;  // soundfonts read (or tried)
+  bool toldNoSoundfont_ = false;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   std::map<std::string, Player> players_;

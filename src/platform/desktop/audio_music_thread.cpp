@@ -57,7 +57,8 @@ struct Request {
   std::uint64_t id = 0;
   std::string alias;
   std::vector<std::uint8_t> piece;
-  std::uint16_t noteChannels = 0;
+  MidiFacts facts;
+  std::string folder;
 };
 
 struct Progress {
@@ -111,7 +112,7 @@ void Apply(MidiMusic& music, OpenPieces& open, const Request& r) {
   switch (r.kind) {
     case Request::Kind::Open:
       // A piece the synthesiser would not take stays listed and reads as ended.
-      music.Open(r.alias, r.piece, r.noteChannels);
+      music.Open(r.alias, r.piece, r.facts, r.folder);
       open[r.alias] = r.id;
       break;
     case Request::Kind::Play:
@@ -190,19 +191,20 @@ void MusicThread::Prepare() {
   if (!thread_.joinable()) thread_ = std::thread(Run, shared_);
 }
 
-bool MusicThread::Open(const std::string& alias, std::vector<std::uint8_t> piece, const MidiFacts& facts) {
+bool MusicThread::Open(const std::string& alias, std::vector<std::uint8_t> piece, const MidiFacts& facts,
+                       const std::string& folder) {
   if (GaveUp()) return false;
   Prepare();
   const std::uint64_t id = ++lastId_;
   pieces_[alias] = Piece{id, facts.lengthTicks};
-  shared_->Push(Request{Request::Kind::Open, id, alias, std::move(piece), facts.noteChannels});
+  shared_->Push(Request{Request::Kind::Open, id, alias, std::move(piece), facts, folder});
   return true;
 }
 
 bool MusicThread::Play(const std::string& alias) {
   auto it = pieces_.find(alias);
   if (it == pieces_.end() || GaveUp()) return false;
-  shared_->Push(Request{Request::Kind::Play, it->second.id, alias, {}, 0});
+  shared_->Push(Request{Request::Kind::Play, it->second.id, alias, {}, {}, {}});
   return true;
 }
 
@@ -227,7 +229,7 @@ std::optional<long> MusicThread::Position(const std::string& alias) {
 
 void MusicThread::CloseAll() {
   pieces_.clear();
-  if (thread_.joinable()) shared_->Push(Request{Request::Kind::CloseAll, 0, {}, {}, 0});
+  if (thread_.joinable()) shared_->Push(Request{Request::Kind::CloseAll, 0, {}, {}, {}, {}});
 }
 
 bool MusicThread::GaveUp() { return shared_->Stalled(); }

@@ -32,8 +32,10 @@ class MusicThread {
 
   // Starts the thread, which starts the synthesiser; the first Open does it too.
   void Prepare();
-  // `piece` is a checked Standard MIDI File, `facts` what the check found. False once given up.
-  bool Open(const std::string& alias, std::vector<std::uint8_t> piece, const MidiFacts& facts);
+  // `piece` is a checked Standard MIDI File, `facts` what the check found, `folder` where it
+  // lies (see MidiMusic::Open). False once given up.
+  bool Open(const std::string& alias, std::vector<std::uint8_t> piece, const MidiFacts& facts,
+            const std::string& folder);
   bool Play(const std::string& alias);
   // In ticks of the piece; nullopt for a name that is not open. A piece that has played to
   // its end, or whose synthesiser was given up, is at its length.
