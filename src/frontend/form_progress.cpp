@@ -1,11 +1,17 @@
 #include "frontend/form_progress.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTableWidget>
 
 #include "frontend/progress_chart.h"
+#include "frontend/progress_pdf.h"
+#include "state/context.h"
 #include "frontend/window_support.h"
 #include "ui_form_progress.h"
 
@@ -57,11 +63,19 @@ FormProgress::FormProgress(Context& cx, ProgressReport report, QWidget* parent)
   ui_->ChartProgress->setRenderHint(QPainter::Antialiasing);
   ui_->ChartProgress->setMinimumSize(600, 420);
   connect(ui_->CmdProgressClose, &QPushButton::clicked, this, &QDialog::close);
+  connect(ui_->CmdProgressPdf, &QPushButton::clicked, this, &FormProgress::SaveReport);
+  connect(ui_->CmdProgressPicture, &QPushButton::clicked, this, &FormProgress::SaveChartPicture);
+  chooseFile_ = [this](const QString& caption, const QString& offered, const QString& filter) {
+    // Replacing a file is asked by the window itself, in the program's own words.
+    return QFileDialog::getSaveFileName(this, caption, offered, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+  };
   if (report_.HasRecords()) {
     ShowRecords();
   } else {
     ui_->LabProgressPeriod->setText(Text(NoRecordsText(report_.student)));
     ui_->TabsProgress->setVisible(false);
+    ui_->CmdProgressPdf->setEnabled(false);
+    ui_->CmdProgressPicture->setEnabled(false);
   }
   // As large as the smallest screen the program runs on allows.
   if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
@@ -101,6 +115,60 @@ void FormProgress::ShowActivity(int row) {
   ui_->LabChartSummary->setText(summary);
   ui_->ChartProgress->setAccessibleName(Text("Chart of " + ChartTitle(activity)));
   ui_->ChartProgress->setAccessibleDescription(summary);
+}
+
+QString FormProgress::ChosenPath(const QString& caption, const std::string& offeredName, const QString& filter,
+                                 const QString& extension) {
+  const QString offered = QDir(Text(cx_.DataFolder)).filePath(Text(offeredName));
+  QString path = chooseFile_(caption, offered, filter);
+  if (path.isEmpty()) return {};
+  if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+  if (QFileInfo::exists(path) && cx_.platform.dialogs &&
+      !cx_.platform.dialogs->AskOkCancel("The file \"" + QFileInfo(path).fileName().toStdString() +
+                                             "\" exists already. Do you want to replace it?",
+                                         kProgramTitle)) {
+    return {};
+  }
+  return path;
+}
+
+void FormProgress::SaveFailed(const QString& what, const QString& path, const QString& reason) {
+  if (!cx_.platform.dialogs) return;
+  cx_.platform.dialogs->ShowMessage(
+      (what + " could not be saved as \"" + QDir::toNativeSeparators(path) + "\" (" + reason + ").").toStdString(),
+      kProgramTitle);
+}
+
+// Both are written beside the file they replace and put in its place only when complete.
+void FormProgress::SaveReport() {
+  const QString path = ChosenPath("Save the progress report as PDF", ReportFileName(report_.student),
+                                  "PDF documents (*.pdf)", ".pdf");
+  if (path.isEmpty()) return;
+  QSaveFile file(path);
+  QString error;
+  if (!file.open(QIODevice::WriteOnly)) {
+    SaveFailed("The report", path, file.errorString());
+  } else if (!WriteProgressPdf(report_, file, error)) {
+    file.cancelWriting();
+    SaveFailed("The report", path, error);
+  } else if (!file.commit()) {
+    SaveFailed("The report", path, file.errorString());
+  }
+}
+
+void FormProgress::SaveChartPicture() {
+  const int row = ui_->ListProgressActivities->currentRow();
+  if (row < 0 || row >= static_cast<int>(report_.progress.activities.size())) return;
+  const ActivityProgress& activity = report_.progress.activities[static_cast<std::size_t>(row)];
+  const QString path = ChosenPath("Save the chart as a picture", ChartFileName(report_.student, activity),
+                                  "PNG pictures (*.png)", ".png");
+  if (path.isEmpty()) return;
+  ui_->TabsProgress->setCurrentWidget(ui_->TabActivities);
+  const QImage picture = ui_->ChartProgress->grab().toImage();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    SaveFailed("The chart", path, file.errorString().isEmpty() ? QString("the picture could not be made") : file.errorString());
+  }
 }
 
 void FormProgress::FillTables() {

@@ -3,6 +3,8 @@
 // summary table and a lesson overview. It only reads the student's files.
 
 #include <QDialog>
+#include <QString>
+#include <functional>
 #include <memory>
 
 #include "frontend/model/progress_report.h"
@@ -24,7 +26,19 @@ class FormProgress : public QDialog {
 
   const ProgressReport& Report() const { return report_; }
 
+  // Asks where to save a file: the caption, the path offered, the file type's filter; an
+  // empty path when the teacher cancels. The desktop's dialog unless the tests give one.
+  using SaveFileChooser = std::function<QString(const QString& caption, const QString& offered, const QString& filter)>;
+  void ChooseFilesWith(SaveFileChooser chooser) { chooseFile_ = std::move(chooser); }
+
  private:
+  void SaveReport();
+  void SaveChartPicture();
+  // Where to write a file of the given kind: chosen by the teacher, with its extension, and
+  // an existing file only once the teacher agreed to replace it. Empty to write nothing.
+  QString ChosenPath(const QString& caption, const std::string& offeredName, const QString& filter, const QString& extension);
+  // Tells the teacher what could not be saved.
+  void SaveFailed(const QString& what, const QString& path, const QString& reason);
   void ShowRecords();
   void ShowActivity(int row);
   void FillTables();
@@ -32,6 +46,7 @@ class FormProgress : public QDialog {
   std::unique_ptr<Ui::FormProgress> ui_;
   Context& cx_;
   ProgressReport report_;
+  SaveFileChooser chooseFile_;
 };
 
 }  // namespace pv

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QImage>
 #include <QTest>
 #include <QtCharts/QChartView>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -170,6 +172,79 @@ TEST_F(ProgressWindow, ADamagedTableShowsWhatItHoldsAndSaysWhatWasLeftOut) {
   EXPECT_EQ(Find<QListWidget>("ListProgressActivities", window)->count(), 1);
   EXPECT_EQ(Find<QLabel>("LabProgressPeriod", window)->text().toStdString(), "From 3/6/07 to 3/7/07: 2 sessions in 1 lesson.");
   EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+// What pdfinfo says the file's number of pages is; -1 when it cannot read the file.
+int PdfPages(const fs::path& pdf) {
+  const std::string command = std::string(PV_PDFINFO) + " '" + pdf.string() + "' 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return -1;
+  char line[512];
+  int pages = -1;
+  while (fgets(line, sizeof line, out)) std::sscanf(line, "Pages: %d", &pages);
+  return pclose(out) == 0 ? pages : -1;
+}
+
+TEST_F(ProgressWindow, SavesAReportOfOnePageALessonAndAChartPictureOfTheChartsSize) {
+  ASSERT_STRNE(PV_PDFINFO, "") << "pdfinfo (poppler-utils) is missing";
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  std::vector<std::string> offered;
+  fs::path chosen = h.folder / "report.pdf";
+  window->ChooseFilesWith([&](const QString&, const QString& path, const QString&) {
+    offered.push_back(path.toStdString());
+    return QString::fromStdString(chosen.string());
+  });
+
+  QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
+  EXPECT_EQ(offered.back(), (h.folder / "Ann progress.pdf").string()) << "offered in the students' folder";
+  EXPECT_EQ(PdfPages(chosen), 3) << "Lessons 3, 4 and 7";
+
+  chosen = h.folder / "chart";  // the extension is added
+  QTest::keyClick(Find<QListWidget>("ListProgressActivities", window), Qt::Key_Down);
+  QTest::mouseClick(Find<QPushButton>("CmdProgressPicture", window), Qt::LeftButton);
+  EXPECT_EQ(offered.back(), (h.folder / "Ann - Pinball - Stage 1.png").string());
+  const QImage picture(QString::fromStdString((h.folder / "chart.png").string()));
+  auto* chart = Find<QChartView>("ChartProgress", window);
+  EXPECT_EQ(picture.size(), chart->size() * chart->devicePixelRatio());
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST_F(ProgressWindow, AnExistingFileIsReplacedOnlyAfterAsking) {
+  Write("mine.pdf", "keep me");
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  window->ChooseFilesWith([&](const QString&, const QString&, const QString&) {
+    return QString::fromStdString((h.folder / "mine.pdf").string());
+  });
+  h.dialogs.answers = {false};
+  QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0], "The file \"mine.pdf\" exists already. Do you want to replace it?");
+  EXPECT_EQ(h.Read("mine.pdf"), "keep me");
+
+  h.dialogs.answers = {true};
+  QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
+  EXPECT_EQ(h.dialogs.messages.size(), 2u);
+  EXPECT_EQ(h.Read("mine.pdf").substr(0, 5), "%PDF-");
+
+  // A folder that cannot be written is told, and nothing else changes.
+  window->ChooseFilesWith([&](const QString&, const QString&, const QString&) {
+    return QString::fromStdString((h.folder / "no such folder" / "x.pdf").string());
+  });
+  QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
+  ASSERT_EQ(h.dialogs.messages.size(), 3u);
+  EXPECT_EQ(h.dialogs.messages[2].rfind("The report could not be saved as \"", 0), 0u) << h.dialogs.messages[2];
+}
+
+TEST_F(ProgressWindow, NothingToSaveWithoutRecords) {
+  Highlight("Cy");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(Find<QPushButton>("CmdProgressPdf", window)->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("CmdProgressPicture", window)->isEnabled());
 }
 
 }  // namespace
