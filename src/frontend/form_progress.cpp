@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
-#include "state/context.h"
 #include "frontend/window_support.h"
+#include "state/context.h"
 #include "ui_form_progress.h"
 
 namespace pv {
@@ -91,17 +93,15 @@ FormProgress::~FormProgress() = default;
 
 void FormProgress::ShowRecords() {
   ui_->LabProgressPeriod->setText(Text(PeriodText(report_.progress)));
-  for (const ActivityProgress& activity : report_.progress.activities) {
-    ui_->ListProgressActivities->addItem(Text(ActivityEntry(activity)));
-  }
   QListWidget* list = ui_->ListProgressActivities;
+  for (const ActivityProgress& activity : report_.progress.activities) list->addItem(Text(ActivityEntry(activity)));
   list->setAccessibleName("Activities played");
   // Wide enough for every entry, up to a quarter of the smallest screen; longer ones wrap.
   list->setWordWrap(true);
   list->setFixedWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24, 260));
-  connect(ui_->ListProgressActivities, &QListWidget::currentRowChanged, this, &FormProgress::ShowActivity);
-  ui_->ListProgressActivities->setCurrentRow(0);
-  ui_->ListProgressActivities->setFocus();
+  connect(list, &QListWidget::currentRowChanged, this, &FormProgress::ShowActivity);
+  list->setCurrentRow(0);
+  list->setFocus();
   FillTables();
 }
 

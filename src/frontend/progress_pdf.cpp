@@ -43,8 +43,8 @@ void Line(QPainter& p, QRectF& area, const QString& text, const QFont& font, int
 // A table of text with a shaded heading row, at the top of `area`; its height is taken off.
 template <std::size_t N>
 void Table(QPainter& p, QRectF& area, const std::array<const char*, N>& columns,
-           const std::vector<std::array<std::string, N>>& rows) {
-  const QFont body = Sized(kBody), bold = Sized(kBody, true);
+           const std::vector<std::array<std::string, N>>& rows, qreal points = kBody) {
+  const QFont body = Sized(points), bold = Sized(points, true);
   const QFontMetricsF plain(body, p.device()), strong(bold, p.device());
   std::array<qreal, N> widths{};
   qreal headingHeight = 0;
@@ -57,7 +57,11 @@ void Table(QPainter& p, QRectF& area, const std::array<const char*, N>& columns,
   const qreal padding = 4;
   qreal total = 0;
   for (qreal& w : widths) total += (w += 2 * padding + 2);
-  // The table spans the page: wider columns, or narrower ones on a page too narrow.
+  // A table too wide for the page is written smaller; one narrower spans it.
+  if (total > area.width() && points > 6) {
+    Table(p, area, columns, rows, std::max<qreal>(6, points * area.width() / total - 0.25));
+    return;
+  }
   const qreal scale = area.width() / total;
   const qreal rowHeight = plain.height() + padding;
   headingHeight += padding;
