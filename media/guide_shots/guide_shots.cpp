@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     pv::guide::ShootActivity(session);
     pv::guide::ShootOptions(session);
     pv::guide::ShootReport(session);
+    pv::guide::ShootProgress(session);
     if (platform.dialogs.Count() > 0) throw std::runtime_error("a message came up while the shots were taken");
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "guide_shots: %s\n", failure.what());

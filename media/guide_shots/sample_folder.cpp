@@ -1,6 +1,7 @@
 #include "sample_folder.h"
 
 #include <fstream>
+#include <span>
 #include <stdexcept>
 
 #include "students/student_settings.h"
@@ -49,6 +50,41 @@ constexpr SampleActivity kSampleActivities[] = {
     {"Lesson 4: Pinball - Stage 1", {2024, 3, 8, 10, 5}, 228, 16, 9, 2, 1},
 };
 
+// Six weeks of a student who presses the wanted switch more often and sooner, lesson by
+// lesson.
+constexpr SampleActivity kProgressActivities[] = {
+    {"Lesson 3: Soccer", {2024, 2, 5, 9, 30}, 300, 14, 12, 6, 5},
+    {"Lesson 3: Soccer", {2024, 2, 12, 9, 35}, 280, 15, 13, 5, 4},
+    {"Lesson 4: Pinball - Stage 1", {2024, 2, 12, 9, 45}, 320, 10, 6, 7, 5},
+    {"Lesson 3: Soccer", {2024, 2, 19, 9, 30}, 250, 16, 14, 4, 2},
+    {"Lesson 4: Pinball - Stage 1", {2024, 2, 19, 9, 41}, 300, 12, 7, 5, 4},
+    {"Lesson 3: Soccer", {2024, 2, 26, 9, 32}, 220, 17, 15, 2, 2},
+    {"Lesson 4: Pinball - Stage 1", {2024, 2, 26, 9, 40}, 270, 13, 8, 4, 2},
+    {"Lesson 5: Arcade", {2024, 2, 28, 10, 10}, 240, 18, 6, 0, 1},
+    {"Lesson 3: Soccer", {2024, 3, 4, 9, 30}, 200, 18, 16, 1, 1},
+    {"Lesson 4: Pinball - Stage 1", {2024, 3, 4, 9, 38}, 240, 14, 9, 2, 2},
+    {"Lesson 5: Arcade", {2024, 3, 6, 10, 5}, 210, 19, 7, 0, 0},
+    {"Lesson 3: Soccer", {2024, 3, 11, 9, 31}, 180, 18, 17, 1, 0},
+    {"Lesson 4: Pinball - Stage 1", {2024, 3, 11, 9, 37}, 215, 15, 9, 1, 1},
+    {"Lesson 5: Arcade", {2024, 3, 13, 10, 2}, 190, 20, 8, 0, 0},
+};
+
+void WriteRecords(Context& cx, const std::string& student, std::span<const SampleActivity> activities) {
+  cx.CurrentStudent = student;
+  for (const SampleActivity& a : activities) {
+    cx.run.ActivityName = a.name;
+    cx.run.ActivityStartMonotonic = cx.platform.clock->MonotonicSeconds() - a.seconds;
+    cx.run.LeftPresses = a.left;
+    cx.run.RightPresses = a.right;
+    cx.run.InappropriateLeftPresses = a.inappropriateLeft;
+    cx.run.InappropriateRightPresses = a.inappropriateRight;
+    StatisticsEnvironment environment;
+    environment.localTime = [when = a.when] { return when; };
+    WriteActivityStatistics(cx, environment);
+    if (!cx.run.StatisticsFailure.empty()) throw std::runtime_error(UnsavedRecordsMessage(cx.run.StatisticsFailure));
+  }
+}
+
 }  // namespace
 
 void PrepareSampleFolder(const fs::path& programFolder, const fs::path& soundManifest, const fs::path& folder) {
@@ -81,19 +117,8 @@ void PrepareSampleFolder(const fs::path& programFolder, const fs::path& soundMan
 void WriteSampleReport(Context& cx) {
   const RunState saved = cx.run;
   const std::string student = cx.CurrentStudent;
-  cx.CurrentStudent = kSampleStudent;
-  for (const SampleActivity& a : kSampleActivities) {
-    cx.run.ActivityName = a.name;
-    cx.run.ActivityStartMonotonic = cx.platform.clock->MonotonicSeconds() - a.seconds;
-    cx.run.LeftPresses = a.left;
-    cx.run.RightPresses = a.right;
-    cx.run.InappropriateLeftPresses = a.inappropriateLeft;
-    cx.run.InappropriateRightPresses = a.inappropriateRight;
-    StatisticsEnvironment environment;
-    environment.localTime = [when = a.when] { return when; };
-    WriteActivityStatistics(cx, environment);
-    if (!cx.run.StatisticsFailure.empty()) throw std::runtime_error(UnsavedRecordsMessage(cx.run.StatisticsFailure));
-  }
+  WriteRecords(cx, kSampleStudent, kSampleActivities);
+  WriteRecords(cx, kProgressStudent, kProgressActivities);
   cx.run = saved;
   cx.CurrentStudent = student;
 }

@@ -13,6 +13,8 @@ namespace pv::guide {
 
 // The student whose report, options and run the guide shows.
 inline constexpr const char* kSampleStudent = "Sam";
+// The student whose progress over some weeks the guide shows.
+inline constexpr const char* kProgressStudent = "Maria";
 
 // Empties `folder`, links every picture of `programFolder` into it, makes an empty file for
 // every sound and piece of music `soundManifest` lists, and writes the teacher's and the
@@ -21,8 +23,9 @@ inline constexpr const char* kSampleStudent = "Sam";
 void PrepareSampleFolder(const std::filesystem::path& programFolder, const std::filesystem::path& soundManifest,
                          const std::filesystem::path& folder);
 
-// Adds a few activities to the sample student's report and table through the statistics
-// writer, oldest first; cx.DataFolder must be the sample folder. Leaves cx.run as it was.
+// Adds a few activities to the sample student's report and table, and some weeks of them to
+// the progress student's, through the statistics writer, oldest first; cx.DataFolder must be
+// the sample folder. Leaves cx.run as it was.
 void WriteSampleReport(Context& cx);
 
 }  // namespace pv::guide

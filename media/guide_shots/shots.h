@@ -41,5 +41,7 @@ void ShootActivity(const Session& s);
 void ShootOptions(const Session& s);
 // guide_report.png: the sample student's report as a text editor shows it.
 void ShootReport(const Session& s);
+// guide_progress.png: the progress window of the student with weeks of records.
+void ShootProgress(const Session& s);
 
 }  // namespace pv::guide
