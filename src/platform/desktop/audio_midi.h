@@ -36,6 +36,8 @@ class MidiMusic {
   bool Open(const std::string& alias, const std::vector<std::uint8_t>& piece, const MidiFacts& facts,
             const std::string& folder);
   bool Play(const std::string& alias);
+  // Reads the soundfonts a piece needs, as Open does (see there); reading them again does nothing.
+  void LoadInstruments(const MidiFacts& facts, const std::string& folder);
   // Where the piece named is, in ticks; nullopt for a name that is not open.
   std::optional<long> Tick(const std::string& alias) const;
   // True once the piece named has played to its end.
@@ -52,7 +54,6 @@ class MidiMusic {
   };
   static void Close(fluid_player_t* player);
   void ResetChannels(std::uint16_t noteChannels);
-  void LoadInstruments(const MidiFacts& facts, const std::string& folder);
   bool HasInstruments(const MidiFacts& facts) const;
   bool Load(const std::string& soundfont);
 

@@ -143,7 +143,11 @@ void MusicThread::Run(const std::shared_ptr<Shared>& s) {
     std::deque<Request> requests;
     requests.swap(s->requests);
     lock.unlock();
-    for (const Request& r : requests) watched([&] { Apply(*music, open, r); });
+    for (const Request& r : requests) {
+      // Reading a soundfont from a slow disk is slow, not hung: it is not watched.
+      if (r.kind == Request::Kind::Open) music->LoadInstruments(r.facts, r.folder);
+      watched([&] { Apply(*music, open, r); });
+    }
     while (!open.empty() && s->frames.Space() >= kBlockFrames) {
       watched([&] { music->Render(block.data(), kBlockFrames); });
       s->frames.Push(block.data(), kBlockFrames);
