@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     pv::guide::ShootActivitySelection(session);
     pv::guide::ShootActivity(session);
     pv::guide::ShootOptions(session);
+    pv::guide::ShootSwitchCheck(session);
     pv::guide::ShootReport(session);
     pv::guide::ShootProgress(session);
     if (platform.dialogs.Count() > 0) throw std::runtime_error("a message came up while the shots were taken");

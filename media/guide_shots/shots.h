@@ -39,6 +39,9 @@ void ShootActivitySelection(const Session& s);
 void ShootActivity(const Session& s);
 // guide_options.png and guide_speed_page.png (the yellow box on its way).
 void ShootOptions(const Session& s);
+// guide_switch_check.png: the switch check page with the Step switch held and a few presses
+// counted and ignored.
+void ShootSwitchCheck(const Session& s);
 // guide_report.png: the sample student's report as a text editor shows it.
 void ShootReport(const Session& s);
 // guide_progress.png: the progress window of the student with weeks of records.

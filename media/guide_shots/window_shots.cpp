@@ -1,9 +1,13 @@
-// The teacher's windows: main menu, its panels, the activity selection and the options.
+// The teacher's windows: main menu, its panels, the activity selection and the options, and
+// the switch check page as the teacher sees it while the student tries the switches.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <stdexcept>
 
 #include "frontend/form_options.h"
@@ -34,6 +38,17 @@ void SelectName(QWidget* window, const char* list, const std::string& name) {
   const auto found = l->findItems(QString::fromStdString(name), Qt::MatchExactly);
   if (found.isEmpty()) throw std::runtime_error(std::string(list) + " does not list " + name);
   l->setCurrentItem(found.front());
+}
+
+// A key of the student's switch pressed in the check's area and held for `heldSeconds`.
+void Press(const Session& s, QWidget* area, Qt::Key key, double heldSeconds, bool release = true) {
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(area, &down);
+  s.platform.clock.Sleep(heldSeconds);
+  if (!release) return;
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(area, &up);
+  s.platform.clock.Sleep(1.0);
 }
 
 // Sample activities: Lesson 3 all, and Pinball.
@@ -95,6 +110,28 @@ void ShootOptions(const Session& s) {
   s.platform.events.afterEach = nullptr;
   if (picture.isNull()) throw std::runtime_error("the speed display ended before its picture was taken");
   s.Save(picture, "guide_speed_page.png");
+}
+
+void ShootSwitchCheck(const Session& s) {
+  FormOptions options(s.cx, {});
+  options.ShowAndActivate();
+  Click(&options, "CmdSwitchCheck");
+  Child<QSpinBox>(&options, "SpinAcceptance")->setValue(150);
+  Child<QSpinBox>(&options, "SpinRelease")->setValue(300);
+  QWidget* area = Child<QWidget>(&options, "FrameSwitchTry");
+  Press(s, area, Qt::Key_Return, 0.42);
+  Press(s, area, Qt::Key_Space, 0.31);
+  Press(s, area, Qt::Key_Space, 0.06);  // too short for the acceptance time
+  Press(s, area, Qt::Key_Space, 0.25, false);
+  options.Model().check.Tick(options.Model().controls.Switches, s.platform.clock.MonotonicSeconds());
+  options.Refresh();
+  s.SaveWindow(&options, "guide_switch_check.png");
+  // Done stores the times; the sample student keeps the defaults afterwards.
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+  QApplication::sendEvent(area, &up);
+  Child<QSpinBox>(&options, "SpinAcceptance")->setValue(0);
+  Child<QSpinBox>(&options, "SpinRelease")->setValue(0);
+  Click(&options, "CmdSwitchCheckDone");
 }
 
 }  // namespace pv::guide

@@ -26,6 +26,10 @@ class EventPump {
   virtual ~EventPump() = default;
   // Lets pending window events run: key events and button clicks are delivered here.
   virtual void DoEvents() = 0;
+  // Gives the processor away until a window event comes (and lets it run) or about this
+  // long has passed, so that a wait for a press sees it at once. False when the pump cannot
+  // wait for events: the caller sleeps on the clock instead.
+  virtual bool WaitForEvents(double /*seconds*/) { return false; }
 };
 
 class Presenter {

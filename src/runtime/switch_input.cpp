@@ -94,11 +94,14 @@ void SwitchInputDown(Context& cx, const SwitchInput& input) {
 }
 
 void SwitchInputUp(Context& cx, const SwitchInput& input) {
+  // Held for the acceptance time, it counts even when the wait had not looked yet.
+  if (cx.win.WaitingForSwitch) PollSwitchInput(cx, cx.win.presses.waitStart);
   PressUp(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx));
 }
 
 void PollSwitchInput(Context& cx, double waitStart) {
   const SwitchSettings& settings = cx.switches;
+  cx.win.presses.waitStart = waitStart;
   for (const PressReport& report : PressesDue(settings, cx.win.presses, Now(cx))) {
     const SwitchPressState& s = report.side == SwitchSide::Step ? cx.win.presses.step : cx.win.presses.select;
     if (s.downAt + Seconds(settings.acceptanceMs) >= waitStart) Raise(cx, report);

@@ -10,7 +10,8 @@ namespace pv {
 namespace {
 
 constexpr double kFlashSeconds = 2.0;
-// The wait gives the processor away between looks at the window events.
+// The wait gives the processor away between looks at the window events (and at the clock,
+// for the prompts); a window event that comes ends the slice at once.
 constexpr double kPollSeconds = 0.005;
 
 bool IsKeyboardKey(const std::string& pressSound) {
@@ -69,7 +70,7 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
       if (!prompt.empty()) PlaySoundAsync(cx, cx.InMediaFolder(prompt), "DONT_LOOP");
       audioStart = now;
     }
-    clock.Sleep(kPollSeconds);
+    if (!cx.platform.events->WaitForEvents(kPollSeconds)) clock.Sleep(kPollSeconds);
   }
   cx.win.WaitingForSwitch = false;
 

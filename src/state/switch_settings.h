@@ -37,6 +37,7 @@ struct SwitchPressState {
 struct SwitchPresses {
   SwitchPressState step;
   SwitchPressState select;
+  double waitStart = 0;  // when the wait for a press that runs now began
 };
 
 }  // namespace pv

@@ -93,6 +93,8 @@ TEST(SwitchCheckPage, CountsAndTellsWhatTheActivitiesWouldDo) {
       {"held past the acceptance time", {{kOne}, {kEnter}, 200, 0},
        {{1.0, CheckEvent::Down, kOne}, {1.1, CheckEvent::Tick, {}}, {1.21, CheckEvent::Tick, {}}, {1.3, CheckEvent::Up, kOne}},
        {false, "Last press: 300 ms, counted", 1, 0}},
+      {"held past the acceptance time, with no look before the release", {{kOne}, {kEnter}, 200, 0},
+       {{1.0, CheckEvent::Down, kOne}, {1.25, CheckEvent::Up, kOne}}, {false, "Last press: 250 ms, counted", 1, 0}},
       {"too soon after the last release", {{kMouse}, {kEnter}, 0, 300},
        {{1.0, CheckEvent::Down, kMouse}, {1.05, CheckEvent::Up, kMouse}, {1.15, CheckEvent::Down, kMouse},
         {1.2, CheckEvent::Up, kMouse}},

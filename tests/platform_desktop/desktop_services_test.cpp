@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 #include "platform/desktop/desktop_platform.h"
 #include "support/fakes.h"
@@ -31,6 +32,23 @@ TEST(DesktopClock, ReadsTheTimeOfDayAndAClockThatOnlyGoesOn) {
   const double before = clock.MonotonicSeconds();
   clock.Sleep(0.01);
   EXPECT_GE(clock.MonotonicSeconds() - before, 0.01);
+}
+
+// The wait for a press gives the processor away in slices; an input that comes during a
+// slice is let run at once, not at the slice's end.
+TEST(DesktopEventPump, AnEventThatComesDuringAWaitRunsInIt) {
+  DesktopPlatform platform;
+  Platform services;
+  platform.Install(services);
+  QObject receiver;
+  bool delivered = false;
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    QMetaObject::invokeMethod(&receiver, [&] { delivered = true; }, Qt::QueuedConnection);
+  });
+  for (int i = 0; i < 100 && !delivered; ++i) ASSERT_TRUE(services.events->WaitForEvents(1.0));
+  other.join();
+  EXPECT_TRUE(delivered);
 }
 
 TEST(DesktopRandom, GivesVaryingNumbersInTheUnitInterval) {

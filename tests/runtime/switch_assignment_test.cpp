@@ -157,5 +157,25 @@ TEST(SwitchAssignment, APressThatBecameDueDuringAnActionIsDropped) {
   EXPECT_EQ(h.cx.win.LeftPressed, 1) << "a new press held through the wait counts";
 }
 
+// The wait looks at the clock every few milliseconds; a press released just after its
+// acceptance time, before the wait's next look, was held long enough and counts.
+TEST(SwitchAssignment, APressReleasedJustAfterTheAcceptanceTimeCountsBeforeTheWaitLooks) {
+  test::Harness h;
+  h.clock.SetStep(0);
+  h.cx.switches = Switches({kOne}, {kTwo}, 100);
+  h.cx.win.WaitingForSwitch = true;
+  PollSwitchInput(h.cx, h.clock.Now());
+  SwitchInputDown(h.cx, kOne);
+  h.clock.Advance(0.102);
+  SwitchInputUp(h.cx, kOne);
+  EXPECT_EQ(h.cx.win.LeftPressed, 1);
+
+  h.cx.win.LeftPressed = 0;
+  SwitchInputDown(h.cx, kOne);
+  h.clock.Advance(0.098);
+  SwitchInputUp(h.cx, kOne);
+  EXPECT_EQ(h.cx.win.LeftPressed, 0) << "shorter than the acceptance time";
+}
+
 }  // namespace
 }  // namespace pv

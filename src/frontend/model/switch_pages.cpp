@@ -118,6 +118,7 @@ void SwitchCheck::Down(const SwitchSettings& switches, const SwitchInput& input,
 }
 
 void SwitchCheck::Up(const SwitchSettings& switches, const SwitchInput& input, double now) {
+  Tick(switches, now);  // held for the acceptance time, it counts however seldom the page looks
   const SwitchSide side = SwitchOf(switches, input);
   const SwitchPressState& state = side == SwitchSide::Step ? presses_.step : presses_.select;
   const bool tooSoon = side != SwitchSide::None && state.state == PressState::Ignored && state.by == input;

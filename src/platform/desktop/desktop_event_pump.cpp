@@ -2,7 +2,22 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace pv {
+
+DesktopEventPump::DesktopEventPump(Presenter& presenter, ControllerInput& controllers)
+    : presenter_(presenter), controllers_(controllers) {
+  waitLimit_.setSingleShot(true);
+  waitLimit_.setTimerType(Qt::PreciseTimer);
+}
+
+bool DesktopEventPump::WaitForEvents(double seconds) {
+  waitLimit_.start(std::max(1, static_cast<int>(std::lround(seconds * 1000))));
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  waitLimit_.stop();
+  return true;
+}
 
 void DesktopEventPump::DoEvents() {
   presenter_.Flush();

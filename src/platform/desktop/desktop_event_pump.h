@@ -3,6 +3,8 @@
 // screen is current when key presses and clicks are handled. Controller buttons pressed
 // since the last look are among the events.
 
+#include <QTimer>
+
 #include "platform/desktop/controller_input.h"
 #include "platform/services.h"
 
@@ -10,12 +12,14 @@ namespace pv {
 
 class DesktopEventPump : public EventPump {
  public:
-  DesktopEventPump(Presenter& presenter, ControllerInput& controllers) : presenter_(presenter), controllers_(controllers) {}
+  DesktopEventPump(Presenter& presenter, ControllerInput& controllers);
   void DoEvents() override;
+  bool WaitForEvents(double seconds) override;
 
  private:
   Presenter& presenter_;
   ControllerInput& controllers_;
+  QTimer waitLimit_;  // ends a wait for events that none came to
 };
 
 }  // namespace pv

@@ -3,13 +3,20 @@
 namespace pv {
 
 namespace {
-constexpr int kControllerPollMs = 5;
+// With a device plugged in, its buttons are looked at every millisecond (SDL tells nobody
+// when one is pressed); without one, only a device being plugged in is looked for.
+constexpr int kButtonPollMs = 1;
+constexpr int kPlugPollMs = 50;
 }  // namespace
 
 DesktopPlatform::DesktopPlatform() {
-  controllerPoll_.setInterval(kControllerPollMs);
+  controllerPoll_.setInterval(kPlugPollMs);
   controllerPoll_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&controllerPoll_, &QTimer::timeout, [this] { controllers_.Poll(); });
+  QObject::connect(&controllerPoll_, &QTimer::timeout, [this] {
+    controllers_.Poll();
+    const int interval = controllers_.OpenDevices() > 0 ? kButtonPollMs : kPlugPollMs;
+    if (controllerPoll_.interval() != interval) controllerPoll_.setInterval(interval);
+  });
 }
 
 void DesktopPlatform::StartControllers() {

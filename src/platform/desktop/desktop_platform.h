@@ -30,9 +30,9 @@ class DesktopPlatform {
 
   StagePresenter& presenter() { return presenter_; }
 
-  // Game controllers and joysticks start on first use (a run of activities, the switch pages
-  // of the options), not in front of the main menu; from then on they are looked at while the
-  // activities let events run and every few milliseconds otherwise.
+  // Game controllers and joysticks start on first use (a run of activities, the options
+  // window), not in front of the main menu; from then on they are looked at whenever window
+  // events run and on a timer of their own.
   void StartControllers();
 
  private:
