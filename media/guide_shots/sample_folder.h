@@ -16,6 +16,10 @@ inline constexpr const char* kSampleStudent = "Sam";
 // The student whose progress over some weeks the guide shows.
 inline constexpr const char* kProgressStudent = "Maria";
 
+// The data folder the student page names in the guide: where an installed program keeps a
+// teacher's students, not the sample folder under the build the shots really use.
+inline constexpr const char* kShownDataFolder = "/home/teacher/.local/share/parvendal";
+
 // Empties `folder`, links every picture of `programFolder` into it, makes an empty file for
 // every sound and piece of music `soundManifest` lists, and writes the teacher's and the
 // sample students' settings (with a fixed speed, so no calibration runs). Throws

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 #include "frontend/form_options.h"
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
+#include "frontend/model/main_menu.h"
 #include "sample_folder.h"
 #include "shots.h"
 
@@ -58,6 +60,7 @@ constexpr int kSampleSegments[] = {6, 7, 8, 9, 12};
 
 void ShootMainMenu(const Session& s) {
   FormSplash splash(s.cx, {});
+  Child<QLabel>(&splash, "LabelDataFolder")->setText(QString::fromStdString(DataFolderNote(kShownDataFolder)));
   splash.ShowAndActivate();
   s.SaveWindow(&splash, "guide_main_menu.png");
 

@@ -43,7 +43,7 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
   const QPixmap banner = ProgramDrawingPixmap(cx_, "ui_banner", devicePixelRatioF());
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
-  ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_)));
+  ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_.DataFolder)));
   PrepareForKeyboardAndScreenReaders(this);
   Connect();
 }

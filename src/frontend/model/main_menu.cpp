@@ -45,7 +45,7 @@ void LetEventsRun(Context& cx) {
 
 }  // namespace
 
-std::string DataFolderNote(const Context& cx) { return "The students' files are kept in " + cx.DataFolder; }
+std::string DataFolderNote(const std::string& dataFolder) { return "The students' files are kept in " + dataFolder; }
 
 void MainMenu::Show(SplashPanel p) {
   panel = p;

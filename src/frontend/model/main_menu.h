@@ -75,7 +75,7 @@ class MainMenu {
 };
 
 // Which folder the students' files are kept in, for the student page.
-std::string DataFolderNote(const Context& cx);
+std::string DataFolderNote(const std::string& dataFolder);
 
 // Texts of the main menu that more than one place shows.
 extern const char* const kScreenTooSmallMessage;

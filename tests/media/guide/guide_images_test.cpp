@@ -1,6 +1,6 @@
 // The guide's pictures: each <img> names a PNG of the program folder that decodes, is of a
 // size a page can show, is a real picture rather than a blank, and has words for readers who
-// cannot see it.
+// cannot see it; taken again in other folders, every one comes out the same.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/child_process.h"
 
 namespace pv::test {
 namespace {
@@ -100,6 +103,41 @@ TEST(GuideImages, EveryImageIsAScreenshotInTheProgramFolder) {
     }
     EXPECT_GE(colours.size(), 8) << "looks blank";
   }
+}
+
+// Nothing of where they were taken shows on the screenshots: a teacher would read the build's
+// folders as the place of the students' files. Taken again with other folders, each is the
+// same picture.
+TEST(GuideImages, TheScreenshotsAreTheSameWhereverTheyAreTaken) {
+  App();
+  namespace fs = std::filesystem;
+  std::random_device rd;
+  const fs::path root = fs::temp_directory_path() / ("pv guide elsewhere " + std::to_string(rd()));
+  const fs::path program = root / "program", work = root / "another work folder", run = root / "run";
+  fs::create_directories(program);
+  fs::create_directories(run);
+  fs::permissions(run, fs::perms::owner_all);
+  for (const fs::directory_entry& e : fs::directory_iterator(ProgramFolder())) {
+    if (e.path().extension() == ".jpg" || e.path().extension() == ".svg") {
+      fs::create_symlink(fs::absolute(e.path()), program / e.path().filename());
+    }
+  }
+  const ProcessOutcome shot = RunProcess(PV_GUIDE_SHOTS, {program.string(), PV_SOUND_MANIFEST, work.string()},
+                                         {std::string("QT_QPA_PLATFORM=offscreen:configfile=") + PV_GUIDE_SCREEN,
+                                          "QT_QPA_OFFSCREEN_NO_GLX=1", "SDL_AUDIODRIVER=dummy",
+                                          "XDG_RUNTIME_DIR=" + run.string()});
+  ASSERT_TRUE(shot.exited) << shot.output;
+  ASSERT_EQ(shot.status, 0) << shot.output;
+  const std::vector<Img> images = Images(Guide());
+  ASSERT_FALSE(images.empty());
+  for (const Img& image : images) {
+    const QImage built(QString::fromStdString((ProgramFolder() / image.src).string()));
+    const QImage again(QString::fromStdString((program / image.src).string()));
+    EXPECT_FALSE(again.isNull()) << image.src;
+    EXPECT_TRUE(built == again) << image.src << " differs when taken in " << work;
+  }
+  std::error_code ec;
+  fs::remove_all(root, ec);
 }
 
 }  // namespace
