@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "frontend/focus_ring.h"
 #include "frontend/front_end.h"
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_platform.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   StartupDone();
   pv::NameTheProgram();
+  pv::FrameTheFocusInMessageBoxes();
 
   pv::DesktopPlatform platform;
   pv::DesktopAudio audio;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPainter>
 
 namespace pv {
@@ -10,11 +11,34 @@ namespace {
 
 // Dark blue: more than 6:1 against the windows' light grey and against white fields.
 const QColor kRingColour(0, 80, 190);
+const QString kRingName = QStringLiteral("FocusRing");
+
+// Gives each message box a ring as it first shows; the boxes are built by the desktop
+// platform, which knows nothing of the teacher's windows.
+class MessageBoxWatcher : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* box = qobject_cast<QMessageBox*>(watched);
+      if (box && !box->findChild<QWidget*>(kRingName, Qt::FindDirectChildrenOnly)) new FocusRing(box);
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
+void FrameTheFocusInMessageBoxes() {
+  static QPointer<MessageBoxWatcher> watcher;
+  if (qApp && !watcher) {
+    watcher = new MessageBoxWatcher(qApp);
+    qApp->installEventFilter(watcher);
+  }
+}
+
 FocusRing::FocusRing(QWidget* window) : QWidget(window), window_(window) {
-  setObjectName("FocusRing");
+  setObjectName(kRingName);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   hide();

@@ -27,4 +27,8 @@ class FocusRing : public QWidget {
   QPointer<QWidget> target_;  // watched with its parents up to the window
 };
 
+// From now on every message box of the program (a question, a notice) frames its focus
+// the same way when it shows.
+void FrameTheFocusInMessageBoxes();
+
 }  // namespace pv

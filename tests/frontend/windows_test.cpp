@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLayout>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +30,9 @@
 
 #include "frontend/form_options.h"
 #include "frontend/form_seg_list.h"
+#include "frontend/focus_ring.h"
 #include "frontend/form_splash.h"
+#include "platform/desktop/desktop_dialogs.h"
 #include "platform/desktop/qt_switch_input.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
@@ -597,6 +601,35 @@ TEST_F(Windows, TheFocusedControlIsFramedClearly) {
   Click(Find<QPushButton>(&options, "CmdAudio"));
   framed(&options, Find<QSlider>(&options, "SliderAudio"));
   framed(&options, Find<QRadioButton>(&options, "OptAudio_1"));
+}
+
+// The program's message boxes, a student's removal among them, frame the button the keyboard
+// is on as boldly: Enter or the space bar works that one.
+TEST_F(Windows, TheFocusedButtonOfAMessageBoxIsFramedClearly) {
+  FrameTheFocusInMessageBoxes();
+  test::FakePresenter presenter;
+  DesktopDialogs dialogs(presenter);
+  std::vector<std::string> seen;
+  QTimer::singleShot(0, [&] {  // runs inside the box's own event loop
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+    for (QAbstractButton* button : {box->button(QMessageBox::Cancel), box->button(QMessageBox::Ok)}) {
+      button->setFocus(Qt::TabFocusReason);
+      EXPECT_TRUE(button->hasFocus());
+      const QImage shown = box->grab().toImage();
+      const QColor background = box->palette().color(QPalette::Window);
+      const QRect r(button->mapTo(box, QPoint(0, 0)), button->size());
+      const QPoint outside[] = {{r.left() - 2, r.center().y()}, {r.right() + 2, r.center().y()},
+                                {r.center().x(), r.top() - 2}, {r.center().x(), r.bottom() + 2}};
+      double least = 21;
+      for (const QPoint& p : outside) least = std::min(least, Contrast(shown.pixelColor(p), background));
+      seen.push_back(button->text().remove('&').toStdString() + (least >= 3.0 ? " framed" : " not framed"));
+    }
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_FALSE(dialogs.AskOkCancel("Are you sure you want to delete the student: Zed", ""));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Cancel framed", "OK framed"}));
 }
 
 }  // namespace
