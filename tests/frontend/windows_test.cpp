@@ -686,7 +686,8 @@ TEST_F(Windows, SwitchInputsAreAssignedByPressingThem) {
 
   // A controller button, as the desktop layer posts it.
   Click(Find<QPushButton>(&options, "CmdAddSelectInput"));
-  QApplication::sendEvent(&options, new SwitchInputEvent({InputKind::ControllerButton, kControllerX}, true));
+  SwitchInputEvent padX({InputKind::ControllerButton, kControllerX}, true);
+  QApplication::sendEvent(&options, &padX);
   EXPECT_EQ(items(select).back(), "Controller button x");
 
   Click(Find<QPushButton>(&options, "CmdSwitchInputsDone"));

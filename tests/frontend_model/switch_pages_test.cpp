@@ -137,6 +137,17 @@ TEST(SwitchCheckPage, CountsFromTheOpeningOfThePage) {
   EXPECT_EQ(window.check.Side(SwitchSide::Select).lastPress, "");
 }
 
+TEST(SwitchPages, AWindowClosedWhileWaitingForAPressWaitsNoMoreWhenItComesBack) {
+  test::Harness h;
+  OptionsWindow window;
+  window.Form_Activate(h.cx);
+  window.ShowPage(OptionsPanel::FrameSwitchInputs);
+  window.assignment.Begin(SwitchSide::Step);
+  window.CmdDone_Click(h.cx);
+  window.Form_Activate(h.cx);
+  EXPECT_FALSE(window.assignment.Waiting());
+}
+
 TEST(SwitchPages, DoneStoresTheSwitchesOfTheStudentShown) {
   test::Harness h;
   h.cx.CurrentStudent = "Bob";

@@ -78,6 +78,7 @@ void OptionsWindow::Form_Activate(Context& cx) {
   ListLogonOptions.Select(cx.CurrentStudent);
   panel = OptionsPanel::FrameAllOptions;
   buttons = SpeedButtons{};
+  assignment.Cancel();  // the window may have been closed while it waited for a press
   Changed();
 }
 
