@@ -569,6 +569,18 @@ double Contrast(QColor a, QColor b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The least contrast to the window's colour just outside the control's four sides, as shown.
+double LeastContrastRound(QWidget* window, QWidget* control) {
+  const QImage shown = window->grab().toImage();
+  const QColor background = window->palette().color(QPalette::Window);
+  const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+  const QPoint outside[] = {{r.left() - 2, r.center().y()}, {r.right() + 2, r.center().y()},
+                            {r.center().x(), r.top() - 2}, {r.center().x(), r.bottom() + 2}};
+  double least = 21;
+  for (const QPoint& p : outside) least = std::min(least, Contrast(shown.pixelColor(p), background));
+  return least;
+}
+
 // Wherever the keyboard focus goes, a frame that stands out from the window (at least 3:1)
 // runs round the control, on all four sides, just outside it.
 TEST_F(Windows, TheFocusedControlIsFramedClearly) {
@@ -582,14 +594,7 @@ TEST_F(Windows, TheFocusedControlIsFramedClearly) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     control->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(control->hasFocus());
-    const QImage shown = window->grab().toImage();
-    const QColor background = window->palette().color(QPalette::Window);
-    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
-    const QPoint outside[] = {{r.left() - 2, r.center().y()}, {r.right() + 2, r.center().y()},
-                              {r.center().x(), r.top() - 2}, {r.center().x(), r.bottom() + 2}};
-    for (const QPoint& p : outside) {
-      EXPECT_GE(Contrast(shown.pixelColor(p), background), 3.0) << "at " << p.x() << "," << p.y();
-    }
+    EXPECT_GE(LeastContrastRound(window, control), 3.0);
   };
   framed(&splash, Find<QPushButton>(&splash, "ImgButSplashStart"));
   Click(Find<QPushButton>(&splash, "ImgSplashData"));
@@ -617,14 +622,8 @@ TEST_F(Windows, TheFocusedButtonOfAMessageBoxIsFramedClearly) {
     for (QAbstractButton* button : {box->button(QMessageBox::Cancel), box->button(QMessageBox::Ok)}) {
       button->setFocus(Qt::TabFocusReason);
       EXPECT_TRUE(button->hasFocus());
-      const QImage shown = box->grab().toImage();
-      const QColor background = box->palette().color(QPalette::Window);
-      const QRect r(button->mapTo(box, QPoint(0, 0)), button->size());
-      const QPoint outside[] = {{r.left() - 2, r.center().y()}, {r.right() + 2, r.center().y()},
-                                {r.center().x(), r.top() - 2}, {r.center().x(), r.bottom() + 2}};
-      double least = 21;
-      for (const QPoint& p : outside) least = std::min(least, Contrast(shown.pixelColor(p), background));
-      seen.push_back(button->text().remove('&').toStdString() + (least >= 3.0 ? " framed" : " not framed"));
+      const bool framed = LeastContrastRound(box, button) >= 3.0;
+      seen.push_back(button->text().remove('&').toStdString() + (framed ? " framed" : " not framed"));
     }
     box->button(QMessageBox::Cancel)->click();
   });
