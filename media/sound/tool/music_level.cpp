@@ -37,7 +37,7 @@ std::vector<unsigned char> ScaledVelocities(std::vector<unsigned char> bytes, co
 
 }  // namespace
 
-Sound RenderAsPlayed(const std::filesystem::path& midi) {
+PlayedMusic RenderAsPlayed(const std::filesystem::path& midi) {
   MidiMusic player(kPlayerRate, true);
   const std::string alias = "piece";
   const std::vector<unsigned char> bytes = ReadMidiBytes(midi);
@@ -47,16 +47,24 @@ Sound RenderAsPlayed(const std::filesystem::path& midi) {
     throw std::runtime_error(midi.string() + ": " + problem);
   if (!player.Open(alias, piece, facts, midi.parent_path().string()) || !player.Play(alias))
     throw std::runtime_error(midi.string() + ": the player cannot play it");
-  Sound sound;
-  sound.rate = kPlayerRate;
+  PlayedMusic played;
+  played.left.rate = played.right.rate = kPlayerRate;
   constexpr int kBlock = 512;
   std::array<float, 2 * kBlock> block{};
   const auto longest = static_cast<std::size_t>(kLongestSeconds * kPlayerRate);
-  while (!player.Done(alias) && sound.samples.size() < longest) {
+  while (!player.Done(alias) && played.left.samples.size() < longest) {
     player.Render(block.data(), kBlock);
-    for (int i = 0; i < kBlock; ++i) sound.samples.push_back(0.5f * (block[2 * i] + block[2 * i + 1]));
+    for (int i = 0; i < kBlock; ++i) {
+      played.left.samples.push_back(block[2 * i]);
+      played.right.samples.push_back(block[2 * i + 1]);
+    }
   }
-  return sound;
+  return played;
+}
+
+double HeardLoudnessDb(const PlayedMusic& played) {
+  const double left = Measure(played.left).loudnessDb, right = Measure(played.right).loudnessDb;
+  return 10 * std::log10((std::pow(10.0, left / 10) + std::pow(10.0, right / 10)) / 2);
 }
 
 double LevelMusic(const std::filesystem::path& in, const std::filesystem::path& out) {
@@ -66,10 +74,10 @@ double LevelMusic(const std::filesystem::path& in, const std::filesystem::path& 
   struct Try {
     double factor, loudness;
   };
-  Try best{1.0, Measure(RenderAsPlayed(in)).loudnessDb};
+  Try best{1.0, HeardLoudnessDb(RenderAsPlayed(in))};
   auto measure = [&](double factor) {
     WriteBytes(out, ScaledVelocities(original, summary.velocityAt, factor));
-    const Try t{factor, Measure(RenderAsPlayed(out)).loudnessDb};
+    const Try t{factor, HeardLoudnessDb(RenderAsPlayed(out))};
     if (std::fabs(t.loudness - kMusicLoudnessDb) < std::fabs(best.loudness - kMusicLoudnessDb)) best = t;
     return t;
   };

@@ -11,10 +11,20 @@ namespace pv::media {
 // well under the speech and effects, and the same from one activity to the next.
 inline constexpr double kMusicLoudnessDb = -40.0;
 
+// The two channels of a piece as the program sends them to the speakers.
+struct PlayedMusic {
+  Sound left, right;
+};
+
 // The piece rendered by the program's own MIDI player (soundfont, gain and rate as the
-// program plays it), from its start to its end, the two channels mixed to one.
+// program plays it), from its start to its end.
 // Throws std::runtime_error when the player cannot play the file.
-Sound RenderAsPlayed(const std::filesystem::path& midi);
+PlayedMusic RenderAsPlayed(const std::filesystem::path& midi);
+
+// The loudness heard from the two speakers: the power of each channel's loudness (see
+// Measure), averaged. The channels are not mixed first: the synthesiser's chorus sounds
+// nearly opposite in the two, and a mix would cancel what both ears hear.
+double HeardLoudnessDb(const PlayedMusic& played);
 
 // Writes the piece with every note's velocity scaled by one factor, found by rendering and
 // measuring, so that it plays at kMusicLoudnessDb (to a quarter of a decibel, as near as the

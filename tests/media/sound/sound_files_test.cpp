@@ -148,14 +148,13 @@ TEST_F(SoundFiles, EveryPieceOfMusicHasQuietNotesForHalfAMinuteToAMinuteAndAHalf
   }
 }
 
-// Each piece as the program's own player plays it: within 2 dB of the one loudness of all
-// the music, which lies well under the speech and effects.
+// Each piece as the program's own player plays it, heard from both speakers: within 2 dB of
+// the one loudness of all the music, which lies well under the speech and effects.
 class MusicLoudness : public testing::TestWithParam<std::string> {};
 
 TEST_P(MusicLoudness, PlaysAtTheLoudnessOfAllTheMusicWellUnderTheSpeech) {
   ASSERT_LE(kMusicLoudnessDb, kTargetLoudnessDb - 12.0);
-  const Levels l = Measure(RenderAsPlayed(ProgramDir() / GetParam()));
-  EXPECT_NEAR(l.loudnessDb, kMusicLoudnessDb, 2.0);
+  EXPECT_NEAR(HeardLoudnessDb(RenderAsPlayed(ProgramDir() / GetParam())), kMusicLoudnessDb, 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, MusicLoudness, testing::ValuesIn(ManifestFiles(".mid")),
