@@ -43,11 +43,11 @@ struct Landing {
 
 struct ActivityPin {
   int segment = 0;
-  std::string title;  // recorded in the statistics; empty: no record
-  std::string music;  // the MIDI piece; empty: none
-  Introduction intro;
+  std::string title = {};  // recorded in the statistics; empty: no record
+  std::string music = {};  // the MIDI piece; empty: none
+  Introduction intro = {};
   // Where the keyboard pictures flash (space bar 120 x 40, Enter key 60 x 60); empty: never.
-  Rect leftSwitch, rightSwitch;
+  Rect leftSwitch = {}, rightSwitch = {};
   int iterations = 1;
   int stage = 1;
   std::vector<double> random = {};

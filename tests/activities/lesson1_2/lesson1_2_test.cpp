@@ -232,7 +232,7 @@ struct Scenery {
 
 struct LessonOneTwoPin {
   ActivityPin pin;
-  Scenery scenery;  // segments 2 to 5
+  Scenery scenery = {};  // segments 2 to 5
 };
 
 void PrintTo(const LessonOneTwoPin& c, std::ostream* os) { PrintTo(c.pin, os); }
