@@ -15,7 +15,19 @@ constexpr std::size_t kHeaderBytes = 14;
 constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::uint8_t kMetaEndOfTrack = 0x2F;
 constexpr std::uint8_t kMetaTempo = 0x51;
+constexpr int kChannels = 16;
 constexpr int kDrumChannel = 9;
+constexpr std::uint8_t kDrumBank = 128;
+constexpr std::uint8_t kBankSelect = 0, kBankSelectFine = 32;
+
+// A program change or a sounding note, in the order of its track.
+struct ChannelEvent {
+  std::uint8_t channel;
+  bool programChange;
+  std::uint8_t number;  // the program, or the key
+  std::uint8_t velocity;
+};
+using TrackEvents = std::vector<ChannelEvent>;
 
 struct TempoChange {
   long tick;
@@ -38,8 +50,8 @@ std::string Hex(unsigned byte) {
 class TrackReader {
  public:
   TrackReader(const std::uint8_t* data, std::size_t size, long& events, MidiFacts& facts,
-              std::vector<TempoChange>& tempi)
-      : p_(data), end_(data + size), events_(events), facts_(facts), tempi_(tempi) {}
+              std::vector<TempoChange>& tempi, TrackEvents& played)
+      : p_(data), end_(data + size), events_(events), facts_(facts), tempi_(tempi), played_(played) {}
 
   // What is wrong with the track, or an empty text; `ticks` is then its length.
   std::string Read(long& ticks) {
@@ -99,9 +111,17 @@ class TrackReader {
       data[i] = *p_++;
       if (data[i] >= 0x80) return "a data byte of " + Hex(status) + " is above 127";
     }
-    const int channel = status & 0x0F;
-    if (kind == 0x90 && data[1] > 0) facts_.noteChannels |= static_cast<std::uint16_t>(1u << channel);
-    if (kind == 0xC0) (channel == kDrumChannel ? facts_.drumKits : facts_.programs).set(data[0]);
+    const std::uint8_t channel = status & 0x0F;
+    if (kind == 0x90 && data[1] > 0) {
+      facts_.noteChannels |= static_cast<std::uint16_t>(1u << channel);
+      played_.push_back({channel, false, data[0], data[1]});
+    }
+    if (kind == 0xC0) {
+      (channel == kDrumChannel ? facts_.drumKits : facts_.programs).set(data[0]);
+      played_.push_back({channel, true, data[0], 0});
+    }
+    const bool bankSelect = kind == 0xB0 && (data[0] == kBankSelect || data[0] == kBankSelectFine);
+    if (bankSelect && data[1] != 0) facts_.notesExact = false;
     return "";
   }
 
@@ -140,7 +160,39 @@ class TrackReader {
   long& events_;
   MidiFacts& facts_;  // the channels and instruments found
   std::vector<TempoChange>& tempi_;
+  TrackEvents& played_;
 };
+
+// The notes of the tracks with their instruments (see MidiFacts::notes); false in `exact` when
+// a channel's program is changed by a track other than one that plays notes on it.
+std::vector<MidiNote> NotesOf(const std::vector<TrackEvents>& tracks, bool& exact) {
+  constexpr int kNoTrack = -1, kSeveralTracks = -2;
+  int changedBy[kChannels];  // the track that changes a channel's program
+  std::fill(std::begin(changedBy), std::end(changedBy), kNoTrack);
+  for (std::size_t t = 0; t < tracks.size(); ++t) {
+    for (const ChannelEvent& e : tracks[t]) {
+      int& by = changedBy[e.channel];
+      if (e.programChange) by = (by == kNoTrack || by == static_cast<int>(t)) ? static_cast<int>(t) : kSeveralTracks;
+    }
+  }
+  std::vector<MidiNote> notes;
+  for (std::size_t t = 0; t < tracks.size(); ++t) {
+    std::uint8_t program[kChannels] = {};
+    for (const ChannelEvent& e : tracks[t]) {
+      if (e.programChange) {
+        program[e.channel] = e.number;
+        continue;
+      }
+      const int by = changedBy[e.channel];
+      if (by != kNoTrack && by != static_cast<int>(t)) exact = false;
+      const std::uint8_t bank = e.channel == kDrumChannel ? kDrumBank : 0;
+      notes.push_back({bank, program[e.channel], e.number, e.velocity});
+    }
+  }
+  std::sort(notes.begin(), notes.end());
+  notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+  return notes;
+}
 
 // Playing time of `ticks` under the tempo changes.
 double Seconds(long ticks, int ticksPerQuarter, std::vector<TempoChange> tempi) {
@@ -177,6 +229,7 @@ std::string CheckMidi(const std::uint8_t* data, std::size_t size, MidiFacts& fac
   if (division == 0) return "no ticks per quarter note";
 
   std::vector<TempoChange> tempi;
+  std::vector<TrackEvents> played;
   long events = 0;
   MidiFacts piece;  // what the tracks hold
   long length = 0;
@@ -197,7 +250,7 @@ std::string CheckMidi(const std::uint8_t* data, std::size_t size, MidiFacts& fac
     // Chunks of other kinds may stand between the tracks; they are skipped.
     if (std::equal(chunk, chunk + 4, "MTrk")) {
       long ticks = 0;
-      TrackReader reader(chunk + kChunkHeaderBytes, chunkLength, events, piece, tempi);
+      TrackReader reader(chunk + kChunkHeaderBytes, chunkLength, events, piece, tempi, played.emplace_back());
       if (std::string problem = reader.Read(ticks); !problem.empty()) {
         return "track " + std::to_string(found + 1) + ": " + problem;
       }
@@ -212,6 +265,7 @@ std::string CheckMidi(const std::uint8_t* data, std::size_t size, MidiFacts& fac
     return "the piece plays for more than " + std::to_string(static_cast<long>(kMaxMidiSeconds / 60)) + " minutes";
   }
   facts = piece;
+  facts.notes = NotesOf(played, facts.notesExact);
   facts.lengthTicks = length;
   facts.seconds = seconds;
   facts.events = events;

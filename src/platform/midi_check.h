@@ -5,6 +5,7 @@
 // Files are read and judged here; nothing is played.
 
 #include <bitset>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,16 @@ inline constexpr double kMaxMidiSeconds = 30 * 60;
 inline constexpr long kMinMidiTempo = 60000;
 inline constexpr long kMaxMidiTempo = 6000000;
 
+// A note as a General MIDI synthesiser hears it: the instrument it sounds (bank 128: a drum
+// kit), its key and its velocity.
+struct MidiNote {
+  std::uint8_t bank = 0;
+  std::uint8_t program = 0;
+  std::uint8_t key = 0;
+  std::uint8_t velocity = 0;
+  friend auto operator<=>(const MidiNote&, const MidiNote&) = default;
+};
+
 // What the reader learnt of a sound piece.
 struct MidiFacts {
   long lengthTicks = 0;     // the longest track, its end-of-track delta included
@@ -32,6 +43,12 @@ struct MidiFacts {
   // a program change asks for (on channel 10 a drum kit). Bank selects are not followed.
   std::bitset<128> programs;
   std::bitset<128> drumKits;
+  // Every kind of note the piece plays, each once, in order: with the program its channel has
+  // then in the order of the note's own track (from program 0 or kit 0).
+  std::vector<MidiNote> notes;
+  // False when a note may sound another instrument than `notes` says: a bank other than 0 is
+  // selected, or a channel's program is changed by a track other than the one playing the note.
+  bool notesExact = true;
   std::size_t bytes = 0;    // where the last track ends; anything after it is never read
 };
 

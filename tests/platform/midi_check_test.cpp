@@ -91,6 +91,45 @@ TEST(CheckMidi, WellFormedPiecesPassWithTheirLengthAndPlayingTime) {
   }
 }
 
+// Which instrument sounds each note, as a General MIDI synthesiser starts a piece: program 0
+// on every melodic channel, kit 0 on channel 10, each program change from then on in its track.
+TEST(CheckMidi, TellsEachNoteWithTheInstrumentThatSoundsIt) {
+  using N = MidiNote;
+  const Bytes kLaterEnd = {0x60, 0xFF, 0x2F, 0x00};
+  const struct {
+    const char* name;
+    Bytes file;
+    std::vector<MidiNote> notes;
+    bool exact = true;
+  } cases[] = {
+      {"a note before a program change is the piano's, the one after it the calliope's; each kind once",
+       Header(0, 1, 96) + Track(Bytes{0x00, 0x90, 60, 100, 0x00, 0x80, 60, 0, 0x00, 0xC0, 82, 0x00, 0x90, 60, 100,
+                                      0x00, 60, 0, 0x00, 60, 100, 0x00, 0x80, 60, 0} + kLaterEnd),
+       {N{0, 0, 60, 100}, N{0, 82, 60, 100}}},
+      {"drums are kit 0 until channel 10 changes its kit; a note-on of velocity 0 is none",
+       Header(0, 1, 96) + Track(Bytes{0x00, 0x99, 36, 90, 0x00, 0xC9, 25, 0x00, 0x99, 38, 80, 0x00, 0x91, 50, 0} + kLaterEnd),
+       {N{128, 0, 36, 90}, N{128, 25, 38, 80}}},
+      {"channels keep their own programs; running status carries the velocity",
+       Header(0, 1, 96) + Track(Bytes{0x00, 0xC1, 36, 0x00, 0x91, 40, 70, 0x00, 0x90, 64, 50, 0x00, 67, 51} + kLaterEnd),
+       {N{0, 0, 64, 50}, N{0, 0, 67, 51}, N{0, 36, 40, 70}}},
+      {"a program changed in one track and played in another cannot be told for sure",
+       Header(1, 2, 96) + Track(Bytes{0x00, 0xC0, 40} + kLaterEnd) + Track(Bytes{0x00, 0x90, 60, 100} + kLaterEnd),
+       {N{0, 0, 60, 100}}, false},
+      {"a bank select cannot be told for sure",
+       Header(0, 1, 96) + Track(Bytes{0x00, 0xB0, 0, 8, 0x00, 0xC0, 4, 0x00, 0x90, 60, 100} + kLaterEnd),
+       {N{0, 4, 60, 100}}, false},
+      {"bank 0 selected is what there is anyway",
+       Header(0, 1, 96) + Track(Bytes{0x00, 0xB0, 0, 0, 0x00, 0xB0, 32, 0, 0x00, 0x90, 60, 100} + kLaterEnd),
+       {N{0, 0, 60, 100}}},
+  };
+  for (const auto& c : cases) {
+    MidiFacts facts;
+    ASSERT_EQ(CheckMidi(c.file.data(), c.file.size(), facts), "") << c.name;
+    EXPECT_EQ(facts.notes, c.notes) << c.name;
+    EXPECT_EQ(facts.notesExact, c.exact) << c.name;
+  }
+}
+
 TEST(CheckMidi, RefusesMalformedOrUnboundedPieces) {
   const Bytes good = Track(kNotes + kEnd);
   const struct {

@@ -13,7 +13,7 @@
 //                                       sound and piece of music of the manifest in DIR
 //   pv_sound soundfont OUT.sf2 GM.sf2 PIECE.mid...
 //                                       the General MIDI soundfont cut down to the
-//                                       instruments the pieces play
+//                                       notes the pieces play, and OUT.notes listing them
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -25,6 +25,7 @@
 #include "loudness.h"
 #include "listening.h"
 #include "midi_file.h"
+#include "platform/instrument_notes.h"
 #include "music_level.h"
 #include "soundfont_subset.h"
 #include "synth.h"
@@ -96,8 +97,14 @@ int Table(const std::string& manifestPath, const std::string& dir) {
 }  // namespace
 
 int Soundfont(const std::string& outPath, const std::string& sourcePath, const std::vector<std::filesystem::path>& pieces) {
-  for (const PresetNumber& p : WriteSoundfontSubset(sourcePath, outPath, PresetsOfPieces(pieces))) {
+  const std::vector<pv::MidiNote> notes = NotesOfPieces(pieces);
+  for (const PresetNumber& p : WriteSoundfontSubset(sourcePath, outPath, notes)) {
     std::cerr << sourcePath << " has no instrument " << p.program << " in bank " << p.bank << "\n";
+  }
+  const std::string list = pv::InstrumentNotesFile(outPath);
+  if (!pv::WriteInstrumentNotes(list, notes)) {
+    std::cerr << "pv_sound: " << list << ": cannot write\n";
+    return 1;
   }
   return 0;
 }

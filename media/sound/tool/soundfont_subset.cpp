@@ -7,7 +7,6 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 
 #include "platform/midi_check.h"
 
@@ -19,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Record sizes of the preset, instrument and sample lists (SoundFont 2.04, section 7).
 constexpr std::size_t kPresetHeader = 38, kBag = 4, kModulator = 10, kGenerator = 4, kInstrument = 22, kSample = 46;
-constexpr std::uint16_t kGenInstrument = 41, kGenSampleId = 53;
+constexpr std::uint16_t kGenKeyRange = 43, kGenVelocityRange = 44, kGenInstrument = 41, kGenSampleId = 53;
 constexpr std::uint16_t kLinkedTypes = 2 | 4 | 8;  // right, left, linked: sampleLink names the partner
 constexpr std::uint16_t kRomSample = 0x8000;
 constexpr std::size_t kZeroPointsAfterSample = 46;
@@ -97,6 +96,14 @@ Bytes RiffList(const std::string& type, const std::vector<Bytes>& chunks) {
   return RiffChunk("LIST", body);
 }
 
+using Notes = std::vector<MidiNote>;
+
+// A key or velocity range of a zone, both ends held.
+struct Range {
+  std::uint8_t low = 0, high = 127;
+  bool Holds(std::uint8_t v) const { return low <= v && v <= high; }
+};
+
 // Zones of presets or of instruments, copied with the one generator that points down a level
 // (instrument of a preset zone, sample of an instrument zone) renumbered.
 class ZoneCopier {
@@ -104,18 +111,41 @@ class ZoneCopier {
   ZoneCopier(const Records& bags, const Records& modulators, const Records& generators, std::uint16_t pointer)
       : bags_(bags), modulators_(modulators), generators_(generators), pointer_(pointer) {}
 
-  // Copies the zones [first, last) of one header; `renumber` gives the new index of what the
+  // The zones [first, last) of one header, each with the notes of `notes` that fall in its key
+  // and velocity ranges (all of them for the global zone: it names nothing below).
+  std::vector<std::pair<std::size_t, Notes>> Zones(std::size_t first, std::size_t last, const Notes& notes) const {
+    if (first > last || last > bags_.Real()) throw std::runtime_error("zones out of order");
+    std::vector<std::pair<std::size_t, Notes>> zones;
+    for (std::size_t z = first; z < last; ++z) {
+      const auto [g0, g1] = Generators(z);
+      Range keys, velocities;
+      bool global = true;
+      for (std::size_t g = g0; g < g1; ++g) {
+        const std::uint16_t op = U16(generators_.At(g));
+        const Range range{generators_.At(g)[2], generators_.At(g)[3]};
+        if (op == kGenKeyRange) keys = range;
+        if (op == kGenVelocityRange) velocities = range;
+        if (op == pointer_) global = false;
+      }
+      Notes in;
+      for (const MidiNote& n : notes) {
+        if (global || (keys.Holds(n.key) && velocities.Holds(n.velocity))) in.push_back(n);
+      }
+      // Only the first zone can be global; a later one without a pointer is passed over, as players do.
+      if (!in.empty() && (!global || z == first)) zones.emplace_back(z, std::move(in));
+    }
+    return zones;
+  }
+
+  // Copies the zones `zones` of one header; `renumber` gives the new index of what the
   // pointing generator names. Returns the new index of the first zone.
   template <typename Renumber>
-  std::size_t Copy(std::size_t first, std::size_t last, Renumber renumber) {
-    if (first > last || last > bags_.Real()) throw std::runtime_error("zones out of order");
+  std::size_t Copy(const std::vector<std::pair<std::size_t, Notes>>& zones, Renumber renumber) {
     const std::size_t start = bag.size() / kBag;
-    for (std::size_t z = first; z < last; ++z) {
-      const std::size_t g0 = U16(bags_.At(z)), g1 = U16(bags_.At(z + 1));
+    for (const auto& [z, notes] : zones) {
+      const auto [g0, g1] = Generators(z);
       const std::size_t m0 = U16(bags_.At(z) + 2), m1 = U16(bags_.At(z + 1) + 2);
-      if (g0 > g1 || g1 > generators_.Real() || m0 > m1 || m1 > modulators_.Real()) {
-        throw std::runtime_error("a zone's generators or modulators out of order");
-      }
+      if (m0 > m1 || m1 > modulators_.Real()) throw std::runtime_error("a zone's modulators out of order");
       Bytes zone(kBag);
       Set16(zone.data(), generator.size() / kGenerator);
       Set16(zone.data() + 2, modulator.size() / kModulator);
@@ -124,7 +154,9 @@ class ZoneCopier {
       for (std::size_t g = g0; g < g1; ++g) {
         const std::size_t at = generator.size();
         Append(generator, generators_.At(g), kGenerator);
-        if (U16(generators_.At(g)) == pointer_) Set16(generator.data() + at + 2, renumber(U16(generators_.At(g) + 2)));
+        if (U16(generators_.At(g)) == pointer_) {
+          Set16(generator.data() + at + 2, renumber(U16(generators_.At(g) + 2), notes));
+        }
       }
     }
     return start;
@@ -143,6 +175,12 @@ class ZoneCopier {
   Bytes bag, modulator, generator;
 
  private:
+  std::pair<std::size_t, std::size_t> Generators(std::size_t z) const {
+    const std::size_t g0 = U16(bags_.At(z)), g1 = U16(bags_.At(z + 1));
+    if (g0 > g1 || g1 > generators_.Real()) throw std::runtime_error("a zone's generators out of order");
+    return {g0, g1};
+  }
+
   const Records& bags_;
   const Records& modulators_;
   const Records& generators_;
@@ -166,7 +204,7 @@ class Renumbering {
 }  // namespace
 
 std::vector<PresetNumber> WriteSoundfontSubset(const std::filesystem::path& source, const std::filesystem::path& out,
-                                               const std::vector<PresetNumber>& keep) {
+                                               const std::vector<MidiNote>& notes) {
   std::ifstream in(source, std::ios::binary);
   const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::string what = source.string() + ": ";
@@ -175,7 +213,11 @@ std::vector<PresetNumber> WriteSoundfontSubset(const std::filesystem::path& sour
     throw std::runtime_error(what + "not a SoundFont 2 file");
   }
   Bytes riff;
-  std::vector<PresetNumber> missing = keep;
+  std::vector<PresetNumber> missing;
+  for (const MidiNote& n : notes) {
+    const PresetNumber preset{n.bank, n.program};
+    if (std::find(missing.begin(), missing.end(), preset) == missing.end()) missing.push_back(preset);
+  }
   try {
     const std::size_t riffSize = std::min<std::size_t>(U32(file.data() + 4), file.size() - 8);
     if (riffSize < 4) throw std::runtime_error("an empty file");
@@ -190,6 +232,7 @@ std::vector<PresetNumber> WriteSoundfontSubset(const std::filesystem::path& sour
         imod(pdta, "imod", kModulator), igen(pdta, "igen", kGenerator), samples(pdta, "shdr", kSample);
 
     Renumbering instrumentNumbers, sampleNumbers;
+    std::map<std::size_t, Notes> instrumentNotes;  // the notes that reach an instrument, by its source index
     ZoneCopier presetZones(pbag, pmod, pgen, kGenInstrument);
     Bytes phdr;
     for (std::size_t p = 0; p < presets.Real(); ++p) {
@@ -198,10 +241,18 @@ std::vector<PresetNumber> WriteSoundfontSubset(const std::filesystem::path& sour
       auto wanted = std::find(missing.begin(), missing.end(), number);
       if (wanted == missing.end()) continue;
       missing.erase(wanted);
+      Notes played;
+      for (const MidiNote& n : notes) {
+        if (PresetNumber{n.bank, n.program} == number) played.push_back(n);
+      }
       const std::size_t at = phdr.size();
       Append(phdr, header, kPresetHeader);
-      const std::size_t zone = presetZones.Copy(U16(header + 24), U16(presets.At(p + 1) + 24),
-                                                [&](std::size_t i) { return instrumentNumbers.Of(i); });
+      const std::size_t zone = presetZones.Copy(presetZones.Zones(U16(header + 24), U16(presets.At(p + 1) + 24), played),
+                                                [&](std::size_t i, const Notes& reaching) {
+                                                  Notes& to = instrumentNotes[i];
+                                                  to.insert(to.end(), reaching.begin(), reaching.end());
+                                                  return instrumentNumbers.Of(i);
+                                                });
       Set16(phdr.data() + at + 24, zone);
     }
     Append(phdr, presets.At(presets.Real()), kPresetHeader);
@@ -214,8 +265,8 @@ std::vector<PresetNumber> WriteSoundfontSubset(const std::filesystem::path& sour
       if (i >= instruments.Real()) throw std::runtime_error("a zone names an instrument that is not there");
       const std::size_t at = inst.size();
       Append(inst, instruments.At(i), kInstrument);
-      const std::size_t zone = instrumentZones.Copy(U16(instruments.At(i) + 20), U16(instruments.At(i + 1) + 20),
-                                                    [&](std::size_t s) { return sampleNumbers.Of(s); });
+      const auto zones = instrumentZones.Zones(U16(instruments.At(i) + 20), U16(instruments.At(i + 1) + 20), instrumentNotes[i]);
+      const std::size_t zone = instrumentZones.Copy(zones, [&](std::size_t s, const Notes&) { return sampleNumbers.Of(s); });
       Set16(inst.data() + at + 20, zone);
     }
     Append(inst, instruments.At(instruments.Real()), kInstrument);
@@ -270,25 +321,22 @@ std::vector<PresetNumber> WriteSoundfontSubset(const std::filesystem::path& sour
   return missing;
 }
 
-std::vector<PresetNumber> PresetsOfPieces(const std::vector<std::filesystem::path>& pieces) {
-  std::vector<PresetNumber> presets;
-  auto add = [&](PresetNumber p) {
-    if (std::find(presets.begin(), presets.end(), p) == presets.end()) presets.push_back(p);
-  };
+std::vector<MidiNote> NotesOfPieces(const std::vector<std::filesystem::path>& pieces) {
+  std::vector<MidiNote> notes;
   for (const std::filesystem::path& piece : pieces) {
     std::vector<std::uint8_t> bytes;
     MidiFacts facts;
     if (const std::string problem = ReadCheckedMidi(piece.string(), bytes, facts); !problem.empty()) {
       throw std::runtime_error(piece.string() + ": " + problem);
     }
-    for (int p = 0; p < 128; ++p) {
-      if (facts.programs.test(p)) add({0, p});
-      if (facts.drumKits.test(p)) add({128, p});
+    if (!facts.notesExact) {
+      throw std::runtime_error(piece.string() + ": selects a bank, or changes a channel's program from another track");
     }
+    notes.insert(notes.end(), facts.notes.begin(), facts.notes.end());
   }
-  std::sort(presets.begin(), presets.end(),
-            [](const PresetNumber& a, const PresetNumber& b) { return std::tie(a.bank, a.program) < std::tie(b.bank, b.program); });
-  return presets;
+  std::sort(notes.begin(), notes.end());
+  notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+  return notes;
 }
 
 }  // namespace pv::media

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/instrument_notes.h"
+
 namespace pv {
 
 namespace {
@@ -82,13 +84,20 @@ bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& 
 
 void MidiMusic::LoadInstruments(const MidiFacts& facts, const std::string& folder) {
   if (!withSoundfont_ || HasInstruments(facts)) return;
-  // Ours first (a tenth of the memory); the whole General MIDI set for a piece it cannot play.
-  const std::string ours = (std::filesystem::path(folder) / kInstrumentsFile).string();
-  std::error_code error;
-  if (!folder.empty() && std::filesystem::is_regular_file(ours, error) && Load(ours) && HasInstruments(facts)) return;
+  // Ours first (a tenth of the memory) when it plays every note of the piece; the whole
+  // General MIDI set for a piece it cannot play.
+  if (!folder.empty() && ourNotes_.empty()) {
+    const std::string ours = (std::filesystem::path(folder) / kInstrumentsFile).string();
+    std::vector<MidiNote> notes = ReadInstrumentNotes(InstrumentNotesFile(ours));
+    std::error_code error;
+    if (PlaysOnly(facts, notes) && std::filesystem::is_regular_file(ours, error) && Load(ours)) {
+      ourNotes_ = std::move(notes);
+      return;
+    }
+  }
   const std::string generalMidi = FindSoundfont();
   if (!generalMidi.empty()) {
-    Load(generalMidi);
+    wholeLoaded_ = Load(generalMidi) || wholeLoaded_;
   } else if (!toldNoSoundfont_) {
     toldNoSoundfont_ = true;
     std::fprintf(stderr,
@@ -98,18 +107,7 @@ void MidiMusic::LoadInstruments(const MidiFacts& facts, const std::string& folde
 }
 
 bool MidiMusic::HasInstruments(const MidiFacts& facts) const {
-  const int soundfonts = fluid_synth_sfcount(synth_);
-  const auto held = [&](int bank, int program) {
-    for (int i = 0; i < soundfonts; ++i) {
-      if (fluid_sfont_get_preset(fluid_synth_get_sfont(synth_, static_cast<unsigned>(i)), bank, program)) return true;
-    }
-    return false;
-  };
-  for (int program = 0; program < 128; ++program) {
-    if (facts.programs.test(program) && !held(0, program)) return false;
-    if (facts.drumKits.test(program) && !held(kDrumBank, program)) return false;
-  }
-  return true;
+  return wholeLoaded_ || (!ourNotes_.empty() && PlaysOnly(facts, ourNotes_));
 }
 
 // Reads a soundfont once; false when it cannot be read.

@@ -18,7 +18,7 @@ namespace pv {
 class MidiMusic {
  public:
   // The instruments file that comes with the program's pieces, in their folder: the General
-  // MIDI soundfont cut down to the instruments they play.
+  // MIDI soundfont cut down to the notes they play, listed beside it (instrument_notes.h).
   static constexpr const char* kInstrumentsFile = "music_instruments.sf2";
 
   // Starts the synthesiser. With `withSoundfont`, the instruments are read as the pieces
@@ -32,7 +32,7 @@ class MidiMusic {
 
   // `piece` is a checked Standard MIDI File and `facts` what the check found in it. Its
   // instruments come from the instruments file in `folder` (where the piece lies) when that
-  // holds them all, else from the General MIDI soundfont. A name opened again takes the new piece.
+  // plays all its notes, else from the General MIDI soundfont. A name opened again takes the new piece.
   bool Open(const std::string& alias, const std::vector<std::uint8_t>& piece, const MidiFacts& facts,
             const std::string& folder);
   bool Play(const std::string& alias);
@@ -59,6 +59,8 @@ class MidiMusic {
 
   bool withSoundfont_;
   std::set<std::string> loaded_;  // soundfonts read (or tried)
+  std::vector<MidiNote> ourNotes_;  // what the instruments file read plays, if one was
+  bool wholeLoaded_ = false;       // the General MIDI soundfont is read
   bool toldNoSoundfont_ = false;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
