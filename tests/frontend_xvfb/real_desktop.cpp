@@ -5,9 +5,11 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "timing_sound/killtime.h"
 
@@ -32,10 +34,18 @@ void RealDesktop::SetUp() {
 }
 
 double RealDesktop::CalibratedCount() {
-  constexpr double kProbe = 2e7;
-  const double start = MonotonicNow();
-  Delay(kProbe);
-  return kProbe * (0.12 / 200) / (MonotonicNow() - start);
+  // The fastest of many short probes: one probe that another program's burst of work slowed
+  // would make every step of the activity afterwards run several times too fast.
+  constexpr double kProbe = 2e6;
+  constexpr double kProbingSeconds = 0.2;
+  double fastest = std::numeric_limits<double>::infinity();
+  const double end = MonotonicNow() + kProbingSeconds;
+  do {
+    const double start = MonotonicNow();
+    Delay(kProbe);
+    fastest = std::min(fastest, MonotonicNow() - start);
+  } while (MonotonicNow() < end);
+  return kProbe * (0.12 / 200) / fastest;
 }
 
 PaintLog::PaintLog(QWidget* widget) { widget->installEventFilter(this); }

@@ -27,7 +27,8 @@ class RealDesktop : public testing::Test {
   void SetUp() override;
 
   // The delay count at which one step takes what the speed calibration aims at on this
-  // computer: 200 steps in 0.12 s.
+  // computer: 200 steps in 0.12 s, at the computer's full speed (a busy computer only makes
+  // the steps slower).
   static double CalibratedCount();
 
   Harness h;
