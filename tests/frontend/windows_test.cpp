@@ -224,6 +224,13 @@ enum class Reach { Tab, TabThenDown, ClickOnNoEntry, ClickOnBob };
 
 using ListCase = std::tuple<const char*, Reach>;  // the list's name, how it is reached
 
+// The entries a list shows highlighted.
+std::vector<std::string> Highlighted(QListWidget* list) {
+  std::vector<std::string> names;
+  for (QListWidgetItem* item : list->selectedItems()) names.push_back(item->text().toStdString());
+  return names;
+}
+
 class StudentLists : public Windows, public ::testing::WithParamInterface<ListCase> {
  protected:
   // Moves the keyboard focus along the window's Tab order until it reaches `target`.
@@ -253,11 +260,6 @@ class StudentLists : public Windows, public ::testing::WithParamInterface<ListCa
         break;
       }
     }
-  }
-  static std::vector<std::string> Highlighted(QListWidget* list) {
-    std::vector<std::string> names;
-    for (QListWidgetItem* item : list->selectedItems()) names.push_back(item->text().toStdString());
-    return names;
   }
 };
 
@@ -324,6 +326,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values("ListLogon", "ListLogon2", "ListLogonOptions"),
                        ::testing::Values(Reach::Tab, Reach::TabThenDown, Reach::ClickOnNoEntry, Reach::ClickOnBob)),
     ListCaseName);
+
+// The options always belong to a student: a Ctrl+click that takes the highlight off the
+// current one leaves that student current, and shows it highlighted again.
+TEST_F(Windows, OptionsListShowsTheCurrentStudentHighlightedAfterACtrlClickOnIt) {
+  Student("Ann", StudentSettings{100, 4});
+  Student("Bob", StudentSettings{100, 7});
+  h.cx.CurrentStudent = "Bob";
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  auto* list = Find<QListWidget>(&options, "ListLogonOptions");
+  ASSERT_EQ(Highlighted(list), std::vector<std::string>{"Bob"});
+
+  const QRect bob = list->visualItemRect(list->findItems("Bob", Qt::MatchExactly).value(0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, bob.center());
+  EXPECT_EQ(h.cx.CurrentStudent, "Bob");
+  EXPECT_EQ(options.Model().ListLogonOptions.selected, 1);
+  EXPECT_EQ(Highlighted(list), std::vector<std::string>{"Bob"});
+}
 
 TEST_F(Windows, SelectionLessonButtonsStageResetAndStart) {
   int starts = 0;
