@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,12 @@ const Bytes kFastTempo = {0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90};
 // Two notes, the second under running status: 96 + 96 ticks.
 const Bytes kNotes = {0x00, 0x90, 60, 100, 0x60, 60, 0, 0x00, 64, 100, 0x60, 64, 0};
 
-// The file `bytes` in a fresh folder, removed afterwards.
+// The file `bytes` under a name of its own (other test programs may run at the same time),
+// removed afterwards.
 struct FileOnDisk {
   explicit FileOnDisk(const Bytes& bytes) {
-    path = fs::temp_directory_path() / ("pv midi check " + std::to_string(std::rand()) + ".mid");
+    std::random_device rd;
+    path = fs::temp_directory_path() / ("pv midi check " + std::to_string(rd()) + std::to_string(rd()) + ".mid");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   ~FileOnDisk() { fs::remove(path); }
