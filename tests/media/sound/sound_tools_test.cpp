@@ -22,10 +22,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file in a folder of this test program's own, removed when the program ends.
 fs::path TempFile(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("pv_sound_tools_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  return dir / name;
+  static const struct Folder {
+    Folder() : path(fs::temp_directory_path() / ("pv_sound_tools_" + std::to_string(::getpid()))) {
+      fs::create_directories(path);
+    }
+    ~Folder() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+    fs::path path;
+  } folder;
+  return folder.path / name;
 }
 
 Sound Tone(double freq, double amplitude, double seconds, int rate = 44100) {
