@@ -7,35 +7,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
-#include <random>
 #include <thread>
 #include <vector>
 
 #include "platform/desktop/audio_wav.h"
 #include "test_sounds.h"
+#include "support/temp_folder.h"
 
 namespace pv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempFolder;
 using namespace std::chrono_literals;
 
 // Below this a buffer is silence (the synthesiser's reverb leaves a trace of noise).
 constexpr float kSilence = 1e-4f;
-
-// A folder whose name has spaces, as a teacher's home folder may.
-struct SoundFolder {
-  SoundFolder() {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("pv audio test " + std::to_string(rd()));
-    fs::create_directories(path);
-  }
-  ~SoundFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
 
 // The loudest sample of every buffer the device rendered, in order.
 struct RenderLog {
@@ -68,7 +55,7 @@ struct RenderLog {
 };
 
 TEST(LoadWavClip, ConvertsAnyRateAndChannelCountToTheDeviceFormat) {
-  SoundFolder folder;
+  TempFolder folder;
   const struct {
     int rate, channels, bits;
   } cases[] = {{22050, 1, 16}, {48000, 2, 8}, {44100, 2, 16}, {8000, 1, 8}};
@@ -91,7 +78,7 @@ TEST(LoadWavClip, ConvertsAnyRateAndChannelCountToTheDeviceFormat) {
 // none at all), and one whose rate of one frame a second makes 650 samples last eleven
 // minutes: refused with a reason, so that playing it is silent like a missing file.
 TEST(LoadWavClip, RefusesWhatIsNotAWavOrHoldsNoSoundOrLastsTooLong) {
-  SoundFolder folder;
+  TempFolder folder;
   test::WriteToneMidi(folder.path / "not a wav.wav");
   test::WriteToneWav(folder.path / "no frames.wav", 44100, 2, 16, 0);
   test::WriteToneWav(folder.path / "eleven minutes.wav", 1, 1, 16, 650);
@@ -106,7 +93,7 @@ TEST(LoadWavClip, RefusesWhatIsNotAWavOrHoldsNoSoundOrLastsTooLong) {
 }
 
 struct DesktopAudioTest : ::testing::Test {
-  SoundFolder folder;
+  TempFolder folder;
   RenderLog rendered;  // outlives the device, whose audio thread writes to it
   DesktopAudio audio;
   void SetUp() override { rendered.Attach(audio); }

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -19,25 +18,13 @@
 #include "platform/text_lines.h"
 #include "runtime/statistics_records.h"
 #include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace pv {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempFolder {
-  TempFolder() {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("pv-shared-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  std::string In(const std::string& name) const { return (path / name).string(); }
-  fs::path path;
-};
+using test::TempFolder;
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

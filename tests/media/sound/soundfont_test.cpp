@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,26 +13,15 @@
 #include "platform/instrument_notes.h"
 #include "platform/midi_check.h"
 #include "soundfont_subset.h"
+#include "support/temp_folder.h"
 
 namespace pv::media {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempFolder;
 
 constexpr int kRate = 44100;
-
-struct Folder {
-  Folder() {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("pv soundfont test " + std::to_string(rd()));
-    fs::create_directories(path);
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
 
 // A synthesiser with one soundfont, for looking into it and playing it note by note.
 struct Synth {
@@ -78,7 +66,7 @@ float Peak(const std::vector<float>& samples) {
 }
 
 TEST(SoundfontSubset, PlaysTheNotesNamedAsTheWholeSoundfontDoesAndKeepsNoOtherZone) {
-  Folder folder;
+  TempFolder folder;
   const fs::path subset = folder.path / "subset.sf2";
   // Two keys of the calliope, a string bass note, a snare, and a soft piano key; no kit 100.
   const MidiNote calliope{0, 82, 72, 100}, calliopeLow{0, 82, 55, 60}, strings{0, 45, 40, 100}, snare{128, 0, 38, 100},
@@ -108,7 +96,7 @@ TEST(SoundfontSubset, PlaysTheNotesNamedAsTheWholeSoundfontDoesAndKeepsNoOtherZo
 }
 
 TEST(SoundfontSubset, RefusesWhatIsNotASoundfont) {
-  Folder folder;
+  TempFolder folder;
   const fs::path notSoundfont = folder.path / "not.sf2";
   std::ofstream(notSoundfont) << "RIFF\x04\0\0\0sfbk and then nothing of the sort";
   EXPECT_THROW(WriteSoundfontSubset(notSoundfont, folder.path / "out.sf2", {{0, 0}}), std::runtime_error);
@@ -199,13 +187,13 @@ struct InstrumentsFolder {
     EXPECT_TRUE(WriteSoundfontSubset(PV_SOUNDFONT, file, cutFor).empty());
     EXPECT_TRUE(WriteInstrumentNotes(InstrumentNotesFile(file.string()), listed));
   }
-  Folder folder;
+  TempFolder folder;
 };
 
 TEST(MusicInstruments, APieceSoundsAsWithTheWholeSoundfontWhetherTheFileHoldsItsNotesOrNot) {
   const MidiNote middleC{0, 0, 60, 100};
   const InstrumentsFolder withFile({middleC}, {middleC});
-  const Folder without;
+  const TempFolder without;
   // The piano's middle C, held by the file; a G it lacks; a violin, which it lacks altogether.
   for (MidiNote n : {middleC, MidiNote{0, 0, 67, 100}, MidiNote{0, 40, 67, 100}}) {
     const std::vector<float> whole = Played(n, without.path);
