@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -68,12 +73,18 @@ struct ProgressWindow : ::testing::Test {
     const QRect entry = list->visualItemRect(list->findItems(QString::fromStdString(student), Qt::MatchExactly).value(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
   }
-  // Clicks "Progress"; the window it opened, or none.
+  // Clicks "Progress"; the window it opened once it has read the table, or none.
   FormProgress* OpenProgress() {
     QTest::mouseClick(Find<QPushButton>("CmdProgress"), Qt::LeftButton);
     QCoreApplication::processEvents();
     const QList<FormProgress*> windows = splash.findChildren<FormProgress*>();
-    return windows.isEmpty() ? nullptr : windows.back();
+    if (windows.isEmpty()) return nullptr;
+    FormProgress* window = windows.back();
+    QElapsedTimer waited;
+    waited.start();
+    while (window->Reading() && waited.elapsed() < 60'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(window->Reading());
+    return window;
   }
   std::map<std::string, std::pair<std::string, fs::file_time_type>> Files() const {
     std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
@@ -122,8 +133,9 @@ TEST_F(ProgressWindow, ShowsEveryActivityWithItsChartSummaryAndTheLessons) {
   EXPECT_EQ(chart->chart()->title().toStdString(), "Soccer (Lesson 3)");
   EXPECT_EQ(chart->accessibleName().toStdString(), "Chart of Soccer (Lesson 3)");
   const std::string words =
-      "Soccer (Lesson 3): 3 sessions from 3/5/07 to 3/7/07, 1 h 03 min in all. Appropriate presses a minute over "
-      "the 3 sessions: 1.1. Inappropriate presses over the 3 sessions: 27 % of all presses.";
+      "Soccer (Lesson 3): 3 sessions from 3/5/07 to 3/7/07, 1 h 03 min in all, 47 Step presses and 45 Select "
+      "presses. Appropriate presses a minute over the 3 sessions: 1.1 (Step 0.7, Select 0.7 presses a minute). "
+      "Inappropriate presses over the 3 sessions: 27 % of all presses.";
   EXPECT_EQ(chart->accessibleDescription().toStdString(), words);
   EXPECT_EQ(Find<QLabel>("LabChartSummary", window)->text().toStdString(), words);
 
@@ -131,12 +143,16 @@ TEST_F(ProgressWindow, ShowsEveryActivityWithItsChartSummaryAndTheLessons) {
   // presses come on top of the switches' own: 12 presses, 2 inappropriate, in two minutes.
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(chart->chart()->title().toStdString(), "Pinball - Stage 1 (Lesson 4)");
-  EXPECT_NE(Find<QLabel>("LabChartSummary", window)->text().indexOf("a minute: 5.0. Inappropriate presses: 17 %"), -1)
+  EXPECT_NE(Find<QLabel>("LabChartSummary", window)->text().indexOf("8 Step presses and 4 Select presses. Appropriate "
+                                                                    "presses a minute: 5.0 (Step 4.0, Select 2.0 "
+                                                                    "presses a minute). Inappropriate presses: 17 %"), -1)
       << Find<QLabel>("LabChartSummary", window)->text().toStdString();
 
   auto* summary = Find<QTableWidget>("TableProgressSummary", window);
   ASSERT_EQ(summary->rowCount(), 3);
-  const std::vector<std::string> soccer = {"Soccer", "Lesson 3", "3", "3/5/07", "3/7/07", "1 h 03 min", "27 %", "27 %"};
+  const std::vector<std::string> soccer = {"Soccer", "Lesson 3", "3",   "3/5/07", "3/7/07", "1 h 03 min", "47",
+                                           "45",     "25",       "1.1", "1.1",    "27 %",   "27 %"};
+  ASSERT_EQ(summary->columnCount(), static_cast<int>(soccer.size()));
   for (int c = 0; c < summary->columnCount(); ++c) EXPECT_EQ(summary->item(0, c)->text().toStdString(), soccer[c]) << c;
   auto* lessons = Find<QTableWidget>("TableProgressLessons", window);
   ASSERT_EQ(lessons->rowCount(), 3);
@@ -185,7 +201,7 @@ int PdfPages(const fs::path& pdf) {
   return pclose(out) == 0 ? pages : -1;
 }
 
-TEST_F(ProgressWindow, SavesAReportOfOnePageALessonAndAChartPictureOfTheChartsSize) {
+TEST_F(ProgressWindow, SavesAReportOfAFirstPageAndOnePageALessonAndALargeChartPicture) {
   ASSERT_STRNE(PV_PDFINFO, "") << "pdfinfo (poppler-utils) is missing";
   Highlight("Ann");
   FormProgress* window = OpenProgress();
@@ -199,15 +215,15 @@ TEST_F(ProgressWindow, SavesAReportOfOnePageALessonAndAChartPictureOfTheChartsSi
 
   QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
   EXPECT_EQ(offered.back(), (h.folder / "Ann progress.pdf").string()) << "offered in the students' folder";
-  EXPECT_EQ(PdfPages(chosen), 3) << "Lessons 3, 4 and 7";
+  EXPECT_EQ(PdfPages(chosen), 4) << "the first page, then Lessons 3, 4 and 7";
 
   chosen = h.folder / "chart";  // the extension is added
   QTest::keyClick(Find<QListWidget>("ListProgressActivities", window), Qt::Key_Down);
   QTest::mouseClick(Find<QPushButton>("CmdProgressPicture", window), Qt::LeftButton);
   EXPECT_EQ(offered.back(), (h.folder / "Ann - Pinball - Stage 1.png").string());
   const QImage picture(QString::fromStdString((h.folder / "chart.png").string()));
-  auto* chart = Find<QChartView>("ChartProgress", window);
-  EXPECT_EQ(picture.size(), chart->size() * chart->devicePixelRatio());
+  EXPECT_GE(picture.width(), 1600);
+  EXPECT_GE(picture.height(), 1000);
   EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
