@@ -5,7 +5,8 @@
 //
 //   build/bench/progress_window_bench [records]      (100000 unless given)
 //
-// PV_BENCH_KEEP=folder keeps the PDF and a screenshot of the window there for a look.
+// PV_BENCH_KEEP=folder keeps the PDF, a screenshot of the window and the picture of its
+// first chart there for a look.
 
 #include <QApplication>
 #include <QBuffer>
@@ -24,6 +25,7 @@
 
 #include "frontend/form_progress.h"
 #include "frontend/model/report_author.h"
+#include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
 #include "progress_tables.h"
 #include "runtime/statistics_table.h"
@@ -105,6 +107,8 @@ int main(int argc, char** argv) {
     QFile file(QString(keep) + "/progress_window_bench.pdf");
     if (file.open(QIODevice::WriteOnly)) file.write(pdf.data());
     shown.save(QString(keep) + "/progress_window_bench.png");
+    pv::ProgressChartPicture("Ann", window->Report().progress.activities.front(), pv::ChartKind::Presses)
+        .save(QString(keep) + "/progress_window_bench_chart.png");
   }
   const bool complete = window->Report().progress.sessions == records && read.skippedRows == 0 && written;
   delete window;

@@ -242,7 +242,7 @@ QImage ProgressChartPicture(const std::string& student, const ActivityProgress& 
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   const QString title = Text(PictureTitle(student, activity));
-  PaintProgressChart(painter, QRectF(QPointF(0, 0), QSizeF(kChartPictureSize)), activity, kind, 16, title);
+  PaintProgressChart(painter, QRectF(QPointF(0, 0), QSizeF(kChartPictureSize)), activity, kind, 22, title);
   return picture;
 }
 
