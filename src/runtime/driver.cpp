@@ -41,8 +41,8 @@ void RunActivities(Context& cx, std::span<const Segment> segments) {
       if (run.SegmentSelected[segment.Number] != 1) continue;
       run.PictureFailed = false;
       PrepareActivityScreen(cx);
+      // The selection window's boxes are the teacher's choice and stay as they were.
       segment.Run(cx);
-      cx.selection.CheckSegment[segment.Number] = false;
       // An activity whose pictures cannot be read would end the same way every time it came
       // round; the rest of the selection goes on without it.
       if (run.PictureFailed) run.SegmentSelected[segment.Number] = 0;
