@@ -34,6 +34,7 @@ void RunActivities(Context& cx, std::span<const Segment> segments) {
   run.QuitRequested = 0;
   run.RewardIndex = 0;
   run.PictureErrorsShown.clear();
+  run.MusicErrorShown = false;
   PrepareMusic(cx);
   // With nothing (left) selected the cycle would never reach a check of QuitRequested.
   while (run.QuitRequested != 1 && AnySelected(cx, segments)) {
