@@ -91,6 +91,16 @@ std::vector<PressReport> PressesDue(const SwitchSettings& settings, SwitchPresse
   return due;
 }
 
+std::optional<double> NextPressDue(const SwitchSettings& settings, const SwitchPresses& presses) {
+  std::optional<double> due;
+  for (const SwitchPressState* s : {&presses.step, &presses.select}) {
+    if (s->state != PressState::Pending) continue;
+    const double at = s->downAt + Seconds(settings.acceptanceMs);
+    due = due ? std::min(*due, at) : at;
+  }
+  return due;
+}
+
 void SwitchInputDown(Context& cx, const SwitchInput& input) {
   Raise(cx, PressDown(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx)));
 }
