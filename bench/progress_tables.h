@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A student's table as the writer writes it, of any length, for the benchmarks of the
 // progress window: ten activities played in turn, two a day (more in a table of more than

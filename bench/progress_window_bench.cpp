@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window on a table of 100,000 records, on Qt's offscreen platform: from the
 // click to the window with its first chart drawn, the longest the window does not answer
 // meanwhile, the PDF of the whole table, and the memory while it is shown. Each figure is

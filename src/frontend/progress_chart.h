@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The charts of one activity's sessions over the dates. Colours that stay apart for
 // colour-blind readers (the Okabe-Ito palette), and besides the colour a line style and a

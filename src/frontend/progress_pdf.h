@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printable progress report. The first page: the student's name, who made the report,
 // the period, what the numbers mean, the lesson overview and the summary of every activity.

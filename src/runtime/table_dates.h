@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of a table's dates come day first. The program writes month first ("3/7/07 02:15 PM");
 // a spreadsheet that saved the table again writes what its regional settings say

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's name and school for the progress reports: typed once, kept in the data
 // folder beside the students' files, read back for every report after.
 

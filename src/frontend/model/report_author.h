@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who made a progress report: the teacher's name and the school, typed once in the progress
 // window and kept in the data folder (report_author.txt, two lines "Teacher: ..." and
