@@ -79,7 +79,9 @@ TEST_P(FrameSeriesOnTheStage, EveryFrameIsShownForAtLeastOneRefresh) {
     EXPECT_GE(frameTimes[i] - frameTimes[i - 1], refresh * c.rewardPace) << "frame " << i + 1 << " came too soon";
   }
   EXPECT_GE(took, c.shown * refresh * c.rewardPace) << "the whole series takes its frames' time";
-  if (c.rewardPace == 5 && refresh >= 1.0 / 60.0) EXPECT_GE(took, 4.0) << "the pinwheel turns for over 4 s";
+  if (c.rewardPace == 5 && refresh >= 1.0 / 60.0) {
+    EXPECT_GE(took, 4.0) << "the pinwheel turns for over 4 s";
+  }
   EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32), onStage) << "the last frame is on the screen";
   std::printf("%s: %d frames in %.3f s, %.1f ms a frame (display refresh %.1f ms, speed %d)\n", c.what, c.shown,
               took, took / c.shown * 1000, refresh * 1000, h.cx.settings.AnimSpeed);
