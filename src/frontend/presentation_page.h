@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Presentation" page of the options window, a view of the OptionsWindow model's profile
 // controls: how long each picture of an animation stays, a black stage, the loudness of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coloured stages of the lessons (the halves of Lesson 2, the playing fields of Lesson 3)
 // and the student's choice of a plain black stage instead. With a black stage every stage

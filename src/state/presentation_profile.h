@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The logged-on student's presentation: how long each frame of a frame series stays, the
 // colour of the stage, the loudness of speech, music and effects, and whether the pointer of

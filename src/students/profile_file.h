@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The presentation profile of a student, "<name>.profile" beside the settings file. An INI
 // text that QSettings reads too:

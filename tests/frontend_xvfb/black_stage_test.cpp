@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student whose stage is black: segments 2 to 9 on the real stage, as designed and black,
 // seen on the screen when the activity first waits for a press. With the black stage no pixel
 // has a stage colour of the lessons, and every pixel that had none is as it was: the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The presentation profile beside the settings file: the documented text, a student without
 // one, faulty values.
 
