@@ -27,10 +27,13 @@
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_platform.h"
 #include "program_folder_copy.h"
+#include "process_memory.h"
 #include "state/context.h"
 #include "students/data_folder.h"
 
 namespace {
+
+using pv::bench::StatusMB;
 
 constexpr double kMenuGoalMB = 60;
 constexpr double kRunGoalMB = 80;
@@ -38,17 +41,6 @@ constexpr int kSegments = 21;
 // How long each activity plays before "Next": its music has started and run a while.
 constexpr double kPlaySeconds = 1.5;
 constexpr double kGiveUpSeconds = 300;
-
-// A field of /proc/self/status, in MB.
-double StatusMB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string wanted = std::string(field) + ":";
-  while (std::getline(status, line)) {
-    if (line.rfind(wanted, 0) == 0) return std::atof(line.c_str() + wanted.size()) / 1024.0;
-  }
-  return -1;
-}
 
 double Seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

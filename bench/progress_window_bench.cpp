@@ -31,24 +31,17 @@
 #include "frontend/progress_pdf.h"
 #include "progress_tables.h"
 #include "runtime/statistics_table.h"
+#include "process_memory.h"
 #include "state/context.h"
 
 namespace {
+
+using pv::bench::StatusMB;
 
 constexpr double kShownGoalSeconds = 1.0;
 constexpr double kAnswerGoalSeconds = 0.2;
 constexpr double kPdfGoalSeconds = 5.0;
 constexpr double kMemoryGoalMB = 150;
-
-double StatusMB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string wanted = std::string(field) + ":";
-  while (std::getline(status, line)) {
-    if (line.rfind(wanted, 0) == 0) return std::atof(line.c_str() + wanted.size()) / 1024.0;
-  }
-  return -1;
-}
 
 const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
 

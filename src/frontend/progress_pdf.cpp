@@ -32,6 +32,7 @@ constexpr qreal kBody = 9;
 constexpr qreal kGap = 8;
 constexpr qreal kPadding = 3;
 constexpr qreal kChart = 7;  // the text of the charts
+constexpr qreal kWidestNames = 0.3;  // of the page's width, for the first column of a table
 
 QFont Sized(qreal points, bool bold = false) {
   QFont font;
@@ -94,6 +95,8 @@ class Pages {
         widths[c] = heading.width();
         headingHeight = std::max(headingHeight, heading.height());
         for (const auto& row : rows) widths[c] = std::max(widths[c], plain.horizontalAdvance(pv::Text(row[c])));
+        // A long name is cut short rather than squeeze every other column.
+        if (c == 0) widths[c] = std::min(widths[c], area_.width() * kWidestNames);
         total += (widths[c] += 2 * kPadding + 2);
       }
       rowHeight = plain.height() + kPadding;

@@ -32,17 +32,6 @@ TEST(ProgressTexts, TimesSharesAndDates) {
 // Soccer: 10 presses 5 wrong in 120 s; 10, 2 in 60 s; 18, 0 in 180 s; 6, 1 in 90 s; 2, 0 in
 // 30 s. First three: 31 appropriate in 6 minutes, 7 of 38 wrong; last three: 25 in 5
 // minutes, 1 of 26 wrong.
-Progress SoccerAndPinball() {
-  return SummariseProgress({
-      {{2007, 3, 6, 8, 0}, "Lesson 4: Pinball - Stage 2", 120, 4, 2, 3, 1},
-      {{2007, 3, 5, 9, 0}, "Lesson 3: Soccer", 30, 2, 0, 0, 0},
-      {{2007, 3, 4, 9, 0}, "Lesson 3: Soccer", 90, 3, 3, 1, 0},
-      {{2007, 3, 3, 9, 0}, "Lesson 3: Soccer", 180, 9, 9, 0, 0},
-      {{2007, 3, 2, 9, 0}, "Lesson 3: Soccer", 60, 5, 5, 1, 1},
-      {{2007, 3, 1, 9, 0}, "Lesson 3: Soccer", 120, 6, 4, 2, 3},
-  });
-}
-
 ProgressReport AnnsReport(const ProgressChoices& choices = {}) {
   StatisticsTable table;
   table.records = {
@@ -57,6 +46,8 @@ ProgressReport AnnsReport(const ProgressChoices& choices = {}) {
   report.Choose(choices);
   return report;
 }
+
+Progress SoccerAndPinball() { return AnnsReport().progress; }
 
 TEST(ProgressTexts, AChartIsSummedUpInWordsOverItsFirstAndLastThreeSessions) {
   // Soccer: Step 25, Select 21. First three: 20 Step, 18 Select, 31 appropriate in 6
