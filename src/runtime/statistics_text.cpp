@@ -114,6 +114,23 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// The shape of what DateText writes, "3/7/07 02:15 PM": month and day without a leading
+// zero, two digits of year, hour and minute, "AM" or "PM". (Its values are checked apart.)
+bool InDateTextShape(std::string_view t) {
+  std::size_t at = 0;
+  const auto digits = [&](std::size_t least, std::size_t most, bool leadingZero) {
+    std::size_t n = 0;
+    while (at + n < t.size() && n < most && t[at + n] >= '0' && t[at + n] <= '9') ++n;
+    const bool ok = n >= least && (leadingZero || t[at] != '0');
+    at += n;
+    return ok;
+  };
+  const auto take = [&](char c) { return at < t.size() && t[at++] == c; };
+  return digits(1, 2, false) && take('/') && digits(1, 2, false) && take('/') && digits(2, 2, true) && take(' ') &&
+         digits(2, 2, true) && take(':') && digits(2, 2, true) && take(' ') && at + 2 == t.size() &&
+         (t.substr(at) == "AM" || t.substr(at) == "PM");
+}
+
 }  // namespace
 
 std::optional<DateFields> ReadDateFields(std::string_view text) {
@@ -155,8 +172,7 @@ std::optional<DateFields> ReadDateFields(std::string_view text) {
   if (*hour > 23 || *minute > 59) return std::nullopt;
   date.hour = static_cast<int>(*hour);
   date.minute = static_cast<int>(*minute);
-  date.programsOwn = !date.yearFirst && date.first <= 12 &&
-                     DateText({date.year, date.first, date.second, date.hour, date.minute}) == trimmed;
+  date.programsOwn = !date.yearFirst && date.first <= 12 && InDateTextShape(trimmed);
   return date;
 }
 
