@@ -105,13 +105,7 @@ void FormProgress::Prepare() {
   ui_->LabProgressNote->setVisible(false);
   ui_->LabProgressNote->setStyleSheet("color: #000000; background-color: #FFF3C4; padding: 4px;");
   ui_->BarProgressReading->setVisible(false);
-  ui_->TabsProgress->setVisible(false);
-  for (QWidget* w : {static_cast<QWidget*>(ui_->LabProgressFrom), static_cast<QWidget*>(ui_->DateProgressFrom),
-                     static_cast<QWidget*>(ui_->LabProgressTo), static_cast<QWidget*>(ui_->DateProgressTo),
-                     static_cast<QWidget*>(ui_->CmdProgressAllDates), static_cast<QWidget*>(ui_->CheckProgressDays),
-                     static_cast<QWidget*>(ui_->LabProgressChartKind), static_cast<QWidget*>(ui_->ComboProgressChart)}) {
-    w->setVisible(false);
-  }
+  ShowChoices(false);
   for (QPushButton* b : {ui_->CmdProgressPdf, ui_->CmdProgressPicture, ui_->CmdProgressSummaryTable}) b->setEnabled(false);
   // Long words must not widen the window: the words wrap, a word wider than the chart is cut.
   ui_->LabChartSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -168,6 +162,16 @@ void FormProgress::Prepare() {
   ui_->DateProgressTo->setAccessibleName("Last day shown");
 }
 
+// The records' tabs and the choices over them, shown once there are records.
+void FormProgress::ShowChoices(bool shown) {
+  for (QWidget* w : std::initializer_list<QWidget*>{ui_->TabsProgress, ui_->LabProgressFrom, ui_->DateProgressFrom,
+                                                    ui_->LabProgressTo, ui_->DateProgressTo, ui_->CmdProgressAllDates,
+                                                    ui_->CheckProgressDays, ui_->LabProgressChartKind,
+                                                    ui_->ComboProgressChart}) {
+    w->setVisible(shown);
+  }
+}
+
 void FormProgress::ShowHeading() {
   const QString heading = Text(ProgressHeading(report_.student));
   setWindowTitle(heading);
@@ -192,11 +196,7 @@ void FormProgress::ShowReport(ProgressReport report) {
 }
 
 void FormProgress::ShowRecords() {
-  for (QWidget* w : ui_->TabsProgress->parentWidget()->findChildren<QWidget*>()) {
-    if (w != ui_->BarProgressReading && w->parentWidget() == this) w->setVisible(true);
-  }
-  ui_->LabProgressNote->setVisible(!report_.note.empty());
-  ui_->BarProgressReading->setVisible(false);
+  ShowChoices(true);
   for (QDateEdit* edit : {ui_->DateProgressFrom, ui_->DateProgressTo}) {
     const QSignalBlocker quiet(edit);
     edit->setDateRange(DateOf(report_.tableFirst), DateOf(report_.tableLast));

@@ -47,6 +47,7 @@ class FormProgress : public QDialog {
  private:
   void Prepare();
   void ShowHeading();
+  void ShowChoices(bool shown);
   void ShowReport(ProgressReport report);
   void SaveReport();
   void SaveChartPicture();
