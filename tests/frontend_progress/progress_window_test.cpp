@@ -206,6 +206,20 @@ int PdfPages(const fs::path& pdf) {
   return pclose(out) == 0 ? pages : -1;
 }
 
+// The text of one page of a PDF, as pdftotext (poppler, beside pdfinfo) gives it.
+std::string PdfText(const fs::path& pdf, int page) {
+  const std::string tool = (fs::path(PV_PDFINFO).parent_path() / "pdftotext").string();
+  const std::string command = tool + " -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                              pdf.string() + "' - 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return {};
+  std::string text;
+  char buffer[4096];
+  while (const std::size_t n = fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
+  pclose(out);
+  return text;
+}
+
 TEST_F(ProgressWindow, SavesAReportOfAFirstPageAndOnePageALessonAndALargeChartPicture) {
   ASSERT_STRNE(PV_PDFINFO, "") << "pdfinfo (poppler-utils) is missing";
   Highlight("Ann");
@@ -350,6 +364,17 @@ TEST_F(ProgressWindow, TheTeachersNameAndSchoolAreTypedOnceForEveryReport) {
   QTest::keyClick(teacher, Qt::Key_Tab);
   auto* school = Find<QLineEdit>("EditProgressSchool", window);
   QTest::keyClicks(school, "Hill School");
+  const fs::path pdf = h.folder / "report.pdf";
+  window->ChooseFilesWith([&](const QString&, const QString&, const QString&) { return QString::fromStdString(pdf.string()); });
+  QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
+  // The first page, as a reader sees it: who made it, the period, what the numbers mean.
+  std::string firstPage = PdfText(pdf, 1);
+  std::replace(firstPage.begin(), firstPage.end(), '\n', ' ');
+  for (const char* words : {"Progress of Ann", "Teacher: Mrs Ames, Hill School", "From 3/5/07 to 3/9/07: 5 sessions",
+                            "What the numbers mean.", "Presses a minute are counted over the whole time of the sessions", "stage 1 of Lesson 4", "Lessons played",
+                            "Every activity", "Soccer"}) {
+    EXPECT_NE(firstPage.find(words), std::string::npos) << words << " in: " << firstPage;
+  }
   window->close();
   QCoreApplication::processEvents();
   EXPECT_EQ(h.Read("report_author.txt"), "Teacher: Mrs Ames\r\nSchool: Hill School\r\n");
