@@ -90,7 +90,16 @@ FormProgress::FormProgress(Context& cx, const std::string& student, QWidget* par
   });
 }
 
-FormProgress::~FormProgress() = default;
+void FormProgress::done(int result) {
+  SaveAuthor();  // typed and the window closed at once
+  QDialog::done(result);
+}
+
+FormProgress::~FormProgress() {
+  // The children outlive this part of the window: an edit that loses the focus as it goes must
+  // not call back into it.
+  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 void FormProgress::Prepare() {
   ui_->setupUi(this);

@@ -44,6 +44,8 @@ class FormProgress : public QDialog {
   using SaveFileChooser = std::function<QString(const QString& caption, const QString& offered, const QString& filter)>;
   void ChooseFilesWith(SaveFileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+  void done(int result) override;
+
  private:
   void Prepare();
   void ShowHeading();

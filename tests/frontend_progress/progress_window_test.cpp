@@ -364,26 +364,27 @@ TEST_F(ProgressWindow, TheTeachersNameAndSchoolAreTypedOnceForEveryReport) {
   QTest::keyClick(teacher, Qt::Key_Tab);
   auto* school = Find<QLineEdit>("EditProgressSchool", window);
   QTest::keyClicks(school, "Hill School");
-  const fs::path pdf = h.folder / "report.pdf";
-  window->ChooseFilesWith([&](const QString&, const QString&, const QString&) { return QString::fromStdString(pdf.string()); });
-  QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
-  // The first page, as a reader sees it: who made it, the period, what the numbers mean.
-  std::string firstPage = PdfText(pdf, 1);
-  std::replace(firstPage.begin(), firstPage.end(), '\n', ' ');
-  for (const char* words : {"Progress of Ann", "Teacher: Mrs Ames, Hill School", "From 3/5/07 to 3/9/07: 5 sessions",
-                            "What the numbers mean.", "Presses a minute are counted over the whole time of the sessions", "stage 1 of Lesson 4", "Lessons played",
-                            "Every activity", "Soccer"}) {
-    EXPECT_NE(firstPage.find(words), std::string::npos) << words << " in: " << firstPage;
-  }
-  window->close();
+  window->close();  // before the school's field was left
   QCoreApplication::processEvents();
   EXPECT_EQ(h.Read("report_author.txt"), "Teacher: Mrs Ames\r\nSchool: Hill School\r\n");
 
-  Highlight("Dee");
+  Highlight("Ann");
   FormProgress* again = OpenProgress();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(Find<QLineEdit>("EditProgressTeacher", again)->text().toStdString(), "Mrs Ames");
   EXPECT_EQ(Find<QLineEdit>("EditProgressSchool", again)->text().toStdString(), "Hill School");
+  const fs::path pdf = h.folder / "report.pdf";
+  again->ChooseFilesWith([&](const QString&, const QString&, const QString&) { return QString::fromStdString(pdf.string()); });
+  QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", again), Qt::LeftButton);
+  // The first page, as a reader sees it: who made it, the period, what the numbers mean.
+  std::string firstPage = PdfText(pdf, 1);
+  std::replace(firstPage.begin(), firstPage.end(), '\n', ' ');
+  for (const char* words :
+       {"Progress of Ann", "Teacher: Mrs Ames, Hill School", "From 3/5/07 to 3/9/07: 5 sessions",
+        "What the numbers mean.", "Presses a minute are counted over the whole time of the sessions",
+        "stage 1 of Lesson 4", "Lessons played", "Every activity", "Soccer"}) {
+    EXPECT_NE(firstPage.find(words), std::string::npos) << words << " in: " << firstPage;
+  }
 }
 
 TEST_F(ProgressWindow, RowsThatCanNoneBeReadAreToldSoNotAsNoRecords) {
