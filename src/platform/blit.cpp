@@ -4,18 +4,31 @@
 
 #include "platform/surface.h"
 
+// The row loops are written so the compiler vectorises them (this file is built at -O3);
+// an AVX2 version is chosen at load time where the processor has it. Under ThreadSanitizer
+// there is one version: choosing runs before the sanitizer's runtime is ready and crashes
+// the program before main.
+#if defined(__SANITIZE_THREAD__)
+#define PV_ROW_VERSIONS
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PV_ROW_VERSIONS
+#endif
+#endif
+#ifndef PV_ROW_VERSIONS
+#define PV_ROW_VERSIONS __attribute__((target_clones("avx2", "default")))
+#endif
+
 namespace pv {
 
 namespace {
 
-// The row loops are written so the compiler vectorises them (this file is built at -O3);
-// an AVX2 version is chosen at load time where the processor has it.
-__attribute__((target_clones("avx2", "default")))
+PV_ROW_VERSIONS
 void AndRow(Pixel* __restrict d, const Pixel* __restrict s, int n) {
   for (int i = 0; i < n; ++i) d[i] &= s[i];
 }
 
-__attribute__((target_clones("avx2", "default")))
+PV_ROW_VERSIONS
 void PaintRow(Pixel* __restrict d, const Pixel* __restrict s, int n) {
   for (int i = 0; i < n; ++i) d[i] |= s[i];
 }
