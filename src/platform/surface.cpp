@@ -6,6 +6,14 @@
 
 namespace pv {
 
+Rect Cover(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  const int x2 = std::max(a.x + a.w, b.x + b.w), y2 = std::max(a.y + a.h, b.y + b.h);
+  return {x, y, x2 - x, y2 - y};
+}
+
 Surface::Surface(int width, int height, Pixel fill) { Resize(width, height, fill); }
 
 void Surface::Resize(int width, int height, Pixel fill) {

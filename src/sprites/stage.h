@@ -18,9 +18,6 @@ enum class DrawMode {
 double WindowWidthPx(Context& cx);
 double WindowHeightPx(Context& cx);
 
-// The smallest rectangle that covers both (an empty one counts for nothing).
-Rect Cover(const Rect& a, const Rect& b);
-
 // Makes a changed rectangle of PBACK visible at once.
 void ShowChange(Context& cx, const Rect& changed);
 // Everything presented must reach the screen now (a routine is returning or events run).
