@@ -2,8 +2,6 @@
 // MIDI music: FluidSynth players under names, rendered by one General MIDI synthesiser. Not
 // locked and not cheap: only the music thread calls it.
 
-#include <fluidsynth.h>
-
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/fluidsynth_library.h"
 #include "platform/midi_check.h"
 
 namespace pv {
@@ -52,12 +51,13 @@ class MidiMusic {
     fluid_player_t* player = nullptr;
     std::uint16_t noteChannels = 0;
   };
-  static void Close(fluid_player_t* player);
+  void Close(fluid_player_t* player) const;
   void ResetChannels(std::uint16_t noteChannels);
   bool HasInstruments(const MidiFacts& facts) const;
   bool Load(const std::string& soundfont);
 
   bool withSoundfont_;
+  const FluidSynthCalls* fs_;  // nullptr: no synthesiser, the pieces run their course silently
   std::set<std::string> loaded_;  // soundfonts read (or tried)
   std::vector<MidiNote> ourNotes_;  // what the instruments file read plays, if one was
   bool wholeLoaded_ = false;       // the General MIDI soundfont is read
