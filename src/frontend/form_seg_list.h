@@ -32,7 +32,7 @@ class FormSegList : public QWidget {
 
   // Shows the window and runs its activation, once per showing.
   void ShowAndActivate();
-  // The boxes as the run left them (the driver clears those of segments that ran).
+  // Shows the boxes, the student and the stage as the model holds them.
   void Refresh();
   void FitLessonsOnScreen();
 

@@ -186,7 +186,9 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches"}) std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
+  for (const char* extension : {".sta", ".csv", ".switches", kUnfinishedWriteExtension}) {
+    std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
+  }
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/audio_synthesiser.h"
 #include "platform/desktop/fluidsynth_library.h"
 #include "platform/midi_check.h"
 
 namespace pv {
 
-class MidiMusic {
+class MidiMusic final : public MusicSynthesiser {
  public:
   // The instruments file that comes with the program's pieces, in their folder: the General
   // MIDI soundfont cut down to the notes they play, listed beside it (instrument_notes.h).
@@ -25,7 +26,7 @@ class MidiMusic {
   // instrument's samples when a piece plays it (they are let go when no piece does). Without
   // a soundfont the pieces run their course silently.
   MidiMusic(int sampleRate, bool withSoundfont);
-  ~MidiMusic();
+  ~MidiMusic() override;
   MidiMusic(const MidiMusic&) = delete;
   MidiMusic& operator=(const MidiMusic&) = delete;
 
@@ -33,18 +34,18 @@ class MidiMusic {
   // instruments come from the instruments file in `folder` (where the piece lies) when that
   // plays all its notes, else from the General MIDI soundfont. A name opened again takes the new piece.
   bool Open(const std::string& alias, const std::vector<std::uint8_t>& piece, const MidiFacts& facts,
-            const std::string& folder);
-  bool Play(const std::string& alias);
+            const std::string& folder) override;
+  bool Play(const std::string& alias) override;
   // Reads the soundfonts a piece needs, as Open does (see there); reading them again does nothing.
-  void LoadInstruments(const MidiFacts& facts, const std::string& folder);
+  void LoadInstruments(const MidiFacts& facts, const std::string& folder) override;
   // Where the piece named is, in ticks; nullopt for a name that is not open.
-  std::optional<long> Tick(const std::string& alias) const;
+  std::optional<long> Tick(const std::string& alias) const override;
   // True once the piece named has played to its end.
-  bool Done(const std::string& alias) const;
-  void CloseAll();
+  bool Done(const std::string& alias) const override;
+  void CloseAll() override;
 
   // Writes `frames` interleaved stereo frames (replacing what is in `out`).
-  void Render(float* out, int frames);
+  void Render(float* out, int frames) override;
 
  private:
   struct Player {
