@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input events turned into presses of the Step and Select switches, under the student's
 // assignment and times. A down counts only when some input has come up since the last down

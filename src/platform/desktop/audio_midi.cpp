@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/audio_midi.h"
 
 #include <algorithm>
@@ -18,7 +20,6 @@ constexpr double kMusicGain = 0.5;
 constexpr int kPolyphony = 64;
 constexpr int kChannels = 16;
 constexpr int kDrumChannel = 9;
-constexpr int kDrumBank = 128;
 constexpr int kResetAllControllers = 121;
 
 // The General MIDI soundfont where Debian installs one, or empty.

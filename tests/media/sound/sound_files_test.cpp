@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds, music and guide that the build puts into the program folder.
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "listening.h"
 #include "loudness.h"
@@ -22,6 +23,7 @@
 #include "music_level.h"
 #include "recipe.h"
 #include "wav_file.h"
+#include "support/temp_folder.h"
 
 namespace pv::media {
 namespace {
@@ -285,11 +287,9 @@ class Voice : public SoundFiles {
     SoundFiles::SetUp();
     ASSERT_TRUE(fs::exists(fs::path(kRecogniserModel) / "cmudict-en-us.dict"))
         << "the recogniser's model is missing: Debian packages pocketsphinx, pocketsphinx-en-us";
-    work_ = fs::temp_directory_path() / ("pv_voice_" + std::to_string(::getpid()) + "_" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(work_);
+    work_ = folder_.path;
   }
-  void TearDown() override { fs::remove_all(work_); }
+  pv::test::TempFolder folder_;
   fs::path work_;
 };
 
