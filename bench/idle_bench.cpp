@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wake-ups and processor time while nothing happens: the main menu of the real program left
 // alone, and the wait for a switch press (prompts off, controllers started, the audio device
 // open) left alone, each for 20 seconds. A thread's wake-ups are its context switches

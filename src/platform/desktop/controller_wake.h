@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When to look at the game controllers. SDL reads the devices only when it is asked to and
 // tells nobody that a button went down, so looking every millisecond would wake the computer
