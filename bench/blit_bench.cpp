@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three raster operations against memcpy of the same bytes and SDL2's software
 // blitter (plain, and with a colour key), on a sprite-sized and a scene-sized block.
 // Two layouts: surfaces the size of the block (the same bytes that memcpy copies), and a

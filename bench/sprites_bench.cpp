@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one step of the sprite engine's moves, headless: a 100 x 100 masked sprite on a
 // 1024 x 768 stage, no presenter, delay count 0 (one pass of the delay loop). The yardstick,
 // measured in the same run, is one And blit of a 100 x 100 mask onto the stage; after the

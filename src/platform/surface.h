@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An off-screen or on-screen raster: 32-bit pixels 0x00RRGGBB, row-major.
 

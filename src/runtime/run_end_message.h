@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the teacher is told when a run of activities has ended: the records that were not
 // saved as they should be and what happened to the music.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The student's statistics files: a text report (NAME.sta) and a comma-separated table
 // (NAME.csv), one record per activity, newest first. The working copies NAME.tmp (the previous

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the sprite engine's routines: presenting what changed on the stage,
 // pacing a step, the window size, and drawing one sprite in one of the three modes.

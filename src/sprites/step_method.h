@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One pixel step of a sprite, the way each movement routine makes it. The strip method
 // draws the sprite's new rectangle over the clean background and restores the one-pixel

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program-wide state of a run of activities, shared by the driver, the switch input,
 // the shared routines, the statistics writer and every activity.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way through the teacher's windows: the main menu, the logon, the activity selection,
 // a run in the activity window, and back to the selection.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A piece of music that hangs the synthesiser (tests/fixtures/hostile/looping.mid): the
 // check refuses it before the synthesiser sees it, and a piece that gets past the check and
 // hangs anyway costs its own music, never the window's thread nor the other pieces.

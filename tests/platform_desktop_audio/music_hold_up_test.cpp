@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A computer too busy to give the music its time: one synthesiser call that takes longer than
 // the music thread allows. The student's stage never stops for it, the music comes back with
 // the next activity, and the teacher learns of it when the run ends.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics writer under failing file operations: whichever operation fails, before or
 // after it took effect, or wherever the program stops, no earlier record is lost, no file is
 // left half-written, the report and the table agree again by the next write or start, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop audio output: one SDL2 audio device with one WAV voice and the music of the
 // music thread mixed in its callback. Nothing starts before it is needed: the device opens at

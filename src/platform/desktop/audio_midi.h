@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MIDI music: FluidSynth players under names, rendered by one General MIDI synthesiser. Not
 // locked and not cheap: only the music thread calls it.

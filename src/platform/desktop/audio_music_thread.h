@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The music's own thread. It starts the synthesiser (and reads the soundfont) the first time
 // music is wanted, and renders the open pieces a little ahead of the audio device into a short

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the music thread asks of a synthesiser: checked pieces opened under names, played and
 // rendered together. Not locked: only the thread that made it calls it.

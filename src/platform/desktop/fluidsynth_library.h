@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FluidSynth, opened when music first starts instead of linked into the program: it brings
 // some forty libraries of its own (sound servers, codecs, glib), which would otherwise be
