@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The student lists of the teacher's windows, read again from the data folder each time one
 // shows: a student whose file was removed while the program ran (by another computer on a
