@@ -41,6 +41,7 @@ void RunActivities(Context& cx, std::span<const Segment> segments) {
       if (run.SegmentSelected[segment.Number] != 1) continue;
       run.PictureFailed = false;
       PrepareActivityScreen(cx);
+      run.PressLog.segment = segment.Number;
       segment.Run(cx);
       cx.selection.CheckSegment[segment.Number] = false;
       // An activity whose pictures cannot be read would end the same way every time it came

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/quoting.h"
+#include "timing_sound/wav_length.h"
 
 namespace pv {
 
@@ -34,6 +35,11 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   // The program blocks while a synchronous sound plays; show the stage as it is first.
   if (synchronous && cx.platform.presenter) cx.platform.presenter->Flush();
   if (cx.platform.audio) cx.platform.audio->PlayWav(file, loop, synchronous);
+  // When a sound played on while the program went on ends (an activity's introduction): a
+  // new sound replaces the one playing, and a looping one has no end.
+  double& ends = cx.run.PressLog.soundEnds;
+  ends = 0;
+  if (!synchronous && !loop && cx.platform.clock) ends = cx.platform.clock->MonotonicSeconds() + WavSeconds(file);
 }
 
 // Opens the activity's piece and plays it; a failure is told. False when the music failed.

@@ -220,6 +220,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   Student("Cy", 99);
   h.Touch("Bob.sta");
   h.Touch("Bob.csv");
+  h.Touch("Bob.presses.csv");
   std::ofstream(h.folder / "Bob.switches", std::ios::binary) << FormatSwitchFile(SwitchSettings{});
   menu.Form_Activate(h.cx);
   menu.ListLogon_Click(h.cx, 0);
@@ -241,7 +242,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   menu.ListLogon2.Select("Bob");
   h.dialogs.answers = {true};
   menu.CmdDeleteLogon_Click(h.cx);
-  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
+  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches", "Bob.presses.csv"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
   EXPECT_EQ(h.cx.CurrentStudent, "teacher");
   EXPECT_EQ(menu.ListLogon2.items, (std::vector<std::string>{"Cy", "teacher"}));
   EXPECT_EQ(*menu.ListLogon.Selected(), "teacher");

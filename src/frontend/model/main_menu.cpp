@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "frontend/model/speed_calibration.h"
+#include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "state/context.h"
 #include "students/student_settings.h"
@@ -186,7 +187,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches"}) std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
+  for (const char* extension : {".sta", ".csv", ".switches", kPressLogExtension}) std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);
