@@ -1,5 +1,6 @@
 #include "runtime/press_log_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -117,18 +118,28 @@ bool ParseLatency(std::string_view f, PressLogLine& l) {
 
 std::string PromptField(const PressLogLine& l) { return PromptText(l.prompt); }
 bool ParsePrompt(std::string_view f, PressLogLine& l) {
-  for (const PromptsGiven p : {PromptsGiven{}, PromptsGiven{true, false}, PromptsGiven{false, true}, PromptsGiven{true, true}}) {
-    if (f == PromptText(p)) {
-      l.prompt = p;
-      return true;
-    }
+  if (f == "none") {
+    l.prompt = {};
+  } else if (f == "visual") {
+    l.prompt = {true, false};
+  } else if (f == "audio") {
+    l.prompt = {false, true};
+  } else if (f == "visual+audio") {
+    l.prompt = {true, true};
+  } else {
+    return false;
   }
-  return false;
+  return true;
 }
 
 std::string InputField(const PressLogLine& l) { return l.input; }
 bool ParseInput(std::string_view f, PressLogLine& l) {
-  if (!ParseInputLogText(f)) return false;
+  // A log names few inputs, each many times: the names already found good are remembered.
+  thread_local std::vector<std::string> good;
+  if (std::find(good.begin(), good.end(), f) == good.end()) {
+    if (!ParseInputLogText(f)) return false;
+    if (good.size() < 64) good.emplace_back(f);
+  }
   l.input.assign(f);
   return true;
 }
@@ -149,12 +160,42 @@ void AppendField(std::string& out, const std::string& field) {
 
 // The fields of the record that begins at `at`; `at` moves past its line end. False when a
 // quoted field is not closed before the end of the bytes or the record has no line end.
-bool NextRecord(std::string_view bytes, std::size_t& at, std::vector<std::string_view>& fields, std::string& unquoted,
-                std::vector<std::pair<std::size_t, std::size_t>>& quotedSpans) {
+struct RecordBuffers {
+  std::vector<std::string_view> fields;
+  std::string unquoted;                                     // the quoted fields' text
+  std::vector<std::pair<std::size_t, std::size_t>> quoted;  // (start, length) in `unquoted`
+  std::vector<std::pair<std::size_t, std::size_t>> plain;   // (start, length) in the bytes, npos for a quoted one
+};
+
+// A line without quotes, the writer's usual line: its fields are cut at the commas.
+bool PlainRecord(std::string_view bytes, std::size_t& at, std::vector<std::string_view>& fields) {
+  const std::size_t end = bytes.find('\n', at);
+  if (end == std::string_view::npos) return false;
+  std::string_view line = bytes.substr(at, end - at);
+  if (line.find('"') != std::string_view::npos) return false;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.find('\r') != std::string_view::npos) return false;
+  fields.clear();
+  for (;;) {
+    const std::size_t comma = line.find(',');
+    fields.push_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    line.remove_prefix(comma + 1);
+  }
+  at = end + 1;
+  return true;
+}
+
+bool NextRecord(std::string_view bytes, std::size_t& at, RecordBuffers& b) {
+  if (PlainRecord(bytes, at, b.fields)) return true;
+  std::vector<std::string_view>& fields = b.fields;
+  std::string& unquoted = b.unquoted;
+  std::vector<std::pair<std::size_t, std::size_t>>& quotedSpans = b.quoted;
+  std::vector<std::pair<std::size_t, std::size_t>>& plain = b.plain;
   fields.clear();
   quotedSpans.clear();
   unquoted.clear();
-  std::vector<std::pair<std::size_t, std::size_t>> plain;  // (start, length) in bytes
+  plain.clear();
   std::size_t i = at;
   bool ended = false;
   for (;;) {
@@ -328,9 +369,8 @@ PressLog ReadPressLog(std::string_view bytes) {
   // Which column of the table each field of a line is; by default the table's own order.
   std::vector<int> columnOf(kPressLogColumns.size());
   for (std::size_t i = 0; i < columnOf.size(); ++i) columnOf[i] = static_cast<int>(i);
-  std::vector<std::string_view> fields;
-  std::string unquoted;
-  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  RecordBuffers buffers;
+  std::vector<std::string_view>& fields = buffers.fields;
   std::size_t at = 0;
   int lineNumber = 0;
   auto skip = [&](const std::string& reason) {
@@ -341,7 +381,7 @@ PressLog ReadPressLog(std::string_view bytes) {
   };
   while (at < bytes.size()) {
     ++lineNumber;
-    const bool whole = NextRecord(bytes, at, fields, unquoted, spans);
+    const bool whole = NextRecord(bytes, at, buffers);
     const bool mended = !fields.empty() && fields.back() == std::string_view(kPressLogCutOff).substr(1);
     if (lineNumber == 1 && !fields.empty() && IsColumnName(fields[0])) {
       // A heading whose line end came with the next append: its names may still be whole.
@@ -375,7 +415,7 @@ PressLog ReadPressLog(std::string_view bytes) {
       skip("it has " + FieldsText(fields.size()) + ", not " + std::to_string(columnOf.size()));
       continue;
     }
-    PressLogLine line;
+    PressLogLine& line = log.lines.emplace_back();
     bool ok = true;
     for (std::size_t i = 0; i < fields.size() && ok; ++i) {
       const int c = columnOf[i];
@@ -385,7 +425,7 @@ PressLog ReadPressLog(std::string_view bytes) {
         ok = false;
       }
     }
-    if (ok) log.lines.push_back(std::move(line));
+    if (!ok) log.lines.pop_back();
   }
   return log;
 }
