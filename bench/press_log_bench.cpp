@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The press log's costs: noting a press on the switch's path, against the same press without
 // the log (the press's effect must not wait for the log: well under 1 ms); appending an
 // activity's presses to the file when it ends; and reading a log of 1,000,000 presses, as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of a student's press log over any bytes: every line it gives holds a real date
 // and time, a segment of the program and a latency that is not negative; the lines it leaves
 // out are told with the line of the first; and the lines written back as the writer writes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The student's press log, NAME.presses.csv beside the statistics files: every press of a
 // switch made in an activity, with its moment, its switch, what made it, how long after the

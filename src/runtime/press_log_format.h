@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The student's press log, NAME.presses.csv: comma-separated values as RFC 4180 has them
 // (UTF-8, CRLF line ends, a field quoted only when it holds a comma, a quote or a line end),

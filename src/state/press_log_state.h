@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The presses of the running activity as the press log will hold them: every press of a
 // switch with its moment, its wait, the prompts given before it and what became of it. The

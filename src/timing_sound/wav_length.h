@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long a WAV file plays, read from its header, so that the program knows when a sound
 // it did not wait for has ended.
