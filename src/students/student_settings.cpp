@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "students/settings_files.h"
+#include "students/profile_file.h"
 #include "students/switch_file.h"
 #include "students/students.h"
 #include "state/context.h"
@@ -209,6 +210,7 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
 void ReadStudentSettings(Context& cx, const std::string& name) {
   ReadSettingsFile(cx, name);
   ReadSwitchSettings(cx, name);
+  ReadProfile(cx, name);
 }
 
 bool WriteStudentSettings(Context& cx, const std::string& name) {

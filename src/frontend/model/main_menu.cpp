@@ -9,6 +9,7 @@
 #include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "state/context.h"
+#include "students/profile_file.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
 #include "timing_sound/sound.h"
@@ -161,6 +162,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
   }
   // The switches come along with the settings, as the student logged on until now has them.
   if (SwitchFileExists(cx, previous) || cx.switches != SwitchSettings{}) WriteSwitchSettings(cx, cx.CurrentStudent);
+  if (ProfileFileExists(cx, previous) || cx.profile != PresentationProfile{}) WriteProfile(cx, cx.CurrentStudent);
   ReadStudentSettings(cx, cx.CurrentStudent);
   FillLogonList(cx);
   FillStudentList(cx);
@@ -189,7 +191,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches", kUnfinishedWriteExtension, kPressLogExtension}) {
+  for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension}) {
     std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
   }
   cx.CurrentStudent = kTeacher;
