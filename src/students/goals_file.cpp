@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "students/goals_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -116,7 +117,11 @@ ParsedGoals ParseGoalsFile(const std::string& text) {
         problem(s, "is not a lesson from 1 to 7");
       }
     } else if (key == "activity") {
-      if (!item.empty()) {
+      // A title of ours has none of the characters an INI value would have to quote.
+      const bool plain = std::none_of(item.begin(), item.end(), [](unsigned char c) {
+        return c < 0x20 || c == 0x7f || c == ',' || c == ';' || c == '"' || c == '\\';
+      });
+      if (!item.empty() && plain && s.items.size() == 1) {
         g.activity = item;
         g.lesson = 0;
       } else {
