@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -56,29 +58,47 @@ FileStatus SyncFolderOf(const std::string& path) {
 
 class SystemFiles : public FileOperations {
  public:
-  FileStatus Read(const std::string& path, bool& exists, std::string& bytes) override {
+  FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) override {
     bytes.clear();
-    Descriptor fd(OpenRetrying(path.c_str(), O_RDONLY));
+    // Not following a link, and not waiting for a writer when a FIFO stands at the name.
+    Descriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    exists = fd.get() >= 0 || errno != ENOENT;
     if (fd.get() < 0) {
-      exists = false;
       if (errno == ENOENT) return {};
+      if (errno == ELOOP || errno == ENXIO) return {NotRegularFileText(path), FileFault::NotRegularFile};
       return Failed("Cannot open", path, errno);
     }
-    exists = true;
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return Failed("Cannot read", path, errno);
+    if (!S_ISREG(status.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return {TooLargeText(path, limit), FileFault::TooLarge};
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     for (;;) {
-      const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+      // One byte more than the limit tells a file that grew meanwhile.
+      const std::size_t wanted = std::min(sizeof buffer, limit - std::min(limit, bytes.size()) + 1);
+      const ssize_t n = ::read(fd.get(), buffer, wanted);
       if (n == 0) return {};
       if (n < 0) {
         if (errno == EINTR) continue;
+        bytes.clear();
         return Failed("Cannot read", path, errno);
       }
       bytes.append(buffer, static_cast<std::size_t>(n));
+      if (bytes.size() > limit) {
+        bytes.clear();
+        return {TooLargeText(path, limit), FileFault::TooLarge};
+      }
     }
   }
 
   FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
-    Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
+    // Made anew, exclusively: a link or a file that another user put at the name is removed,
+    // never written through.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("Cannot create", path, errno);
+    Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
     if (fd.get() < 0) return Failed("Cannot create", path, errno);
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -113,6 +133,19 @@ class SystemFiles : public FileOperations {
 FileOperations& SystemFileOperations() {
   static SystemFiles files;
   return files;
+}
+
+std::string SizeText(std::size_t bytes) {
+  constexpr std::size_t kKilo = 1024, kMega = 1024 * 1024;
+  if (bytes >= kMega && bytes % kMega == 0) return std::to_string(bytes / kMega) + " MB";
+  if (bytes >= kKilo && bytes % kKilo == 0) return std::to_string(bytes / kKilo) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string NotRegularFileText(const std::string& path) { return path + " is not a regular file and is left alone"; }
+
+std::string TooLargeText(const std::string& path, std::size_t limit) {
+  return path + " is larger than " + SizeText(limit) + ", the most it may be, and is not read";
 }
 
 }  // namespace pv

@@ -66,7 +66,7 @@ class Steps {
     if (!status.Ok() && error_.empty()) error_ = status.error;
     return status.Ok();
   }
-  bool Read(const std::string& path, FileState& state) { return Check(files.Read(path, state.exists, state.bytes)); }
+  bool Read(const std::string& path, FileState& state) { return Check(files.Read(path, kLargestStatisticsFile, state.exists, state.bytes)); }
   bool ReadPair(const StudentFiles& f, Pair& pair) { return Read(f.report, pair.report) && Read(f.table, pair.table); }
 
   // Writes the bytes beside the file, then puts them in its place.

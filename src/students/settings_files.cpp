@@ -34,6 +34,16 @@ void TellProblemsOnce(Context& cx, const std::string& path, const std::string& w
   TellFaultOnce(cx, path, faults, message + "\n\n" + kRewrittenNote);
 }
 
+std::string SettingsReadFault(const FileStatus& read, std::size_t limit, const std::string& what) {
+  if (read.Ok()) return "is missing or cannot be read";
+  switch (read.fault) {
+    case FileFault::NotRegularFile: return "is not a regular file and is left alone";
+    case FileFault::TooLarge: return "is larger than " + SizeText(limit) + ", the most " + what + " may be, and is not read";
+    case FileFault::Failed: break;
+  }
+  return "cannot be read (" + read.error + ")";
+}
+
 std::string QuotedBeginning(const std::string& item) {
   constexpr std::size_t kShown = 20;
   std::string shown = item.size() <= kShown ? item : item.substr(0, kShown) + "...";

@@ -4,6 +4,7 @@
 // behind the teacher's back, saving the student's options writes it afresh; a write goes
 // through a working copy.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ void TellProblemsOnce(Context& cx, const std::string& path, const std::string& w
 std::string QuotedBeginning(const std::string& item);
 
 extern const char* const kRewrittenNote;
+
+struct FileStatus;
+
+// Why a settings file was not read, as the end of a sentence about it ("is not a regular file
+// and is left alone"); `what` names the kind of file ("a switch file").
+std::string SettingsReadFault(const FileStatus& read, std::size_t limit, const std::string& what);
 
 // Writes the bytes beside the file, on the disk, then puts them in its place: a crash at any
 // moment leaves the old file or the new one, never an empty one. `path` is the student's file

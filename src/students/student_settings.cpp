@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
+#include "platform/file_operations.h"
 #include "students/settings_files.h"
 #include "students/switch_file.h"
 #include "students/students.h"
@@ -179,20 +177,18 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
     ShowOnce(cx, name, "\"" + name + "\" cannot be the name of a settings file. Default settings are used.");
     return;
   }
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(*path, ec)) in.open(*path, std::ios::binary);
-  std::ostringstream text;
-  if (in.is_open() && in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
+  bool exists = false;
+  std::string text;
+  const FileStatus read = SystemFileOperations().Read(*path, kLargestSettingsFile, exists, text);
+  if (!read.Ok() || !exists) {
     cx.settings = fallback;
     cx.settingsFile.faultyFiles.insert(*path);
     ShowOnce(cx, *path,
-             "The settings file \"" + *path + "\" is missing or cannot be read.\n\n" +
+             "The settings file \"" + *path + "\" " + SettingsReadFault(read, kLargestSettingsFile, "a settings file") + ".\n\n" +
                  "The program goes on with default values. " + kRewrittenNote);
     return;
   }
-  ParsedSettings parsed = ParseStudentSettings(text.str(), fallback);
+  ParsedSettings parsed = ParseStudentSettings(text, fallback);
   cx.settings = parsed.values;
   if (parsed.problems.empty()) {
     ForgetFaults(cx, *path);

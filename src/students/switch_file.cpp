@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kSection = "switches";
 // A switch file is a few lines; anything larger is not one.
-constexpr std::uintmax_t kLargestFile = 64 * 1024;
+constexpr std::size_t kLargestFile = 64 * 1024;
 
 struct Named {
   int code;
@@ -293,8 +293,11 @@ ParsedSwitches ParseSwitchFile(const std::string& text) {
 void ReadSwitchSettings(Context& cx, const std::string& name) {
   cx.switches = SwitchSettings{};
   const std::optional<std::string> path = SwitchFilePath(cx.DataFolder, name);
-  std::error_code ec;
-  if (!path || (!std::filesystem::exists(*path, ec) && !ec)) return;
+  if (!path) return;
+  bool exists = false;
+  std::string bytes;
+  const FileStatus read = SystemFileOperations().Read(*path, kLargestFile, exists, bytes);
+  if (read.Ok() && !exists) return;
   const SwitchSettings defaults;
   const std::string kept = "The program goes on with the default switches (" + ListText(defaults.step) + " for Step, " +
                            ListText(defaults.select) + " for Select, no acceptance or release time). " + kRewrittenNote;
@@ -302,11 +305,7 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
     cx.settingsFile.faultyFiles.insert(*path);
     Tell(cx, *path, "The switch file \"" + *path + "\" " + what + ".\n\n" + kept);
   };
-  bool exists = false;
-  std::string bytes;
-  if (!std::filesystem::is_regular_file(*path, ec)) return fault("cannot be read");
-  if (std::filesystem::file_size(*path, ec) > kLargestFile || ec) return fault("is too large to be a switch file");
-  if (!SystemFileOperations().Read(*path, exists, bytes).Ok() || !exists) return fault("cannot be read");
+  if (!read.Ok()) return fault(SettingsReadFault(read, kLargestFile, "a switch file"));
   ParsedSwitches parsed = ParseSwitchFile(bytes);
   cx.switches = parsed.values;
   if (parsed.problems.empty()) {
@@ -324,7 +323,7 @@ bool WriteSwitchSettings(Context& cx, const std::string& name) {
 bool SwitchFileExists(const Context& cx, const std::string& name) {
   const std::optional<std::string> path = SwitchFilePath(cx.DataFolder, name);
   std::error_code ec;
-  return path && std::filesystem::exists(*path, ec);
+  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
 }
 
 }  // namespace pv

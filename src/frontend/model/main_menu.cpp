@@ -6,6 +6,7 @@
 #include "frontend/model/speed_calibration.h"
 #include "runtime/statistics.h"
 #include "state/context.h"
+#include "students/settings_files.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
 #include "timing_sound/sound.h"
@@ -108,7 +109,9 @@ void MainMenu::FillLogonList(Context& cx) {
 }
 
 void MainMenu::FillStudentList(Context& cx) {
-  ListLogon2.items = ListStudentNames(cx);
+  StudentList students = ReadStudentList(cx);
+  for (const UnusableStudentFile& file : students.unusable) TellFaultOnce(cx, file.path, file.fault, file.message);
+  ListLogon2.items = std::move(students.names);
   ListLogon2.selected = -1;
   if (view_) view_->Refresh();
 }
