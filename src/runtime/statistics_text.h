@@ -29,6 +29,9 @@ std::string CountText(std::int16_t count);
 // date and time separators of the regional settings ("." or "-"), a count of 0 written as 0.
 std::optional<LocalDateTime> ParseDateText(std::string_view text);
 std::optional<long long> ParseDurationText(std::string_view text);  // whole seconds
+// The parts of a duration read back: minutes and seconds below 60, as written, and at most
+// this many hours.
+inline constexpr long long kLongestDurationHours = 1'000'000'000;
 std::optional<int> ParseCountText(std::string_view text);
 
 }  // namespace pv
