@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text_lines.h"
+#include "runtime/statistics_damage.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_text.h"
 #include "students/student_lock.h"
@@ -134,11 +135,18 @@ bool Apply(Steps& steps, const std::vector<Outcome>& outcomes) {
 
 void Unsaved(Context& cx, std::vector<std::string> UnsavedRecords::* list, const std::string& reason) {
   UnsavedRecords& unsaved = cx.run.StatisticsFailure;
-  if (unsaved.empty()) {
+  if (unsaved.NoRecords()) {
     unsaved.student = cx.CurrentStudent;
     unsaved.reason = reason;
   }
   (unsaved.*list).push_back(cx.run.ActivityName);
+}
+
+// Damage that the new record leaves as it is: told at the end of the run, once a session.
+void TellDamage(Context& cx, const std::string& path, std::optional<std::size_t> line) {
+  if (!line || !cx.settingsFile.reportedFaults.insert(path + "\n" + kDamagedFault).second) return;
+  cx.run.StatisticsFailure.student = cx.CurrentStudent;
+  cx.run.StatisticsFailure.damaged.push_back(DamagedLineText(path, *line));
 }
 
 void Log(const Context& cx, const std::string& what, const std::string& reason) {
@@ -202,6 +210,9 @@ std::string Listed(const std::vector<std::string>& activities) {
 
 std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
   if (unsaved.empty()) return {};
+  std::string damage;
+  for (const std::string& line : unsaved.damaged) damage += (damage.empty() ? "" : "\n") + line;
+  if (unsaved.NoRecords()) return damage + "\n\nThe records are kept as they are.";
   const std::size_t records = unsaved.notSaved.size() + unsaved.reportOnly.size() + unsaved.unknown.size();
   std::string text = records == 1 ? "One record for " + unsaved.student + " was not saved as it should be"
                                   : std::to_string(records) + " records for " + unsaved.student +
@@ -213,6 +224,7 @@ std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
             Listed(unsaved.reportOnly);
   }
   if (!unsaved.unknown.empty()) text += "\n\nPerhaps not saved (the files could not be read back): " + Listed(unsaved.unknown);
+  if (!damage.empty()) text += "\n\n" + damage;
   return text + "\n\nThe earlier records are kept.";
 }
 
@@ -258,6 +270,9 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
   oldRows = Concatenated(RowsMissingFromTable(oldReport, oldRows), oldRows);
   const Pair after{{true, JoinCrlfLines(Concatenated(ReportLines(record), oldReport))},
                    {true, JoinCrlfLines(Concatenated(TableHeading(student), Concatenated({TableRow(record)}, oldRows)))}};
+  // Lines numbered as the files hold them once this record is in.
+  TellDamage(cx, f->report, FirstDamagedReportLine(after.report.bytes));
+  TellDamage(cx, f->table, FirstDamagedTableLine(after.table.bytes));
 
   // 3. Written beside the old ones and put in their places: the copies of the previous
   // files first, the report before the table.

@@ -20,7 +20,11 @@ struct UnsavedRecords {
   std::vector<std::string> notSaved;    // in neither the report nor the table
   std::vector<std::string> reportOnly;  // in the report; the table gets it back later
   std::vector<std::string> unknown;     // the files could not be read back
-  bool empty() const { return notSaved.empty() && reportOnly.empty() && unknown.empty(); }
+  // Damage found in the student's files on the way, told with the rest: "Line 12 of ... is
+  // damaged and left as it is."
+  std::vector<std::string> damaged;
+  bool NoRecords() const { return notSaved.empty() && reportOnly.empty() && unknown.empty(); }
+  bool empty() const { return NoRecords() && damaged.empty(); }
 };
 
 struct RunState {
