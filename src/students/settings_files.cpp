@@ -70,9 +70,11 @@ bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, cons
   if (!lock.Had()) return fail(*path, lock.error);
   FileOperations& files = SystemFileOperations();
   const std::string working = WorkingCopyPath(*path);
-  if (!files.WriteDurably(working, bytes).Ok() || !files.Replace(working, *path).Ok()) {
+  FileStatus status = files.WriteDurably(working, bytes);
+  if (status.Ok()) status = files.Replace(working, *path);
+  if (!status.Ok()) {
     files.Remove(working);
-    return fail(*path);
+    return fail(*path, status.error);
   }
   ForgetFaults(cx, *path);
   return true;
