@@ -292,5 +292,19 @@ TEST(HostileDataFolder, AFileUnderANameNoStudentCanHaveIsNotListedButToldAtTheSt
   }
 }
 
+// The lock is the first file a write makes: when it cannot be made, the teacher is told why.
+TEST(HostileDataFolder, ALockFileThatCannotBeMadeNamesTheReason) {
+  test::TempFolder folder;
+  DesktopFileLocks locks;
+  const fs::path gone = folder.path / "unmounted share";
+  const std::string lock = (gone / "Ann.lock").string();
+  EXPECT_EQ(locks.Take(lock, 0).error, "the lock file " + lock + " cannot be made: the folder " + gone.string() + " is not there");
+  if (::geteuid() == 0) return;  // no folder refuses its owner when that is root
+  fs::create_directories(gone);
+  fs::permissions(gone, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(locks.Take(lock, 0).error, "the lock file " + lock + " cannot be made: permission denied");
+  fs::permissions(gone, fs::perms::owner_all);
+}
+
 }  // namespace
 }  // namespace pv
