@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a student's table of 10,000 records and summarising it, as the progress window
 // does when it opens; it should take well under a second.
 

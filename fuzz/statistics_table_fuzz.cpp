@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of a student's table over any bytes: every record it gives holds a real date,
 // a duration and counts that are not negative, the rows it leaves out are told with the line
 // of the first, the summaries of the records keep their shares and rates in range, and the

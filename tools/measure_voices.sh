@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Parvendal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how well an offline speech recogniser trained on people's voices understands the
 # program's spoken sentences (media/sound/speech.tsv) in each text-to-speech voice at hand:
 #   free       word error rate with the recogniser's whole English language model, in quiet

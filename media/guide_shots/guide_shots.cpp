@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // guide_shots PROGRAM_FOLDER SOUND_MANIFEST WORK_FOLDER
 // Takes the screenshots of the teacher's guide from the real windows and activities and
 // writes them as PNGs into the program folder. Runs without a display or a sound card (on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services the screenshots run on: the real windows and the real pictures, but a clock
 // that moves only as the program reads and sleeps (so waits and prompts come at once and

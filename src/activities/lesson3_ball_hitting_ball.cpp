@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 7, Ball Hitting Ball: two cue sticks and two balls in a row. A stick strikes the
 // ball next to it, which runs into the other ball, which runs on to the far stick. Step works
 // the left stick, Select the right one; a stick with no ball before it strikes the air.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 8, Billiards: Step rolls a ball up to the cue; Select strikes it across the table
 // into the pocket on the far side, and a new ball rolls in. A cue with no ball before it
 // strikes the air; a Step with the ball already at the cue does nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress window: a student's records as charts over the sessions of each activity, a
 // summary table and a lesson overview. It only reads the student's files.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart of one activity's sessions: appropriate presses a minute and the share of
 // inappropriate presses, over the dates. Two colours that stay apart for colour-blind

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printable progress report: one page for each lesson played, with the student's name,
 // the period of the records, the lesson's summary table and the chart of each of its

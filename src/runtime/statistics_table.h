@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a student's table (NAME.csv) back: its heading, then one record a row, newest
 // first. Rows that are not records of ours (edited by hand, cut off, written by another

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Masked and opaque drawing of sprites on the stage, the clean background, slots, scenery
 // shapes and the composite redraw of overlapping sprites. Every change to the stage is

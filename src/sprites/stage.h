@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the sprite engine's routines: presenting what changed on the stage,
 // pacing a step, the window size, and drawing one sprite in one of the three modes.
@@ -17,9 +19,6 @@ enum class DrawMode {
 // The window's size in pixels as read now, before rounding.
 double WindowWidthPx(Context& cx);
 double WindowHeightPx(Context& cx);
-
-// The smallest rectangle that covers both (an empty one counts for nothing).
-Rect Cover(const Rect& a, const Rect& b);
 
 // Makes a changed rectangle of PBACK visible at once.
 void ShowChange(Context& cx, const Rect& changed);

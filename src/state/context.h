@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything an activity works with: the platform services and the program-wide state.
 // One Context lives for the whole program; routines receive it by reference.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A student's settings files (the settings file, the switch file) are read and written with
 // the same care: each fault is told to the teacher once; a faulty file is not rewritten

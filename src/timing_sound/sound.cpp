@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "timing_sound/sound.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -36,18 +39,42 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   if (cx.platform.audio) cx.platform.audio->PlayWav(file, loop, synchronous);
 }
 
-// Opens the activity's piece and plays it; a failure is told. False when the music failed.
+void AddOnce(std::vector<std::string>& pieces, const std::string& piece) {
+  if (std::find(pieces.begin(), pieces.end(), piece) == pieces.end()) pieces.push_back(piece);
+}
+
+// The hold-ups the player has seen since it was last asked, kept for the end of the run.
+void NoteHoldUps(Context& cx) {
+  MusicProblems& problems = cx.run.MusicTrouble;
+  for (const Audio::MusicHoldUp& holdUp : cx.platform.audio->TakeMusicHoldUps()) {
+    if (holdUp.givenUp) {
+      std::erase(problems.heldUp, holdUp.piece);
+      AddOnce(problems.givenUp, holdUp.piece);
+    } else {
+      AddOnce(problems.heldUp, holdUp.piece);
+    }
+  }
+}
+
+// Opens the activity's piece and plays it. False when the music failed: the first failure
+// of a run is told on the stage, every one at the end of the run; a message at each activity
+// would stop the student's stage until a teacher came.
 bool OpenAndPlayMusic(Context& cx) {
   Audio& audio = *cx.platform.audio;
+  const char* failure = nullptr;
   if (!audio.OpenMidi(cx.InMediaFolder(cx.run.MusicFileName), kMidiAlias)) {
-    Tell(cx, "Error opening midi file!");
-    return false;
+    failure = "Error opening midi file!";
+  } else if (!audio.PlayMidi(kMidiAlias)) {
+    failure = "Error playing midi file!";
   }
-  if (!audio.PlayMidi(kMidiAlias)) {
-    Tell(cx, "Error playing midi file!");
-    return false;
+  NoteHoldUps(cx);
+  if (!failure) return true;
+  AddOnce(cx.run.MusicTrouble.notOpened, cx.run.MusicFileName);
+  if (!cx.run.MusicErrorShown) {
+    cx.run.MusicErrorShown = true;
+    Tell(cx, failure);
   }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -62,7 +89,7 @@ void StartMusic(Context& cx) {
 }
 
 void KeepMusicPlaying(Context& cx) {
-  // Music that failed was told once; asking again at every press would stop the student.
+  // Music that failed is not tried again at every press.
   if (!MusicEnabled(cx) || !cx.platform.audio || cx.run.MusicFailed) return;
   Audio& audio = *cx.platform.audio;
   // A status that cannot be had reads as 0, so closed music counts as ended and restarts.
@@ -77,6 +104,7 @@ void KeepMusicPlaying(Context& cx) {
 void CloseAllMci(Context& cx) {
   if (!MusicEnabled(cx) || !cx.platform.audio) return;
   cx.platform.audio->CloseAll();
+  NoteHoldUps(cx);
 }
 
 void PlaySoundSync(Context& cx, const std::string& file, const std::string& loopMode) {

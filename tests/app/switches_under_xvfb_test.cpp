@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on a display of its own (Xvfb), worked with real key presses and clicks
 // (xdotool): a student whose Step switch is the key "1" and whose Select switch is a click of
 // the left mouse button plays "Ball Falling - Dog Barking" (segment 3), and the statistics

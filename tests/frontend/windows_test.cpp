@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the windows can show: controls found by their names, keyboard and screen-reader
 // reach, clicks reaching the logic, and the speed box's key filter and focus check.
 

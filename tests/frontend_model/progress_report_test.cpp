@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the progress window and its printed report, and reading a student's table
 // for it without ever writing to the student's files.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's progress from the records: sessions in the order played, presses per minute
 // and the share of inappropriate presses per activity and over the first and last three
 // sessions, and the lessons played.

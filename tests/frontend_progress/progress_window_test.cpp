@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window as the teacher reaches it from the student page: for a student with
 // records, one without, and one whose table is damaged; it never writes a student's file.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activities' frame series on the real stage: every frame is handed to the display and
 // stays there at least one display refresh before the next. Each case prints how long its
 // series takes at the calibrated speed of this computer.

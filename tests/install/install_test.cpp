@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installed like a Linux application: every file where the desktop looks for it, the
 // installed program started from its desktop entry with a data folder of its own (made on
 // first start, with the delivered teacher) or a chosen one, its pictures from share/, a run's

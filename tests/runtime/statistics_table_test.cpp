@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a student's table back: what the writer wrote comes back the same, the texts of
 // dates, durations and counts are read as the writer writes them, and rows that are not
 // records are left out and told.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes of the platform layer: a clock that advances when read, scripted key events and
 // clicks delivered only when the program lets events run, dialogs that record and answer,

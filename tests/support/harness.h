@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Context wired to the fakes, with scripted events routed to the activity window's
 // handlers. Tests build one per case.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/model/main_menu.h"
 
 #include <algorithm>
@@ -192,7 +194,9 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches"}) std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
+  for (const char* extension : {".sta", ".csv", ".switches", kUnfinishedWriteExtension}) {
+    std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
+  }
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options window's logic: the overview with its student list, the six pages, moving the
 // record between the controls and the settings file, and the speed page's display and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress window's logic: a student's table read once, without ever writing it, and
 // every text the window, its charts and its printed report show.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a student's records say about the student's progress: per activity the sessions in
 // the order they were played, with presses per minute and the share of inappropriate

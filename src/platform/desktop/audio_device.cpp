@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/audio_device.h"
 
 #include <SDL.h>
@@ -5,8 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "platform/desktop/audio_music_thread.h"
 #include "platform/desktop/audio_wav.h"
@@ -53,7 +55,7 @@ class DesktopAudio::DeviceLock {
   std::uint32_t device_;
 };
 
-DesktopAudio::DesktopAudio() = default;
+DesktopAudio::DesktopAudio(SynthesiserFactory synthesiser) : synthesiser_(std::move(synthesiser)) {}
 
 DesktopAudio::~DesktopAudio() {
   if (device_) SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
@@ -65,7 +67,7 @@ void DesktopAudio::OpenDeviceOnce() {
   if (deviceTried_) return;
   deviceTried_ = true;
   OpenDevice();
-  music_ = std::make_unique<MusicThread>(sampleRate_, deviceChosen_);
+  music_ = std::make_unique<MusicThread>(sampleRate_, deviceChosen_, synthesiser_);
   if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -186,7 +188,8 @@ bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
     std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), problem.c_str());
     return false;
   }
-  return music_->Open(alias, std::move(piece), facts, std::filesystem::path(path).parent_path().string());
+  music_->Open(alias, std::move(piece), facts, path);
+  return true;
 }
 
 bool DesktopAudio::PlayMidi(const std::string& alias) { return music_ && music_->Play(alias); }
@@ -206,6 +209,10 @@ void DesktopAudio::CloseAll() {
 void DesktopAudio::PrepareMidi() {
   OpenDeviceOnce();
   music_->Prepare();
+}
+
+std::vector<Audio::MusicHoldUp> DesktopAudio::TakeMusicHoldUps() {
+  return music_ ? music_->TakeHoldUps() : std::vector<MusicHoldUp>{};
 }
 
 void DesktopAudio::SetRenderObserver(RenderObserver observer) {

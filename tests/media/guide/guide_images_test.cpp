@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide's pictures: each <img> names a PNG of the program folder that decodes, is of a
 // size a page can show, is a real picture rather than a blank, and has words for readers who
 // cannot see it; taken again in other folders, every one comes out the same.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds, music and guide that the build puts into the program folder.
 #include <gtest/gtest.h>
 

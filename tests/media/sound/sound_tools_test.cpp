@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesiser, leveller and file readers behind the program's sounds.
 #include <gtest/gtest.h>
 
