@@ -107,7 +107,7 @@ bool WriteWasInterrupted(FileOperations& files, const StudentFiles& f) {
     bool exists = false;
     std::string bytes;
     // A marker that cannot be read may be there: the table is then compared with the report.
-    if (!files.Read(path, exists, bytes).Ok() || exists) return true;
+    if (!files.Read(path, kLargestStatisticsFile, exists, bytes).Ok() || exists) return true;
   }
   return false;
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Damage in a student's report or table: a record cut off part of the way (a copy that
 // stopped, a disk fault), NUL bytes where text should be. Such lines are never mended or

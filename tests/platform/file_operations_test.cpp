@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's file operations in a folder that others can write to: a read takes a regular
 // file of at most its limit and nothing else; a new file is made anew, never written through
 // what stood at its name.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damage in a student's report or table (a record cut off, NUL bytes) is never mended or
 // dropped: the line is told to the teacher when a record is added and when the data is
 // viewed, once, and the file keeps it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shared data folder that others can write to, with something hostile planted at one of a
 // student's file names: a link to a file or a folder outside, a dangling link, a FIFO, a
 // device, a folder, a file too large to be a student's. The program starts at once, writes
