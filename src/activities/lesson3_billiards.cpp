@@ -11,6 +11,7 @@
 #include "sprites/movement.h"
 #include "sprites/paths.h"
 #include "sprites/picture_pool.h"
+#include "sprites/stage_colours.h"
 #include "timing_sound/killtime.h"
 #include "timing_sound/sound.h"
 
@@ -36,7 +37,7 @@ class Billiards {
  private:
   void SetUp() {
     const ScreenGrid& g = cx_.sprites.Grid;
-    FillWholeStage(cx_, kTable);
+    FillWholeStage(cx_, StageColour(cx_, kTable));
     FillWholeBackground(cx_, 0);
     LoadSprite(cx_, pocket_, "aobj_pool_pocket");
     DrawSpriteAtSlot(cx_, pocket_, 0, g.RowHalf - pocket_.HalfHeight, 0);

@@ -28,6 +28,11 @@ class Audio {
   virtual void CloseAll() = 0;
   // Music is coming soon: a player that starts slowly may start now, in the background.
   virtual void PrepareMidi() {}
+  // Loudness, 0 to 1 of the level the files were made at (1 = as they are): of the WAVs
+  // played from now on, and of the music, at once. The player scales what it mixes; the
+  // files are never changed.
+  virtual void SetWavVolume(double /*gain*/) {}
+  virtual void SetMusicVolume(double /*gain*/) {}
 
   // A piece whose music the computer held up (it was too busy, or the piece hung the
   // player): the activity went on without music. `givenUp` when it was the piece's second

@@ -8,6 +8,7 @@
 #include "platform/rounding.h"
 #include "sprites/drawing.h"
 #include "sprites/stage.h"
+#include "sprites/stage_colours.h"
 
 namespace pv {
 
@@ -89,6 +90,7 @@ bool LoadPictureFile(Context& cx, const std::string& path, Surface& target) {
     return false;
   }
   target = std::move(load.surface);
+  BlackenStageGround(cx, target);
   return true;
 }
 

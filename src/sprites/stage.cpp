@@ -32,7 +32,9 @@ void PaceStep(Context& cx, double delay) {
 void PaceFrame(Context& cx, double delay) {
   FinishAnimation(cx);
   PaceStep(cx, delay);
-  if (cx.platform.presenter) WaitSeconds(cx, cx.platform.presenter->RefreshSeconds());
+  // The student's reward pace holds each frame for that many refreshes (1 is the usual).
+  const int refreshes = std::clamp(cx.profile.RewardPace, kMinRewardPace, kMaxRewardPace);
+  if (cx.platform.presenter) WaitSeconds(cx, cx.platform.presenter->RefreshSeconds() * refreshes);
 }
 
 bool HasSlot(const Sprite& s) { return s.Slot >= 0 && s.Slot < kPoolSize; }

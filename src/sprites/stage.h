@@ -28,7 +28,8 @@ void FinishAnimation(Context& cx);
 void PaceStep(Context& cx, double delay);
 // After a picture replaced another in place (a frame of a series): the new picture reaches
 // the screen now, the animation delay runs, and then the clock holds it for one display
-// refresh, so that the viewer sees every frame however short the delay.
+// refresh (as many as the student's reward pace), so that the viewer sees every frame
+// however short the delay.
 void PaceFrame(Context& cx, double delay);
 
 // True when the sprite holds a pool slot (a sprite whose load failed has none).

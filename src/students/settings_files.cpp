@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "students/settings_files.h"
 
+
 #include "platform/file_operations.h"
 #include "state/context.h"
 #include "students/student_lock.h"
@@ -36,16 +37,6 @@ void TellProblemsOnce(Context& cx, const std::string& path, const std::string& w
   TellFaultOnce(cx, path, faults, message + "\n\n" + kRewrittenNote);
 }
 
-std::string SettingsReadFault(const FileStatus& read, std::size_t limit, const std::string& what) {
-  if (read.Ok()) return "is missing or cannot be read";
-  switch (read.fault) {
-    case FileFault::NotRegularFile: return "is not a regular file and is left alone";
-    case FileFault::TooLarge: return "is larger than " + SizeText(limit) + ", the most " + what + " may be, and is not read";
-    case FileFault::Failed: break;
-  }
-  return "cannot be read (" + read.error + ")";
-}
-
 std::string QuotedBeginning(const std::string& item) {
   constexpr std::size_t kShown = 20;
   std::string shown = item.size() <= kShown ? item : item.substr(0, kShown) + "...";
@@ -53,6 +44,18 @@ std::string QuotedBeginning(const std::string& item) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   }
   return shown;
+}
+
+std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::size_t largest, const std::string& what,
+                                                 bool& exists, std::string& bytes) {
+  const FileStatus read = SystemFileOperations().Read(path, largest, exists, bytes);
+  if (read.Ok()) return std::nullopt;
+  switch (read.fault) {
+    case FileFault::NotRegularFile: return "is not a regular file and is left alone";
+    case FileFault::TooLarge: return "is larger than " + SizeText(largest) + ", the most a " + what + " may be, and is not read";
+    case FileFault::Failed: break;
+  }
+  return "cannot be read (" + read.error + ")";
 }
 
 bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, const std::string& name,

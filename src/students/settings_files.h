@@ -39,11 +39,12 @@ std::string QuotedBeginning(const std::string& item);
 
 extern const char* const kRewrittenNote;
 
-struct FileStatus;
-
-// Why a settings file was not read, as the end of a sentence about it ("is not a regular file
-// and is left alone"); `what` names the kind of file ("a switch file").
-std::string SettingsReadFault(const FileStatus& read, std::size_t limit, const std::string& what);
+// Reads a small settings file of a student: `largest` bytes at most, a link never followed.
+// A file that is not there is no fault (`exists` is then false). The fault, as the end of a
+// sentence about the file ("is not a regular file and is left alone", "is larger than 64 KB,
+// the most a <what> may be, and is not read"), when it could not be had.
+std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::size_t largest, const std::string& what,
+                                                 bool& exists, std::string& bytes);
 
 // Writes the bytes beside the file, on the disk, then puts them in its place: a crash at any
 // moment leaves the old file or the new one, never an empty one. `path` is the student's file

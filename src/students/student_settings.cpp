@@ -10,6 +10,7 @@
 
 #include "platform/file_operations.h"
 #include "students/settings_files.h"
+#include "students/profile_file.h"
 #include "students/switch_file.h"
 #include "students/students.h"
 #include "state/context.h"
@@ -181,12 +182,12 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
   }
   bool exists = false;
   std::string text;
-  const FileStatus read = SystemFileOperations().Read(*path, kLargestSettingsFile, exists, text);
-  if (!read.Ok() || !exists) {
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestSettingsFile, "settings file", exists, text);
+  if (problem || !exists) {
     cx.settings = fallback;
     cx.settingsFile.faultyFiles.insert(*path);
     ShowOnce(cx, *path,
-             "The settings file \"" + *path + "\" " + SettingsReadFault(read, kLargestSettingsFile, "a settings file") + ".\n\n" +
+             "The settings file \"" + *path + "\" " + problem.value_or("is missing or cannot be read") + ".\n\n" +
                  "The program goes on with default values. " + kRewrittenNote);
     return;
   }
@@ -205,6 +206,7 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
 void ReadStudentSettings(Context& cx, const std::string& name) {
   ReadSettingsFile(cx, name);
   ReadSwitchSettings(cx, name);
+  ReadProfile(cx, name);
 }
 
 bool WriteStudentSettings(Context& cx, const std::string& name) {

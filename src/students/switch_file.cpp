@@ -298,8 +298,8 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
   if (!path) return;
   bool exists = false;
   std::string bytes;
-  const FileStatus read = SystemFileOperations().Read(*path, kLargestFile, exists, bytes);
-  if (read.Ok() && !exists) return;
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "switch file", exists, bytes);
+  if (!problem && !exists) return;
   const SwitchSettings defaults;
   const std::string kept = "The program goes on with the default switches (" + ListText(defaults.step) + " for Step, " +
                            ListText(defaults.select) + " for Select, no acceptance or release time). " + kRewrittenNote;
@@ -307,7 +307,7 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
     cx.settingsFile.faultyFiles.insert(*path);
     Tell(cx, *path, "The switch file \"" + *path + "\" " + what + ".\n\n" + kept);
   };
-  if (!read.Ok()) return fault(SettingsReadFault(read, kLargestFile, "a switch file"));
+  if (problem) return fault(*problem);
   ParsedSwitches parsed = ParseSwitchFile(bytes);
   cx.switches = parsed.values;
   if (parsed.problems.empty()) {

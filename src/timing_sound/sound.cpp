@@ -28,6 +28,15 @@ bool SoundFileMissing(const std::string& file) {
   return !error && !exists;
 }
 
+// The spoken sounds (praise, introductions, the switch prompts and press sounds) are made by
+// the speech recipes under these names; every other WAV is an effect.
+bool IsSpeech(const std::string& file) {
+  const std::string name = std::filesystem::path(file).filename().string();
+  return name.rfind("aobj_say_", 0) == 0 || name.rfind("aobj_switch_", 0) == 0;
+}
+
+double Gain(int percent) { return std::clamp(percent, 0, kMaxVolume) / 100.0; }
+
 void PlaySound(Context& cx, const std::string& file, const std::string& loopMode, bool synchronous) {
   if (SoundFileMissing(file)) {
     Tell(cx, "Could't find file " + file);
@@ -36,7 +45,10 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   const bool loop = loopMode == "LOOP";
   // The program blocks while a synchronous sound plays; show the stage as it is first.
   if (synchronous && cx.platform.presenter) cx.platform.presenter->Flush();
-  if (cx.platform.audio) cx.platform.audio->PlayWav(file, loop, synchronous);
+  if (!cx.platform.audio) return;
+  const PresentationProfile& p = cx.profile;
+  cx.platform.audio->SetWavVolume(Gain(IsSpeech(file) ? p.SpeechVolume : p.EffectsVolume));
+  cx.platform.audio->PlayWav(file, loop, synchronous);
 }
 
 void AddOnce(std::vector<std::string>& pieces, const std::string& piece) {
@@ -61,6 +73,7 @@ void NoteHoldUps(Context& cx) {
 // would stop the student's stage until a teacher came.
 bool OpenAndPlayMusic(Context& cx) {
   Audio& audio = *cx.platform.audio;
+  audio.SetMusicVolume(Gain(cx.profile.MusicVolume));
   const char* failure = nullptr;
   if (!audio.OpenMidi(cx.InMediaFolder(cx.run.MusicFileName), kMidiAlias)) {
     failure = "Error opening midi file!";

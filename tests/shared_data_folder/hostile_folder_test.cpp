@@ -24,6 +24,7 @@
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "students/data_folder.h"
+#include "students/profile_file.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
 #include "support/harness.h"
@@ -143,6 +144,7 @@ struct HostileFolder {
     h.cx.CurrentStudent = "Ann";
     h.cx.switches.acceptanceMs = 100;
     EXPECT_TRUE(WriteSwitchSettings(h.cx, "Ann"));
+    EXPECT_TRUE(WriteProfile(h.cx, "Ann"));
     Play("Earlier");
     EXPECT_TRUE(h.cx.run.StatisticsFailure.empty());
     h.cx.CurrentStudent.clear();
@@ -160,7 +162,7 @@ struct HostileFolder {
   }
 
   // Start-up on the folder, then what a teacher does: the student page, Ann logged on and a
-  // record added, her options saved, her data viewed, a new student added. Returns the
+  // record added, her options (settings, switches, profile) saved, her data viewed, a new student added. Returns the
   // seconds the start took.
   double UseTheProgram() {
     testing::internal::CaptureStderr();
@@ -177,6 +179,7 @@ struct HostileFolder {
     told.push_back(UnsavedRecordsMessage(h.cx.run.StatisticsFailure));
     WriteStudentSettings(h.cx, "Ann");
     WriteSwitchSettings(h.cx, "Ann");
+    WriteProfile(h.cx, "Ann");
     menu.FillStudentList(h.cx);
     menu.ListLogon2.Select("Ann");
     menu.CmdViewStudentData_Click(h.cx);
@@ -250,7 +253,7 @@ TEST_P(PlantedAt, WhatIsPlantedAtAStudentsFileIsLeftAloneAndToldAndNothingOutsid
       } else if (workingCopy) {
         EXPECT_TRUE(f.Told(name + ": Is a directory")) << f.AllTold();
       } else if (kind == Kind::Huge) {
-        const std::string limit = ending == ".lgn" ? "4 KB" : ending == ".switches" ? "64 KB" : "64 MB";
+        const std::string limit = ending == ".lgn" ? "4 KB" : ending == ".switches" || ending == ".profile" ? "64 KB" : "64 MB";
         EXPECT_TRUE(f.Told(name + " is larger than " + limit) || f.Told(name + "\" is larger than " + limit))
             << f.AllTold();
       } else {
@@ -267,8 +270,8 @@ TEST_P(PlantedAt, WhatIsPlantedAtAStudentsFileIsLeftAloneAndToldAndNothingOutsid
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileDataFolder, PlantedAt,
-                         ::testing::Values(".lgn", ".lgn.new", ".switches", ".switches.new", ".sta", ".sta.new", ".csv",
-                                           ".csv.new", ".lock"),
+                         ::testing::Values(".lgn", ".lgn.new", ".switches", ".switches.new", ".profile", ".profile.new",
+                                           ".sta", ".sta.new", ".csv", ".csv.new", ".lock"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param.substr(1);
                            std::replace(name.begin(), name.end(), '.', '_');

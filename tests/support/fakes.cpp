@@ -114,6 +114,7 @@ double FakeRandom::Next() {
 
 void FakeAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
   Note("wav " + path + (loop ? " loop" : " once") + (synchronous ? " sync" : " async"));
+  wavVolumes.push_back(wavVolume);
   if (synchronous && clock_) clock_->Advance(syncDuration);
 }
 

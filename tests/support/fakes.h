@@ -138,8 +138,13 @@ class FakeAudio : public Audio {
   std::optional<long> MidiLength(const std::string& alias) override;
   std::optional<long> MidiPosition(const std::string& alias) override;
   void CloseAll() override;
+  void SetWavVolume(double gain) override { wavVolume = gain; }
+  void SetMusicVolume(double gain) override { musicVolume = gain; }
 
   std::vector<std::string> log;
+  double wavVolume = 1;
+  double musicVolume = 1;
+  std::vector<double> wavVolumes;  // the WAV volume at each WAV played, in order
   std::vector<double> times;  // the fake clock's monotonic time of each line of the log
   std::function<void(const std::string& line)> onNote;  // called with each line as it is logged
   std::vector<std::string> WavsPlayed() const;  // paths of every WAV, in order

@@ -26,6 +26,34 @@ struct SoundTest : ::testing::Test {
   std::string Music() const { return (h.folder / "circus.mid").string(); }
 };
 
+// The student's loudness goes to the player with each sound: speech (praise, introductions,
+// the switch prompts) at the speech volume, every other WAV at the effects volume, the music
+// at the music volume. Without a profile everything plays at the level it was made at.
+TEST_F(SoundTest, EachSoundPlaysAtTheStudentsVolumeForItsKind) {
+  const struct {
+    const char* file;
+    double gain;  // with speech 40 %, effects 70 %
+  } sounds[] = {{"aobj_say_good_job.wav", 0.4}, {"aobj_switch_press_red.wav", 0.4}, {"aobj_switch_any_key.wav", 0.4},
+                {"aobj_ball.wav", 0.7}, {"aobj_sounds_cat.wav", 0.7}, {"com_stop.wav", 0.7}};
+  for (const auto& sound : sounds) h.Touch(sound.file);
+  for (const auto& sound : sounds) PlaySoundAsync(h.cx, sound.file, "DONT_LOOP");
+  StartMusic(h.cx);
+  EXPECT_EQ(h.audio.wavVolumes, std::vector<double>(std::size(sounds), 1.0));
+  EXPECT_EQ(h.audio.musicVolume, 1.0);
+
+  h.audio.wavVolumes.clear();
+  h.cx.profile.SpeechVolume = 40;
+  h.cx.profile.EffectsVolume = 70;
+  h.cx.profile.MusicVolume = 0;
+  for (const auto& sound : sounds) PlaySoundAsync(h.cx, (h.folder / sound.file).string(), "DONT_LOOP");
+  ASSERT_EQ(h.audio.wavVolumes.size(), std::size(sounds));
+  for (std::size_t i = 0; i < std::size(sounds); ++i) EXPECT_DOUBLE_EQ(h.audio.wavVolumes[i], sounds[i].gain) << sounds[i].file;
+  CloseAllMci(h.cx);
+  StartMusic(h.cx);
+  EXPECT_EQ(h.audio.musicVolume, 0.0);
+  for (const auto& sound : sounds) EXPECT_EQ(h.Read(sound.file).size(), 1u) << "the files are left as they are";
+}
+
 TEST_F(SoundTest, LoopingEffectEndsWhenTheStopSoundStarts) {
   h.Touch("drum.wav");
   PlaySoundAsync(h.cx, "drum.wav", "LOOP");

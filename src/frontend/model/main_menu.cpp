@@ -11,6 +11,7 @@
 #include "runtime/statistics_damage.h"
 #include "runtime/statistics_records.h"
 #include "state/context.h"
+#include "students/profile_file.h"
 #include "students/settings_files.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
@@ -166,6 +167,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
   }
   // The switches come along with the settings, as the student logged on until now has them.
   if (SwitchFileExists(cx, previous) || cx.switches != SwitchSettings{}) WriteSwitchSettings(cx, cx.CurrentStudent);
+  if (ProfileFileExists(cx, previous) || cx.profile != PresentationProfile{}) WriteProfile(cx, cx.CurrentStudent);
   ReadStudentSettings(cx, cx.CurrentStudent);
   FillLogonList(cx);
   FillStudentList(cx);
@@ -194,7 +196,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches", kUnfinishedWriteExtension}) {
+  for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension}) {
     std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
   }
   cx.CurrentStudent = kTeacher;

@@ -37,6 +37,7 @@ struct DesktopAudio::Voice {
   std::size_t frame = 0;
   bool loop = false;
   bool finished = false;
+  float gain = 1.0f;
 };
 
 // Keeps the audio callback out while the player state changes.
@@ -119,6 +120,10 @@ void DesktopAudio::Callback(void* self, std::uint8_t* stream, int bytes) {
 void DesktopAudio::Render(float* out, int frames) {
   std::fill(out, out + kChannels * frames, 0.0f);
   music_->MixInto(out, frames);
+  // Only the music is in the buffer yet: its loudness is applied here.
+  if (const float gain = musicGain_.load(); gain != 1.0f) {
+    for (float* s = out; s != out + kChannels * frames; ++s) *s *= gain;
+  }
   MixVoice(out, frames);
   for (float* s = out; s != out + kChannels * frames; ++s) *s = std::clamp(*s, -1.0f, 1.0f);
   if (observer_) observer_(out, frames);
@@ -138,7 +143,7 @@ void DesktopAudio::MixVoice(float* out, int frames) {
       v.frame = 0;
     }
     const float* in = &v.clip.samples[v.frame * kChannels];
-    for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] += in[c];
+    for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] += in[c] * v.gain;
     ++v.frame;
   }
 }
@@ -156,6 +161,7 @@ void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous)
   if (next) {
     next->id = id;
     next->loop = loop;
+    next->gain = wavGain_;
     seconds = static_cast<double>(clip->Frames()) / sampleRate_;
     next->clip = std::move(*clip);
   }
@@ -210,6 +216,10 @@ void DesktopAudio::PrepareMidi() {
   OpenDeviceOnce();
   music_->Prepare();
 }
+
+void DesktopAudio::SetWavVolume(double gain) { wavGain_ = static_cast<float>(std::clamp(gain, 0.0, 1.0)); }
+
+void DesktopAudio::SetMusicVolume(double gain) { musicGain_.store(static_cast<float>(std::clamp(gain, 0.0, 1.0))); }
 
 std::vector<Audio::MusicHoldUp> DesktopAudio::TakeMusicHoldUps() {
   return music_ ? music_->TakeHoldUps() : std::vector<MusicHoldUp>{};

@@ -38,6 +38,8 @@ class DesktopAudio final : public Audio {
   std::optional<long> MidiPosition(const std::string& alias) override;
   void CloseAll() override;
   void PrepareMidi() override;
+  void SetWavVolume(double gain) override;
+  void SetMusicVolume(double gain) override;
   std::vector<MusicHoldUp> TakeMusicHoldUps() override;
 
   // False when no real sound device opened (the dummy driver, or no output at all).
@@ -70,6 +72,8 @@ class DesktopAudio final : public Audio {
   std::uint64_t lastVoiceId_ = 0;
   std::atomic<std::uint64_t> voicePassDone_{0};  // id of the voice that last played to its end
   RenderObserver observer_;
+  float wavGain_ = 1.0f;                  // for the next WAV; each voice keeps its own
+  std::atomic<float> musicGain_{1.0f};  // read by the audio thread
 };
 
 }  // namespace pv
