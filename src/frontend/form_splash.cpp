@@ -136,7 +136,7 @@ void FormSplash::ShowWindow() {
 }
 
 void FormSplash::ShowProgress(const std::string& student) {
-  auto* window = new FormProgress(cx_, ReadProgressReport(cx_, student), this);
+  auto* window = new FormProgress(cx_, student, this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::WindowModal);
   window->show();
