@@ -38,7 +38,7 @@ bool AllowedInName(unsigned char c) {
 
 }  // namespace
 
-StudentList ReadStudentList(const Context& cx) {
+StudentList ScanStudentFiles(const Context& cx) {
   StudentList list;
   std::error_code ec;
   const std::filesystem::path folder = cx.DataFolder.empty() ? "." : cx.DataFolder;
@@ -72,7 +72,7 @@ StudentList ReadStudentList(const Context& cx) {
   return list;
 }
 
-std::vector<std::string> ListStudentNames(const Context& cx) { return ReadStudentList(cx).names; }
+std::vector<std::string> ListStudentNames(const Context& cx) { return ScanStudentFiles(cx).names; }
 
 std::optional<std::string> StudentNameProblem(const std::string& text) {
   const auto first = text.find_first_not_of(' ');

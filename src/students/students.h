@@ -39,7 +39,7 @@ struct StudentList {
 
 // The students, from the "*.lgn" files of the data folder: those that are regular files
 // under a name that a new student could be given (StudentNameProblem, LongestStudentName).
-StudentList ReadStudentList(const Context& cx);
+StudentList ScanStudentFiles(const Context& cx);
 std::vector<std::string> ListStudentNames(const Context& cx);
 
 // The message for a name that may not become a student, or none when it may. The rules
