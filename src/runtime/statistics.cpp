@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text_lines.h"
+#include "runtime/press_log.h"
 #include "runtime/statistics_damage.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_text.h"
@@ -167,7 +168,7 @@ bool Apply(Steps& steps, const std::vector<Outcome>& outcomes, const std::string
 
 void Unsaved(Context& cx, std::vector<std::string> UnsavedRecords::* list, const std::string& reason) {
   UnsavedRecords& unsaved = cx.run.StatisticsFailure;
-  if (unsaved.NoRecords()) {
+  if (unsaved.reason.empty()) {
     unsaved.student = cx.CurrentStudent;
     unsaved.reason = reason;
   }
@@ -244,11 +245,18 @@ std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
   if (unsaved.empty()) return {};
   std::string damage;
   for (const std::string& line : unsaved.damaged) damage += (damage.empty() ? "" : "\n") + line;
-  if (unsaved.NoRecords()) return damage + "\n\nThe records are kept as they are.";
   const std::size_t records = unsaved.notSaved.size() + unsaved.reportOnly.size() + unsaved.unknown.size();
-  std::string text = records == 1 ? "One record for " + unsaved.student + " was not saved as it should be"
-                                  : std::to_string(records) + " records for " + unsaved.student +
-                                        " were not saved as they should be";
+  std::string text;
+  if (records == 0) {
+    // The records themselves are all saved: only the press log, or damage found on the way.
+    if (unsaved.pressesNotLogged.empty()) return damage + "\n\nThe records are kept as they are.";
+    return "The presses of " + unsaved.student + " could not be added to the press log (" + unsaved.reason +
+           ").\n\nNot added: " + Listed(unsaved.pressesNotLogged) + (damage.empty() ? "" : "\n\n" + damage) +
+           "\n\nThe records and the earlier presses are kept.";
+  }
+  text = records == 1 ? "One record for " + unsaved.student + " was not saved as it should be"
+                      : std::to_string(records) + " records for " + unsaved.student +
+                            " were not saved as they should be";
   text += " (" + unsaved.reason + ").";
   if (!unsaved.notSaved.empty()) text += "\n\nNot saved: " + Listed(unsaved.notSaved);
   if (!unsaved.reportOnly.empty()) {
@@ -256,6 +264,7 @@ std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
             Listed(unsaved.reportOnly);
   }
   if (!unsaved.unknown.empty()) text += "\n\nPerhaps not saved (the files could not be read back): " + Listed(unsaved.unknown);
+  if (!unsaved.pressesNotLogged.empty()) text += "\n\nPresses not added to the press log: " + Listed(unsaved.pressesNotLogged);
   if (!damage.empty()) text += "\n\n" + damage;
   return text + "\n\nThe earlier records are kept.";
 }
@@ -263,6 +272,9 @@ std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
 void WriteActivityStatistics(Context& cx) { WriteActivityStatistics(cx, StatisticsEnvironment{}); }
 
 void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environment) {
+  // The presses first: the log has a line for every press, also of an activity that leaves
+  // no record.
+  AppendActivityPresses(cx, *environment.files);
   const std::string& student = cx.CurrentStudent;
   if (student == kTeacher) return;
   if (cx.run.LeftPresses == 0 && cx.run.RightPresses == 0) return;

@@ -8,6 +8,7 @@
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
 #include "platform/file_operations.h"
+#include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "runtime/statistics_damage.h"
 #include "runtime/statistics_records.h"
@@ -212,7 +213,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension}) {
+  for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension}) {
     std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
   }
   cx.CurrentStudent = kTeacher;
