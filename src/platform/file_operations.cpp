@@ -113,7 +113,8 @@ class SystemFiles : public FileOperations {
     char buffer[65536];
     for (;;) {
       // One byte more than the limit tells a file that grew meanwhile.
-      const std::size_t wanted = std::min(sizeof buffer, limit - std::min(limit, bytes.size()) + 1);
+      const std::size_t room = limit - std::min(limit, bytes.size());
+      const std::size_t wanted = room >= sizeof buffer ? sizeof buffer : room + 1;
       const ssize_t n = ::read(fd.get(), buffer, wanted);
       if (n == 0) return {};
       if (n < 0) {
