@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three raster operations against memcpy of the same bytes and SDL2's software
 // blitter (plain, and with a colour key), on a sprite-sized and a scene-sized block.
 // Two layouts: surfaces the size of the block (the same bytes that memcpy copies), and a
@@ -64,6 +66,17 @@ void RasterOp(benchmark::State& state, pv::RasterOp op, Block b) {
   SetBytes(state, b);
 }
 
+// The sprite's draw: mask ANDed and picture ORed in one pass.
+void Masked(benchmark::State& state, Block b) {
+  Scene scene(b);
+  const pv::Surface mask(b.w, b.h, pv::Rgb(0, 255, 0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(pv::BlitMasked(scene.dst, b.DstX(), b.DstY(), b.w, b.h, mask, scene.src, 0, 0));
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, b);
+}
+
 void Memcpy(benchmark::State& state, Block b) {
   const std::size_t bytes = static_cast<std::size_t>(b.w) * b.h * 4;
   std::vector<unsigned char> from(bytes, 1), to(bytes, 2);
@@ -114,6 +127,7 @@ void RegisterAll() {
     benchmark::RegisterBenchmark(("Copy" + s).c_str(), RasterOp, pv::RasterOp::Copy, b);
     benchmark::RegisterBenchmark(("And" + s).c_str(), RasterOp, pv::RasterOp::And, b);
     benchmark::RegisterBenchmark(("Paint" + s).c_str(), RasterOp, pv::RasterOp::Paint, b);
+    benchmark::RegisterBenchmark(("Masked" + s).c_str(), Masked, b);
   }
 }
 
@@ -139,7 +153,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 void PrintRatios(const RatioReporter& r) {
-  std::printf("\nThroughput ratios (goal: Copy >= 0.8 x memcpy; And, Paint >= 1.0 x SDL plain blit)\n"
+  std::printf("\nThroughput ratios (goal: Copy >= 0.8 x memcpy; And, Paint >= 1.0 x SDL plain blit;\n"
+              "And >= 0.9 x memcpy-rows on the stage; the one-pass masked draw, which reads two blocks, for comparison)\n"
               "memcpy: one call over the block's bytes; memcpy-rows: the block's rows in place\n");
   for (Block b : kBlocks) {
     const std::string s = Suffix(b);
@@ -150,9 +165,10 @@ void PrintRatios(const RatioReporter& r) {
     const double memcpyRate = at("Memcpy"), sdl = at("SdlBlit"), sdlKey = at("SdlBlitColourKey");
     if (memcpyRate <= 0 || sdl <= 0 || sdlKey <= 0) continue;
     std::printf("%-17s Copy/memcpy %.2f   Copy/memcpy-rows %.2f   And/SDL %.2f   Paint/SDL %.2f   "
-                "And/SDL-key %.2f   Paint/SDL-key %.2f\n",
+                "And/SDL-key %.2f   Paint/SDL-key %.2f   And/memcpy-rows %.2f   Masked/memcpy-rows %.2f\n",
                 s.c_str() + 1, at("Copy") / memcpyRate, at("Copy") / at("MemcpyRows"), at("And") / sdl,
-                at("Paint") / sdl, at("And") / sdlKey, at("Paint") / sdlKey);
+                at("Paint") / sdl, at("And") / sdlKey, at("Paint") / sdlKey, at("And") / at("MemcpyRows"),
+                at("Masked") / at("MemcpyRows"));
   }
 }
 

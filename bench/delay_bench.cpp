@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one pass of the animation delay loop, for counts from 1 to a million.
 // The time per pass should be the same at every count: the loop is neither removed by the
 // compiler nor doing anything but its add and compare. For the smallest counts the call

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of startup_bench: a QApplication with one empty window, nothing else.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first note of a piece of music when nothing of the music has started yet: from the
 // activity's request (open and play) on a fresh audio output to the first buffer the device
 // is given with the piece sounding. It includes opening the device, starting the synthesiser

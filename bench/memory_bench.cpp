@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory of the program: at the main menu, and at the end of a run through all 21
 // segments with music on (SDL's dummy audio driver and the real synthesiser), with the most
 // it held during the run. The program is wired as main() wires it, on a copy of its folder; the run is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What presenting costs per one-pixel step of a 100 x 100 masked sprite on the real Qt
 // stage (run it under a display, e.g. xvfb-run -a -s "-screen 0 1280x1024x24").
 // Plain repaint per step against the frame-paced presenter, at full speed and at the

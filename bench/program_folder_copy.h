@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A throw-away copy of the built program folder, for the benchmarks that start the program:
 // its default student gets the settings given (a calibrated speed, so no first calibration).

@@ -1,9 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one step of the sprite engine's moves, headless: a 100 x 100 masked sprite on a
-// 1024 x 768 stage, no presenter, delay count 0 (one pass of the delay loop).
+// 1024 x 768 stage, no presenter, delay count 0 (one pass of the delay loop). The yardstick,
+// measured in the same run, is one And blit of a 100 x 100 mask onto the stage; after the
+// table the program prints each step's cost as a ratio to it, with the goal.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "state/context.h"
 #include "sprites/drawing.h"
@@ -70,5 +78,45 @@ void BM_StepDownStep(benchmark::State& state) {
 }
 BENCHMARK(BM_StepDownStep);
 
+void BM_MaskBlitOnStage(benchmark::State& state) {
+  auto stage = std::make_unique<BenchStage>();
+  ActivityWindow& w = stage->cx.win;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Blit(w.PBACK, 317, 211, 100, 100, w.PBMask[0], 0, 0, RasterOp::And));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MaskBlitOnStage);
+
+constexpr double kGoalRatio = 4.0;
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> nanoseconds;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.aggregate_name.empty() || run.aggregate_name == "median") {
+        nanoseconds[run.run_name.str()] = run.GetAdjustedCPUTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
 }  // namespace
 }  // namespace pv
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  pv::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double blit = reporter.nanoseconds["BM_MaskBlitOnStage"];
+  for (const char* step : {"BM_MoveRightToStep", "BM_StepDownStep"}) {
+    const double ns = reporter.nanoseconds[step];
+    if (blit <= 0 || ns <= 0) continue;
+    std::printf("%s: %.0f ns = %.2f x one 100 x 100 mask blit on the stage (%.0f ns), goal <= %.1f: %s\n", step, ns,
+                ns / blit, blit, pv::kGoalRatio, ns / blit <= pv::kGoalRatio ? "met" : "NOT MET");
+  }
+  benchmark::Shutdown();
+  return 0;
+}

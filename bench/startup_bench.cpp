@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from exec to the main menu's window mapped on the X server, against the start of
 // an empty Qt window (QApplication and one QWidget) on the same machine. The figure is the
 // ratio of the two medians, so that it holds on a faster or slower computer. Run it under a

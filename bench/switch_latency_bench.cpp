@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a switch's input event to the wait for a press seeing it, through the desktop
 // platform and the activity window, with no acceptance time: a key press posted to the
 // stage as the display delivers it, a mouse button pressed on the stage, and a game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG loader over any bytes: it decodes them or says why not, and a picture it accepts
 // has a size the sprite engine can hold.
 

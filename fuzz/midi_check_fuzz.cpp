@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI check over any bytes: it accepts a piece or says why not, and a piece it accepts
 // is bounded the way the player relies on and reads the same once cut to its last track.
 

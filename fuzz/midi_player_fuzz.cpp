@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player over any piece the MIDI check accepts: the synthesiser (without a soundfont, so
 // that every input is quick) reads the piece and plays its first seconds. It must neither
 // crash nor hang; libFuzzer's time-out catches a render that does not return.

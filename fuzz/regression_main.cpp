@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ordinary build's stand-in for libFuzzer: runs a fuzz target's entry point once over
 // every file of its corpus. Each argument is a folder (every file in it) or a folder
 // followed by a file-name pattern ("media/*.jpg"); a folder that does not exist is skipped.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file reader over any bytes: every value it gives lies in its field's range, a
 // file it finds clean is read back the same once written, and reading the file from the
 // folder tells the teacher at most one message and keeps the values the text gives.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics writer over a file system in memory where any step may fail, before or
 // after it takes effect, or the program may stop in it. The input is a script: records
 // written and program starts, each over a plan that gives every file operation its fate.

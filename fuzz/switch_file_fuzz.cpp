@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switch file reader over any bytes: whatever the file holds, the switches it gives
 // work (each has an input, none shares one, the times are in range), and written back they
 // read again as they are, without a fault.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAV loader over any bytes: it converts them to the device's format or says why not,
 // and a sound it accepts has whole frames to play and lasts no longer than a sound may.
 

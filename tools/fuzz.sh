@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Parvendal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target (or the ones named) with libFuzzer for a while, all at once.
 #   tools/fuzz.sh [seconds] [target...]        e.g. tools/fuzz.sh 300 jpeg_loader
 # Builds the program first (its media seed the corpora), then build-fuzz/ with clang.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Parvendal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how well an offline speech recogniser trained on people's voices understands the
 # program's spoken sentences (media/sound/speech.tsv): the files the build ships, or each
 # text-to-speech voice at hand spoken and levelled as the build does it. Every file is heard

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Parvendal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages listed in tools/packages/*.txt that are missing, then
 # configures and builds the program into build/ (program folder: build/parvendal).
 set -euo pipefail

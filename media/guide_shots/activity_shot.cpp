@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An activity as the student sees it: the run started as "Start Activities" starts it, on the
 // real activity window, photographed at the first wait for a switch, when the switch picture
 // flashes and the spoken prompt is said; then "Activities" ends the run.
@@ -33,7 +35,7 @@ void ShootActivity(const Session& s) {
   // with the picture or without it.
   s.platform.events.afterEach = [&] {
     if (s.cx.run.QuitRequested == 1) return;
-    if (IsPrompt(s.platform.audio.LastWav())) {
+    if (IsPrompt(s.platform.audio.lastWav)) {
       picture = activities.grab().toImage();
     } else if (s.platform.clock.MonotonicSeconds() < giveUpAt) {
       return;

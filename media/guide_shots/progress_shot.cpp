@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window of the student with some weeks of records, as the "Progress" button
 // opens it: the chart of the first activity.
 

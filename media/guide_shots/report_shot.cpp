@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample student's report (.sta), as the "Simple Format" button opens it: plain text in
 // a text editor's window.
 

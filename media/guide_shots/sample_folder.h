@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program folder for the screenshots: the generated pictures of the real program folder,
 // seen through links, an empty stand-in for every sound (nothing is played, but the program

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screenshots of the teacher's guide, each taken from the real windows over the sample
 // folder and saved as a PNG named as the guide's <img> tags name it.

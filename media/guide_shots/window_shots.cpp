@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's windows: main menu, its panels, the activity selection and the options, and
 // the switch check page as the teacher sees it while the student tries the switches.
 

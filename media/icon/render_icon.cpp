@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon as a square PNG of the given size, for the icon theme.
 //   pv_render_icon ICON.svg SIZE OUT.png
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The activity routines, one per segment. Each runs to its own end, or until "Next" or
 // "Activities" is pressed, and leaves the stage cleared and its record written.

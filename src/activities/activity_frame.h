@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame that every activity of Lessons 3 to 7 runs in: set-up, turn loop, repetition
 // end, end steps. An activity keeps one ActivityFrame for the time it runs and builds its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 1: single-switch cause and effect. Every press of the Step switch plays the
 // next of six drawn animations; the Select switch does nothing. No record is kept.
 

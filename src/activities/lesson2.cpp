@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segments 2 to 5: two switches working independently. The stage is split in two halves;
 // each switch has its own picture, its own effect on its own half and its own number of
 // presses, after which its half closes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame of the two-switch activities of Lesson 2: the stage in two halves, a switch
 // picture over each, a number of presses per switch, and a closing effect per half.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 7, Ball Hitting Ball: two cue sticks and two balls in a row. A stick strikes the
 // ball next to it, which runs into the other ball, which runs on to the far stick. Step works
 // the left stick, Select the right one; a stick with no ball before it strikes the air.
@@ -11,6 +13,7 @@
 #include "sprites/movement.h"
 #include "sprites/paths.h"
 #include "sprites/picture_pool.h"
+#include "sprites/stage_colours.h"
 #include "timing_sound/sound.h"
 
 namespace pv {
@@ -37,7 +40,7 @@ class BallHittingBall {
   void SetUp() {
     const ScreenGrid& g = cx_.sprites.Grid;
     const int w = g.ScreenWidthPx;
-    ShowChange(cx_, cx_.win.PBACK.FillRect(0, 0, w, g.ScreenHeightPx, kTable));
+    ShowChange(cx_, cx_.win.PBACK.FillRect(0, 0, w, g.ScreenHeightPx, StageColour(cx_, kTable)));
     SaveBackground(cx_);
     StartActivityMusic(f_, "circus.mid");
     PlaySoundAsync(cx_, "aobj_say_hit_ball.wav", "DONT_LOOP");

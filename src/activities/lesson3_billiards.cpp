@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 8, Billiards: Step rolls a ball up to the cue; Select strikes it across the table
 // into the pocket on the far side, and a new ball rolls in. A cue with no ball before it
 // strikes the air; a Step with the ball already at the cue does nothing.
@@ -9,6 +11,7 @@
 #include "sprites/movement.h"
 #include "sprites/paths.h"
 #include "sprites/picture_pool.h"
+#include "sprites/stage_colours.h"
 #include "timing_sound/killtime.h"
 #include "timing_sound/sound.h"
 
@@ -34,7 +37,7 @@ class Billiards {
  private:
   void SetUp() {
     const ScreenGrid& g = cx_.sprites.Grid;
-    FillWholeStage(cx_, kTable);
+    FillWholeStage(cx_, StageColour(cx_, kTable));
     FillWholeBackground(cx_, 0);
     LoadSprite(cx_, pocket_, "aobj_pool_pocket");
     DrawSpriteAtSlot(cx_, pocket_, 0, g.RowHalf - pocket_.HalfHeight, 0);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 9, Bowling: Step bowls the ball at the pins, which fall and are swept away; Select
 // sets up a new rack. A ball bowled at no pins rolls off the lane and comes back out of the
 // ball return; Select with the pins standing does nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 6, Soccer: two boys kick a ball to each other; on its way the ball rings a bell
 // hanging between them. Step kicks from the left, Select from the right; only the boy who
 // has the ball sends it, the other one kicks the air.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 10, Alligator Game: three alligators sit in a row and one of them is raised with
 // its mouth open. Step moves the hammer one place on; Select brings it down, and over the
 // open alligator smashes it, whereupon another one rises.

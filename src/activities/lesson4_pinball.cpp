@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 12, Pinball: the ball rolls along a ledge over five places. Step rolls it on;
 // Select flaps the flipper, and with the ball over it shoots the ball up through three
 // bumpers, which light up as it strikes them, and into a pipe that brings it back to the start.

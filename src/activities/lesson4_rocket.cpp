@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 11, Hit the Rocket: a gun at the bottom steps between three places and a rocket
 // hangs over one of them. Step moves the gun on; Select fires, and under the rocket the
 // bullet hits it, whereupon the rocket flies to another place.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn loop of the step-then-act games of Lesson 4: Step moves a tool from position to
 // position, Select acts, and succeeds only with the tool at the target. In stage 1 the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 13, Arcade: four targets hang at the top, a projectile stands under each, and a
 // pusher at the bottom is stepped along the four places; Select punches the projectile
 // above it up into its target. Once all four have hit, they come down again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 15, Colored Buttons: a board with six places and, above it, six coloured
 // buttons. The student steps the pointer to a button and selects it, and it flies to its
 // place on the board; when the board is full, the buttons come back for another round.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 16, Make a Face with Choices: the face is built feature by feature. For the eyes,
 // then the nose, then the mouth, three choices stand in the row; the student steps to one
 // and selects it, and it moves onto the face. Every choice is a good one.

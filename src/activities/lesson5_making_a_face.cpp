@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 14, Making a Face: a face without features, and above it a row of a mouth, a nose
 // and eyes. The student steps the pointer to a feature and selects it, and it moves onto
 // the face; when all three are on, the face is complete and a new one begins.

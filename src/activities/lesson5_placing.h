@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game of Making a Face and Colored Buttons: a row of items under the scan pointer;
 // Step moves the pointer on, Select carries the item under it to its place, where it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game of Setting the Table and Pizza: seven items are offered one at a time among
 // "no" signs; each one selected is carried down to its own place on the picture below

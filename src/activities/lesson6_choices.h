@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The row of Lesson 6: three places under the scan pointer, one showing the real item and
 // the other two a red "no" sign. Step moves the pointer on; Select on the real item takes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 19, Pizza: the seven slices of a pizza are offered one at a time among "no"
 // signs, in a new order every round, and each one selected is carried to its own place in
 // the tin until the pizza is whole.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 18, Sounds: pictures of things that make a sound are offered one at a time among
 // "no" signs; selecting the real picture plays its sound. The seven sounds come round in
 // one shuffled order.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 17, Setting the Table: plate, cup, hamburger, ketchup, mustard, a drink and chips
 // are offered one at a time among "no" signs, and each one selected is carried to its
 // place on the table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 21, Basketball: a ball is carried along three places; at the basket Select
 // throws it, it drops through the net, falls to the floor, rolls back and rises to its
 // start. Every basket counts; there is no spoken reward.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segment 20, Ring Toss: three pegs stand in a row of six places and a ring hangs above
 // the first. Step carries the ring along; Select drops it, and over a free peg it slides
 // down onto it. A round ends when every peg holds a ring.

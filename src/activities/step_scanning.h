@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces shared by the step-scanning games of Lessons 5 and 6: the Step press that starts a
 // game before the pointer shows, the rule for the switches while some items are used up,

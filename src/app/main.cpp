@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parvendal: wires the desktop platform into the core and opens the first window.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bold frame round the control that has the keyboard focus in a teacher's window. The
 // style's own focus mark is a thin line in a pale colour, easily lost; a teacher who works

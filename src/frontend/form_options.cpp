@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/form_options.h"
 
 #include <QBoxLayout>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "frontend/presentation_page.h"
 #include "frontend/switch_pages.h"
 #include "frontend/window_support.h"
 #include "state/context.h"
@@ -51,7 +54,8 @@ void ShowText(QLabel* label, const QString& text) {
 constexpr OptionsPanel kPages[] = {OptionsPanel::FrameSwitchPromptInterval, OptionsPanel::FrameAudio,
                                    OptionsPanel::FrameMusic,                OptionsPanel::FrameSwitchImage,
                                    OptionsPanel::FrameLevel1,               OptionsPanel::FrameSpeed,
-                                   OptionsPanel::FrameSwitchInputs,         OptionsPanel::FrameSwitchCheck};
+                                   OptionsPanel::FrameSwitchInputs,         OptionsPanel::FrameSwitchCheck,
+                                   OptionsPanel::FramePresentation};
 
 constexpr SwitchChoice kSpaceBar{"Space bar", "aobj_switch_space_bar.jpg", "aobj_switch_space_bar_mask.jpg"};
 constexpr SwitchChoice kEnterKey{"Enter key", "aobj_switch_enter_key.jpg", "aobj_switch_enter_key_mask.jpg"};
@@ -62,6 +66,7 @@ FormOptions::FormOptions(Context& cx, std::function<void()> toMainMenu, QWidget*
     : QWidget(parent), ui_(std::make_unique<Ui::FormOptions>()), cx_(cx), toMainMenu_(std::move(toMainMenu)), model_(this) {
   ui_->setupUi(this);
   AddSwitchPages();
+  AddPresentationPage();
   PicSpeed_ = new QFrame(ui_->FrameTestSpeed);
   PicSpeed_->setObjectName("PicSpeed");
   PicSpeed_->setStyleSheet("background-color: yellow;");
@@ -126,6 +131,14 @@ void FormOptions::AddSwitchPages() {
   }
 }
 
+void FormOptions::AddPresentationPage() {
+  presentationPage_ = new PresentationPage(model_, this);
+  layout()->addWidget(presentationPage_->Panel());
+  CmdPresentation_ = new QPushButton("Presentation", ui_->FrameAllOptions);
+  CmdPresentation_->setObjectName("CmdPresentation");
+  ui_->layout1->insertWidget(ui_->layout1->indexOf(CmdSwitchCheck_) + 1, CmdPresentation_);
+}
+
 // The repetition count, the seconds of the sliders and the calibration button change their
 // text; sized for the widest text they show, the controls beside them stay where the
 // teacher's pointer is.
@@ -171,9 +184,12 @@ void FormOptions::ConnectPages() {
       {ui_->CmdMusic, OptionsPanel::FrameMusic},       {ui_->CmdSwitchImage, OptionsPanel::FrameSwitchImage},
       {ui_->CmdReward, OptionsPanel::FrameLevel1},     {ui_->CmdSpeed, OptionsPanel::FrameSpeed},
       {CmdSwitchInputs_, OptionsPanel::FrameSwitchInputs}, {CmdSwitchCheck_, OptionsPanel::FrameSwitchCheck},
+      {CmdPresentation_, OptionsPanel::FramePresentation},
   };
-  for (const auto& [button, page] : pages) {
-    connect(button, &QPushButton::clicked, this, [this, page] {
+  // Not a structured binding: clang 14 cannot capture one in a lambda.
+  for (const auto& entry : pages) {
+    const OptionsPanel page = entry.second;
+    connect(entry.first, &QPushButton::clicked, this, [this, page] {
       model_.ShowPage(page);
       // The page's first control takes the keyboard (its texts do not).
       QWidget* panel = PanelWidget(page);
@@ -188,6 +204,7 @@ void FormOptions::ConnectPages() {
   std::vector<QPushButton*> doneButtons{ui_->CmdSwitchDone, ui_->CmdAudioDone, ui_->CmdMusicDone, ui_->Command1,
                                         ui_->CmdRewardDone};
   for (QPushButton* done : switchPages_->DoneButtons()) doneButtons.push_back(done);
+  doneButtons.push_back(presentationPage_->DoneButton());
   for (QPushButton* done : doneButtons) {
     connect(done, &QPushButton::clicked, this, [this] {
       model_.PageDone_Click(cx_);
@@ -248,6 +265,7 @@ QWidget* FormOptions::PanelWidget(OptionsPanel panel) const {
     case OptionsPanel::FrameSpeed: return ui_->FrameSpeed;
     case OptionsPanel::FrameSwitchInputs: return switchPages_->InputsPanel();
     case OptionsPanel::FrameSwitchCheck: return switchPages_->CheckPanel();
+    case OptionsPanel::FramePresentation: return presentationPage_->Panel();
     case OptionsPanel::None: break;
   }
   return nullptr;
@@ -286,6 +304,7 @@ void FormOptions::Refresh() {
   ui_->CmdDone->setEnabled(b.CmdDone);
   SpeedPictureMoved();
   switchPages_->Refresh();
+  presentationPage_->Refresh();
   if (model_.panel == shownPanel_) return;
   shownPanel_ = model_.panel;
   ui_->FrameAllOptions->setVisible(model_.panel == OptionsPanel::FrameAllOptions);

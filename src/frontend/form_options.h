@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options window: a view of the OptionsWindow model, the overview or one page at a time.
 
@@ -21,6 +23,7 @@ namespace pv {
 
 struct Context;
 class SwitchPages;
+class PresentationPage;
 
 class FormOptions : public QWidget, public OptionsView {
   Q_OBJECT
@@ -52,6 +55,7 @@ class FormOptions : public QWidget, public OptionsView {
   void AddGroup(int OptionsControls::*field, const QString& name, int count);
   void AddStudentLines();
   void AddSwitchPages();
+  void AddPresentationPage();
   void KeepRowsInPlace();
   void ShowSwitchPictures();
   QWidget* PanelWidget(OptionsPanel panel) const;
@@ -67,6 +71,8 @@ class FormOptions : public QWidget, public OptionsView {
   SwitchPages* switchPages_ = nullptr;
   QPushButton* CmdSwitchInputs_ = nullptr;
   QPushButton* CmdSwitchCheck_ = nullptr;
+  PresentationPage* presentationPage_ = nullptr;
+  QPushButton* CmdPresentation_ = nullptr;
   OptionsPanel shownPanel_ = OptionsPanel::None;
   bool checkingSpeedBox_ = false;
 };

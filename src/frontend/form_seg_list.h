@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The activity selection window: a view of the SegmentSelection model over the run's
 // check boxes (Context::selection).
@@ -32,7 +34,7 @@ class FormSegList : public QWidget {
 
   // Shows the window and runs its activation, once per showing.
   void ShowAndActivate();
-  // The boxes as the run left them (the driver clears those of segments that ran).
+  // Shows the boxes, the student and the stage as the model holds them.
   void Refresh();
   void FitLessonsOnScreen();
 

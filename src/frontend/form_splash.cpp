@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/form_splash.h"
 
 #include <QListWidget>
@@ -134,7 +136,7 @@ void FormSplash::ShowWindow() {
 }
 
 void FormSplash::ShowProgress(const std::string& student) {
-  auto* window = new FormProgress(cx_, ReadProgressReport(cx_, student), this);
+  auto* window = new FormProgress(cx_, student, this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::WindowModal);
   window->show();

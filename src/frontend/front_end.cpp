@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/front_end.h"
 
 #include <QApplication>
@@ -8,7 +10,7 @@
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
 #include "frontend/main_form.h"
-#include "runtime/statistics.h"
+#include "runtime/run_end_message.h"
 #include "state/context.h"
 
 namespace pv {
@@ -64,11 +66,8 @@ void FrontEnd::StartActivities() {
 void FrontEnd::RunEnded() {
   activities_.reset();
   selection_->ShowAndActivate();
-  if (!cx_.run.StatisticsFailure.empty()) {
-    const std::string failure = UnsavedRecordsMessage(cx_.run.StatisticsFailure);
-    cx_.run.StatisticsFailure = {};
-    if (cx_.platform.dialogs) cx_.platform.dialogs->ShowMessage(failure, kProgramTitle);
-  }
+  const std::string told = TakeRunEndMessage(cx_.run);
+  if (!told.empty() && cx_.platform.dialogs) cx_.platform.dialogs->ShowMessage(told, kProgramTitle);
 }
 
 void FrontEnd::ExitProgram() {

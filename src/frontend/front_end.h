@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher's side of the program: the main menu, the activity selection, the options
 // window and the activity window, and the ways between them.

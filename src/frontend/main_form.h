@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The activity window: a full-screen view of the core's activity window model. Showing it
 // runs the driver once; when the driver returns, the owner's callback brings back the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The front end's own pictures (banner, menu buttons) drawn from their SVG drawings in the
 // program folder (NAME.svg) at the pixel density of the screen they are shown on, so that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The visible stage: paints the activity window's PBACK surface, in device-independent
 // pixels (a display scale above 1 scales it up, so the games keep their size).

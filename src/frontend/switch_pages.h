@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two switch pages of the options window, views of the OptionsWindow model's switch
 // assignment and switch check: "Switch Inputs" assigns an input to a switch by pressing it,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the teacher's windows share: centring, names for screen readers, list boxes that
 // mirror the model, and pictures from the media folder.

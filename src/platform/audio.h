@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Audio output: one WAV voice and one MIDI player opened under a name.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pv {
 
@@ -25,6 +28,22 @@ class Audio {
   virtual void CloseAll() = 0;
   // Music is coming soon: a player that starts slowly may start now, in the background.
   virtual void PrepareMidi() {}
+  // Loudness, 0 to 1 of the level the files were made at (1 = as they are): of the WAVs
+  // played from now on, and of the music, at once. The player scales what it mixes; the
+  // files are never changed.
+  virtual void SetWavVolume(double /*gain*/) {}
+  virtual void SetMusicVolume(double /*gain*/) {}
+
+  // A piece whose music the computer held up (it was too busy, or the piece hung the
+  // player): the activity went on without music. `givenUp` when it was the piece's second
+  // time: the piece is silent from then on.
+  struct MusicHoldUp {
+    std::string piece;  // its file name
+    bool givenUp = false;
+    friend bool operator==(const MusicHoldUp&, const MusicHoldUp&) = default;
+  };
+  // The hold-ups since the last call.
+  virtual std::vector<MusicHoldUp> TakeMusicHoldUps() { return {}; }
 };
 
 }  // namespace pv

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lock that copies of the program take before they change the same files, whether they run
 // on one computer or on several that share a folder: a lock file beside those files. A lock

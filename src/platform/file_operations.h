@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few file operations the statistics writer needs, behind an interface so that tests can
 // make each of them fail in turn. The system's version works with whole files and makes every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notes an instruments file was cut for. A soundfont cut down to the zones some notes fall
 // in plays exactly those notes (key and velocity on each instrument) as the whole one does, and

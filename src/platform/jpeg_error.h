@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // libjpeg reports errors by calling a function that must not return: this one keeps the
 // message and jumps back to the caller's setjmp, so a broken file is an error, not an exit.

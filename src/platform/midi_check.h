@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A strict reader of Standard MIDI Files. Every piece of music is read with it before the
 // synthesiser sees a byte: a piece it accepts is well formed (header, chunk lengths, events,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services of the outside world in one bundle of pointers, as the program is handed them,
 // and the one view the core asks of the window that shows the activity window.

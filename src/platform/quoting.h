@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wrapping a text in double quotes, for the fields of the statistics table and for the paths
 // sent to the music player. A text that already has its quotes is returned unchanged.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Rounded": to the nearest whole number, a half to the even neighbour (22.5 -> 22, 23.5 -> 24).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform layer: the few services the core needs from the outside world.
 // The desktop build provides them with Qt, SDL2 and FluidSynth (platform/desktop);

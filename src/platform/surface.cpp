@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/surface.h"
 
 #include <algorithm>
@@ -5,6 +7,14 @@
 #include <cstdlib>
 
 namespace pv {
+
+Rect Cover(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  const int x2 = std::max(a.x + a.w, b.x + b.w), y2 = std::max(a.y + a.h, b.y + b.h);
+  return {x, y, x2 - x, y2 - y};
+}
 
 Surface::Surface(int width, int height, Pixel fill) { Resize(width, height, fill); }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An off-screen or on-screen raster: 32-bit pixels 0x00RRGGBB, row-major.
 
@@ -18,6 +20,9 @@ struct Rect {
   bool Empty() const { return w <= 0 || h <= 0; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The smallest rectangle covering both; an empty one covers nothing.
+Rect Cover(const Rect& a, const Rect& b);
 
 // Block-transfer operations: Copy (SRCCOPY), And (SRCAND), Paint (SRCPAINT, a bitwise OR).
 enum class RasterOp { Copy, And, Paint };
@@ -61,5 +66,10 @@ class Surface {
 // Copies a w x h block from src (sx, sy) onto dst (dx, dy) with the operation, clipped
 // against both surfaces. Returns the rectangle of dst that changed (possibly empty).
 Rect Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, RasterOp op);
+
+// Draws the block of `picture` through the same block of `mask` in one pass over dst: the
+// result of an And blit of the mask followed by a Paint blit of the picture.
+Rect BlitMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& mask, const Surface& picture, int sx,
+                int sy);
 
 }  // namespace pv

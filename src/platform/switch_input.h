@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inputs a switch interface can deliver: a key of the keyboard, a mouse button, a
 // game-controller button or a plain joystick button. The desktop layer turns its events into

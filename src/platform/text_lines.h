@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files as lines: reading accepts CR LF, LF or CR line ends; writing ends every line
 // with CR LF.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/driver.h"
 
 #include "sprites/picture_pool.h"
@@ -34,6 +36,7 @@ void RunActivities(Context& cx, std::span<const Segment> segments) {
   run.QuitRequested = 0;
   run.RewardIndex = 0;
   run.PictureErrorsShown.clear();
+  run.MusicErrorShown = false;
   PrepareMusic(cx);
   // With nothing (left) selected the cycle would never reach a check of QuitRequested.
   while (run.QuitRequested != 1 && AnySelected(cx, segments)) {
@@ -41,8 +44,8 @@ void RunActivities(Context& cx, std::span<const Segment> segments) {
       if (run.SegmentSelected[segment.Number] != 1) continue;
       run.PictureFailed = false;
       PrepareActivityScreen(cx);
+      // The selection window's boxes are the teacher's choice and stay as they were.
       segment.Run(cx);
-      cx.selection.CheckSegment[segment.Number] = false;
       // An activity whose pictures cannot be read would end the same way every time it came
       // round; the rest of the selection goes on without it.
       if (run.PictureFailed) run.SegmentSelected[segment.Number] = 0;

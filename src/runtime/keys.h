@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key events of the activity window. Without a switch file of the student's own the space
 // bar is the Step switch and Enter the Select switch.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The press limit of the Lesson 1 and 2 activities: each switch may be pressed RunIterations
 // times, the "Presses Remaining" labels count down, and a used-up switch closes its half.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Routines every activity shares: the spoken reward, the statistics record of the running
 // activity and its four press counters, the judging of a press, and the closing effect that

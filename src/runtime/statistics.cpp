@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/statistics.h"
 
 #include <algorithm>
@@ -29,14 +31,16 @@ std::vector<std::string> Concatenated(std::vector<std::string> first, const std:
   return first;
 }
 
-// The paths of one student's four files, all named by the one rule for students' files.
+// The paths of one student's four files and of the marker of a write under way, all named by
+// the one rule for students' files.
 struct StudentFiles {
-  std::string previousReport, previousRows, report, table;
+  std::string previousReport, previousRows, report, table, unfinished;
 
   static std::optional<StudentFiles> For(const Context& cx, const std::string& student) {
     StudentFiles f;
     for (auto [path, extension] : {std::pair{&f.previousReport, ".tmp"}, std::pair{&f.previousRows, ".tcv"},
-                                   std::pair{&f.report, ".sta"}, std::pair{&f.table, ".csv"}}) {
+                                   std::pair{&f.report, ".sta"}, std::pair{&f.table, ".csv"},
+                                   std::pair{&f.unfinished, kUnfinishedWriteExtension}}) {
       const std::optional<std::string> p = StudentFilePath(cx.DataFolder, student, extension);
       if (!p) return std::nullopt;
       *path = *p;
@@ -93,6 +97,20 @@ void RemoveWorkingCopies(FileOperations& files, const StudentFiles& f) {
   }
 }
 
+// True when a write stopped after it may have put the new report in place but before the
+// new table followed: its marker is still there, or the table's working copy (which a write
+// of an earlier version of the program left too). Only then may the table lack the report's
+// newest records; a table that is missing or shorter otherwise is as the teacher left it.
+bool WriteWasInterrupted(FileOperations& files, const StudentFiles& f) {
+  for (const std::string& path : {f.unfinished, WorkingCopyPath(f.table)}) {
+    bool exists = false;
+    std::string bytes;
+    // A marker that cannot be read may be there: the table is then compared with the report.
+    if (!files.Read(path, exists, bytes).Ok() || exists) return true;
+  }
+  return false;
+}
+
 // One file of the new state: its new contents, or none when it must not exist. The report
 // and the table carry what they held before, to be put back when a later step fails.
 struct Outcome {
@@ -102,10 +120,12 @@ struct Outcome {
   const FileState* before = nullptr;
 };
 
-// Writes every new file beside the old one, then puts them in place in order. At the first
-// failure it puts back, newest first, what it may have replaced already, including the file
-// whose step failed (a step can fail after it took effect); it stops at a failure there.
-bool Apply(Steps& steps, const std::vector<Outcome>& outcomes) {
+// Writes every new file beside the old one, then puts them in place in order, with the
+// marker `unfinished` on the disk while they are put in place. At the first failure it puts
+// back, newest first, what it may have replaced already, including the file whose step failed
+// (a step can fail after it took effect); it stops at a failure there and then leaves the
+// marker, since the report may be ahead of the table.
+bool Apply(Steps& steps, const std::vector<Outcome>& outcomes, const std::string& unfinished) {
   std::vector<std::string> working;
   auto removeWorking = [&] {
     for (const std::string& path : working) steps.files.Remove(path);
@@ -118,17 +138,29 @@ bool Apply(Steps& steps, const std::vector<Outcome>& outcomes) {
       return false;
     }
   }
+  if (!steps.Check(steps.files.WriteDurably(unfinished, ""))) {
+    steps.files.Remove(unfinished);
+    removeWorking();
+    return false;
+  }
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     const Outcome& o = outcomes[i];
     if (steps.Check(o.present ? steps.files.Replace(WorkingCopyPath(*o.path), *o.path) : steps.files.Remove(*o.path))) {
       continue;
     }
+    bool putBack = true;
     for (std::size_t j = i + 1; j-- > 0;) {
-      if (outcomes[j].before && !steps.PutBack(*outcomes[j].path, *outcomes[j].before)) break;
+      if (outcomes[j].before && !steps.PutBack(*outcomes[j].path, *outcomes[j].before)) {
+        putBack = false;
+        break;
+      }
     }
+    if (putBack) steps.files.Remove(unfinished);
     removeWorking();
     return false;
   }
+  // Left behind, the marker only makes the next start compare the table with the report.
+  steps.files.Remove(unfinished);
   return true;
 }
 
@@ -248,6 +280,7 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
     Unsaved(cx, &UnsavedRecords::notSaved, steps.Error());
     return;
   }
+  const bool interrupted = WriteWasInterrupted(files, *f);
   RemoveWorkingCopies(files, *f);
 
   // 2. The new files: the record in front of the report and of the table's rows, where the
@@ -255,7 +288,7 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
   const StatisticsRecord record = MakeRecord(cx, environment);
   const std::vector<std::string> oldReport = SplitLines(before.report.bytes);
   std::vector<std::string> oldRows = TableRows(before.table.bytes);
-  oldRows = Concatenated(RowsMissingFromTable(oldReport, oldRows), oldRows);
+  if (interrupted) oldRows = Concatenated(RowsMissingFromTable(oldReport, oldRows), oldRows);
   const Pair after{{true, JoinCrlfLines(Concatenated(ReportLines(record), oldReport))},
                    {true, JoinCrlfLines(Concatenated(TableHeading(student), Concatenated({TableRow(record)}, oldRows)))}};
 
@@ -267,7 +300,7 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
       {&f->report, true, after.report.bytes, &before.report},
       {&f->table, true, after.table.bytes, &before.table},
   };
-  if (!Apply(steps, outcomes)) TellFailure(cx, files, *f, before, after, steps.Error());
+  if (!Apply(steps, outcomes, f->unfinished)) TellFailure(cx, files, *f, before, after, steps.Error());
 }
 
 void BringTableUpToReport(Context& cx, const std::string& student, FileOperations& files) {
@@ -278,14 +311,19 @@ void BringTableUpToReport(Context& cx, const std::string& student, FileOperation
   // does this too.
   const LockResult lock = LockStudent(cx, student, 0);
   if (!lock.Had()) return;
+  const bool interrupted = WriteWasInterrupted(files, *f);
+  RemoveWorkingCopies(files, *f);
+  if (!interrupted) return;
   Steps steps(files);
   Pair now;
   if (steps.ReadPair(*f, now)) {
-    RemoveWorkingCopies(files, *f);
     const std::vector<std::string> rows = TableRows(now.table.bytes);
     const std::vector<std::string> missing = RowsMissingFromTable(SplitLines(now.report.bytes), rows);
-    if (missing.empty()) return;
-    if (steps.Put(f->table, JoinCrlfLines(Concatenated(TableHeading(student), Concatenated(missing, rows))))) return;
+    if (missing.empty() ||
+        steps.Put(f->table, JoinCrlfLines(Concatenated(TableHeading(student), Concatenated(missing, rows))))) {
+      files.Remove(f->unfinished);
+      return;
+    }
   }
   std::cerr << "parvendal: the table of " << student << " could not be brought up to its report (" << steps.Error()
             << ")." << std::endl;

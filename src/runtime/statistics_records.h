@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One record of a student's statistics as the report's eight lines and as the table's row,
 // and the way back from the report to the table.

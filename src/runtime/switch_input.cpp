@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/switch_input.h"
 
 #include <algorithm>
@@ -85,6 +87,16 @@ std::vector<PressReport> PressesDue(const SwitchSettings& settings, SwitchPresse
       s.state = PressState::Accepted;
       due.push_back({side, PressOutcome::Accepted, now - s.downAt});
     }
+  }
+  return due;
+}
+
+std::optional<double> NextPressDue(const SwitchSettings& settings, const SwitchPresses& presses) {
+  std::optional<double> due;
+  for (const SwitchPressState* s : {&presses.step, &presses.select}) {
+    if (s->state != PressState::Pending) continue;
+    const double at = s->downAt + Seconds(settings.acceptanceMs);
+    due = due ? std::min(*due, at) : at;
   }
   return due;
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input events turned into presses of the Step and Select switches, under the student's
 // assignment and times. A down counts only when some input has come up since the last down
@@ -6,6 +8,8 @@
 // time; a press that begins within the release time after the switch's last release is
 // ignored. Ignored presses are not presses: nothing counts them but the switch check. A mouse
 // or controller button of neither switch is no event at all (the teacher's clicks).
+
+#include <optional>
 
 #include "state/context.h"
 
@@ -30,6 +34,9 @@ PressReport PressUp(const SwitchSettings& settings, SwitchPresses& presses, std:
                     double now);
 // Presses held for the acceptance time by `now` become accepted, one report each.
 std::vector<PressReport> PressesDue(const SwitchSettings& settings, SwitchPresses& presses, double now);
+// When the earliest press still held short of the acceptance time will have been held for it;
+// nullopt when no press is pending.
+std::optional<double> NextPressDue(const SwitchSettings& settings, const SwitchPresses& presses);
 
 // The activity window's handlers: an accepted press of Step sets LeftPressed, of Select
 // RightPressed, at once or, with an acceptance time, when PollSwitchInput finds it due.

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/switch_wait.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "runtime/switch_input.h"
@@ -10,9 +14,15 @@ namespace pv {
 namespace {
 
 constexpr double kFlashSeconds = 2.0;
-// The wait gives the processor away between looks at the window events (and at the clock,
-// for the prompts); a window event that comes ends the slice at once.
+// Where the platform cannot wait for events, the wait sleeps in short slices between looks
+// at the window events and the clock.
 constexpr double kPollSeconds = 0.005;
+// Where it can, the wait sleeps until an event comes or the wait has something to do of its
+// own (a prompt, a press held for the acceptance time), and looks again at least this often.
+constexpr double kLongestSleepSeconds = 0.5;
+// A deadline is passed, not met, when the wait looks again: the prompts' intervals are
+// exceeded, not reached.
+constexpr double kPastDeadlineSeconds = 0.001;
 
 bool IsKeyboardKey(const std::string& pressSound) {
   return pressSound == "aobj_switch_space_bar.wav" || pressSound == "aobj_switch_enter_key.wav";
@@ -70,7 +80,12 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
       if (!prompt.empty()) PlaySoundAsync(cx, cx.InMediaFolder(prompt), "DONT_LOOP");
       audioStart = now;
     }
-    if (!cx.platform.events->WaitForEvents(kPollSeconds)) clock.Sleep(kPollSeconds);
+    double sleep = kLongestSleepSeconds;
+    const auto until = [&](double deadline) { sleep = std::min(sleep, deadline - now + kPastDeadlineSeconds); };
+    if (s.VisualPromptOn == 1) until(flashOn ? flashStart + kFlashSeconds : visualStart + s.VisualPromptInterval);
+    if (s.AudioPromptOn == 1) until(audioStart + s.AudioPromptInterval);
+    if (const std::optional<double> due = NextPressDue(cx.switches, cx.win.presses)) until(*due);
+    if (!cx.platform.events->WaitForEvents(std::max(sleep, kPastDeadlineSeconds))) clock.Sleep(kPollSeconds);
   }
   cx.win.WaitingForSwitch = false;
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting for a press of either switch while prompting the student: the pictures of the
 // active switches flash, and a spoken prompt says which switch to press.

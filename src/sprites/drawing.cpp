@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sprites/drawing.h"
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include "platform/rounding.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"
+#include "sprites/stage_colours.h"
 
 namespace pv {
 
@@ -103,8 +106,8 @@ void StampSpriteAndRelease(Context& cx, Sprite& s) {
 void FillHalves(Context& cx, Pixel leftColour, Pixel rightColour) {
   const ScreenGrid& g = cx.sprites.Grid;
   Surface& stage = cx.win.PBACK;
-  const Rect left = FillCorners(stage, 0, 0, g.ColHalf, g.ScreenHeightPx, leftColour);
-  const Rect right = FillCorners(stage, g.ColHalf + 1, 0, g.ScreenWidthPx, g.ScreenHeightPx, rightColour);
+  const Rect left = FillCorners(stage, 0, 0, g.ColHalf, g.ScreenHeightPx, StageColour(cx, leftColour));
+  const Rect right = FillCorners(stage, g.ColHalf + 1, 0, g.ScreenWidthPx, g.ScreenHeightPx, StageColour(cx, rightColour));
   ShowChange(cx, Cover(left, right));
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Masked and opaque drawing of sprites on the stage, the clean background, slots, scenery
 // shapes and the composite redraw of overlapping sprites. Every change to the stage is
@@ -30,7 +32,8 @@ void StampSprite(Context& cx, Sprite& s);
 // The same, then gives its pool slot back.
 void StampSpriteAndRelease(Context& cx, Sprite& s);
 
-// Left half in one colour, right half (from ColHalf + 1) in the other.
+// Left half in one colour, right half (from ColHalf + 1) in the other (black for a student
+// whose stage is black).
 void FillHalves(Context& cx, Pixel leftColour, Pixel rightColour);
 // Two bands of `band` pixels either side of the centre and a dashed white line between.
 void DrawCentreDivider(Context& cx, int band, Pixel colour);

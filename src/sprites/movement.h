@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-pixel moves of a sprite along one axis, paced by the animation delay after every
 // step. Step* routines move `amount` pixels (0 or less: nothing); Move*To routines move

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Composite animations over the one-pixel moves: approaching another sprite on a named
 // side, gliding from slot to slot, sliding a picture in or out, playing numbered frames.

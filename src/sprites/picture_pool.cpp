@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sprites/picture_pool.h"
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include "platform/rounding.h"
 #include "sprites/drawing.h"
 #include "sprites/stage.h"
+#include "sprites/stage_colours.h"
 
 namespace pv {
 
@@ -87,6 +90,7 @@ bool LoadPictureFile(Context& cx, const std::string& path, Surface& target) {
     return false;
   }
   target = std::move(load.surface);
+  BlackenStageGround(cx, target);
   return true;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pool of twelve picture/mask surface pairs, loading sprites into it, the small
 // record routines, and the screen grid.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scan pointer: an arrow that steps through the choices of an activity ("right"
 // layout: pointing down from above each choice; "down": pointing right from their left).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record of one picture on the stage. The activity owns it; the picture and mask
 // live in a borrowed pool slot.

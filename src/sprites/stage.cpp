@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sprites/stage.h"
 
 #include <algorithm>
@@ -12,14 +14,6 @@ double WindowWidthPx(Context& cx) {
 
 double WindowHeightPx(Context& cx) {
   return cx.platform.view ? cx.platform.view->WindowHeight() : cx.win.PBACK.Height();
-}
-
-Rect Cover(const Rect& a, const Rect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
-  const int x2 = std::max(a.x + a.w, b.x + b.w), y2 = std::max(a.y + a.h, b.y + b.h);
-  return {x, y, x2 - x, y2 - y};
 }
 
 void ShowChange(Context& cx, const Rect& changed) {
@@ -38,7 +32,9 @@ void PaceStep(Context& cx, double delay) {
 void PaceFrame(Context& cx, double delay) {
   FinishAnimation(cx);
   PaceStep(cx, delay);
-  if (cx.platform.presenter) WaitSeconds(cx, cx.platform.presenter->RefreshSeconds());
+  // The student's reward pace holds each frame for that many refreshes (1 is the usual).
+  const int refreshes = std::clamp(cx.profile.RewardPace, kMinRewardPace, kMaxRewardPace);
+  if (cx.platform.presenter) WaitSeconds(cx, cx.platform.presenter->RefreshSeconds() * refreshes);
 }
 
 bool HasSlot(const Sprite& s) { return s.Slot >= 0 && s.Slot < kPoolSize; }
@@ -48,10 +44,7 @@ Rect DrawSpritePart(Context& cx, Surface& dst, const Sprite& s, int x, int y, in
   if (!HasSlot(s)) return {};
   const Surface& picture = cx.win.PBPic[s.Slot];
   switch (mode) {
-    case DrawMode::Masked: {
-      const Rect masked = Blit(dst, x, y, w, h, cx.win.PBMask[s.Slot], sx, sy, RasterOp::And);
-      return Cover(masked, Blit(dst, x, y, w, h, picture, sx, sy, RasterOp::Paint));
-    }
+    case DrawMode::Masked: return BlitMasked(dst, x, y, w, h, cx.win.PBMask[s.Slot], picture, sx, sy);
     case DrawMode::Opaque: return Blit(dst, x, y, w, h, picture, sx, sy, RasterOp::Copy);
     case DrawMode::Additive: return Blit(dst, x, y, w, h, picture, sx, sy, RasterOp::Paint);
   }
@@ -63,8 +56,9 @@ Rect DrawSpriteOn(Context& cx, Surface& dst, const Sprite& s, int x, int y, Draw
 }
 
 Rect DrawThroughMask(Surface& dst, int x, int y, const Surface& mask, const Surface& picture) {
-  const Rect masked = Blit(dst, x, y, mask.Width(), mask.Height(), mask, 0, 0, RasterOp::And);
-  return Cover(masked, Blit(dst, x, y, picture.Width(), picture.Height(), picture, 0, 0, RasterOp::Paint));
+  // Each of the two is clipped to its own size where they differ.
+  const int w = std::max(mask.Width(), picture.Width()), h = std::max(mask.Height(), picture.Height());
+  return BlitMasked(dst, x, y, w, h, mask, picture, 0, 0);
 }
 
 }  // namespace pv

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the sprite engine's routines: presenting what changed on the stage,
 // pacing a step, the window size, and drawing one sprite in one of the three modes.
@@ -18,9 +20,6 @@ enum class DrawMode {
 double WindowWidthPx(Context& cx);
 double WindowHeightPx(Context& cx);
 
-// The smallest rectangle that covers both (an empty one counts for nothing).
-Rect Cover(const Rect& a, const Rect& b);
-
 // Makes a changed rectangle of PBACK visible at once.
 void ShowChange(Context& cx, const Rect& changed);
 // Everything presented must reach the screen now (a routine is returning or events run).
@@ -29,7 +28,8 @@ void FinishAnimation(Context& cx);
 void PaceStep(Context& cx, double delay);
 // After a picture replaced another in place (a frame of a series): the new picture reaches
 // the screen now, the animation delay runs, and then the clock holds it for one display
-// refresh, so that the viewer sees every frame however short the delay.
+// refresh (as many as the student's reward pace), so that the viewer sees every frame
+// however short the delay.
 void PaceFrame(Context& cx, double delay);
 
 // True when the sprite holds a pool slot (a sprite whose load failed has none).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sprites/step_method.h"
 
 #include <algorithm>
@@ -25,30 +27,41 @@ void Move(Sprite& s, int dx, int dy) {
   s.Top = static_cast<std::int16_t>(s.Top + dy);
 }
 
+// A step is made straight on the stage: the clean background is put back where the
+// sprite was and where it goes, and the sprite is drawn over it, clipped to that area.
+// The area is no larger than the composing surface PBTemp, as when steps were composed
+// there and copied over.
+Rect ComposingArea(const ActivityWindow& win, int x, int y, int w, int h) {
+  return {x, y, std::min(w, win.PBTemp.Width()), std::min(h, win.PBTemp.Height())};
+}
+
+void DrawSpriteWithin(Context& cx, const Sprite& s, const Rect& area, DrawMode mode) {
+  const int x0 = std::max<int>(s.Left, area.x), y0 = std::max<int>(s.Top, area.y);
+  const int x1 = std::min(s.Left + s.Width, area.x + area.w), y1 = std::min(s.Top + s.Height, area.y + area.h);
+  if (x1 <= x0 || y1 <= y0) return;
+  DrawSpritePart(cx, cx.win.PBACK, s, x0, y0, x0 - s.Left, y0 - s.Top, x1 - x0, y1 - y0, mode);
+}
+
 Rect StripStep(Context& cx, Sprite& s, const StepMethod& m) {
-  ActivityWindow& win = cx.win;
-  const int w = s.Width, h = s.Height;
-  const Rect strip = TrailingStrip(s.Left, s.Top, w, h, m.dx, m.dy);
-  const int nx = s.Left + m.dx, ny = s.Top + m.dy;
-  Blit(win.PBTemp, 0, 0, w, h, win.PBSaveBack, nx, ny, RasterOp::Copy);
+  const Rect strip = TrailingStrip(s.Left, s.Top, s.Width, s.Height, m.dx, m.dy);
+  const Rect spot = ComposingArea(cx.win, s.Left + m.dx, s.Top + m.dy, s.Width, s.Height);
   Rect changed;
   if (m.restore == Restore::Strip) changed = RestoreFromClean(cx, strip);
   Move(s, m.dx, m.dy);
-  DrawSpriteOn(cx, win.PBTemp, s, 0, 0, m.mode);
-  changed = Cover(changed, Blit(win.PBACK, nx, ny, w, h, win.PBTemp, 0, 0, RasterOp::Copy));
+  changed = Cover(changed, RestoreFromClean(cx, spot));
+  DrawSpriteWithin(cx, s, spot, m.mode);
   if (m.restore == Restore::StripAfterDraw) changed = Cover(changed, RestoreFromClean(cx, strip));
   return changed;
 }
 
 Rect PatchStep(Context& cx, Sprite& s, const StepMethod& m) {
-  ActivityWindow& win = cx.win;
   const Margins& g = m.patch;
-  const int px = s.Left - g.left, py = s.Top - g.top;
-  const int pw = s.Width + g.left + g.right, ph = s.Height + g.top + g.bottom;
-  Blit(win.PBTemp, 0, 0, pw, ph, win.PBSaveBack, px, py, RasterOp::Copy);
+  const Rect patch = ComposingArea(cx.win, s.Left - g.left, s.Top - g.top, s.Width + g.left + g.right,
+                                   s.Height + g.top + g.bottom);
+  const Rect changed = RestoreFromClean(cx, patch);
   Move(s, m.dx, m.dy);
-  DrawSpriteOn(cx, win.PBTemp, s, s.Left - px, s.Top - py, m.mode);
-  return Blit(win.PBACK, px, py, pw, ph, win.PBTemp, 0, 0, RasterOp::Copy);
+  DrawSpriteWithin(cx, s, patch, m.mode);
+  return changed;
 }
 
 }  // namespace

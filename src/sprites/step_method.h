@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One pixel step of a sprite, the way each movement routine makes it. The strip method
-// composes the sprite's new rectangle over the clean background and restores the one-pixel
-// strip it uncovers; the patch method composes a patch covering the old and the new
-// rectangle and writes it back where it was read, which restores and draws in one transfer.
+// draws the sprite's new rectangle over the clean background and restores the one-pixel
+// strip it uncovers; the patch method restores a patch covering the old and the new
+// rectangle from the clean background and draws the sprite in it.
 
 #include "state/context.h"
 #include "sprites/sprite.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model of the activity window: its off-screen surfaces, its stage, its buttons and
 // labels, and its three key fields. The desktop window is a view of this model.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything an activity works with: the platform services and the program-wide state.
 // One Context lives for the whole program; routines receive it by reference.
@@ -8,6 +10,7 @@
 #include "state/activity_window.h"
 #include "state/engine_state.h"
 #include "state/logged_on_student.h"
+#include "state/presentation_profile.h"
 #include "state/run_state.h"
 #include "state/selection_model.h"
 #include "state/switch_settings.h"
@@ -24,6 +27,7 @@ struct Context {
   std::string CurrentStudent = kTeacher;
   StudentSettings settings;
   SwitchSettings switches;
+  PresentationProfile profile;
   SettingsFileState settingsFile;  // which settings files were faulty when read
   RunState run;
   SelectionModel selection;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sprite engine's module variables: the screen grid, the pool occupancy, the slot
 // layout and the scan pointer's targets. The grid, pool and layout are reset before every

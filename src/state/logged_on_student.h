@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The student the program works for: the nine settings as the program holds them, and
 // which settings files were faulty when read. Their file and rules are in students/.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program-wide state of a run of activities, shared by the driver, the switch input,
 // the shared routines, the statistics writer and every activity.
@@ -23,6 +25,15 @@ struct UnsavedRecords {
   bool empty() const { return notSaved.empty() && reportOnly.empty() && unknown.empty(); }
 };
 
+// What happened to the music in a run, for the teacher at its end; each piece by its file
+// name, once.
+struct MusicProblems {
+  std::vector<std::string> notOpened;  // missing, or refused as no piece we can play
+  std::vector<std::string> heldUp;     // a busy computer held them up; they played again later
+  std::vector<std::string> givenUp;    // held up a second time, silent since
+  bool empty() const { return notOpened.empty() && heldUp.empty() && givenUp.empty(); }
+};
+
 struct RunState {
   std::array<std::int16_t, 31> SegmentSelected{};  // 1 = segment i selected; only 1..21 used
   std::int16_t RunIterations = 1;
@@ -46,9 +57,12 @@ struct RunState {
   std::int16_t LeftPressesUsed = 0;
   std::int16_t RightPressesUsed = 0;
   std::string MusicFileName;
-  // Set when the activity's music could not be started: it has said so once and is not
-  // tried again until the next activity starts its music.
+  // Set when the activity's music could not be started: it is not tried again until the
+  // next activity starts its music.
   bool MusicFailed = false;
+  // A piece that cannot be opened is told on the stage once a run, the rest at its end.
+  bool MusicErrorShown = false;
+  MusicProblems MusicTrouble;
 
   // Set when a picture of the running activity could not be read; the driver then takes the
   // activity out of this run, since it would only fail again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The logged-on student's switches: which inputs work the Step and the Select switch, and
 // the times that keep short or bouncing presses out. Without a switch file of its own a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's two folders. The media folder holds the pictures, sounds, music and guide
 // and is only read; the data folder holds the students' files. A folder beside the

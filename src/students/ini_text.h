@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small reader and writer of the INI text that Qt's QSettings reads and writes, for the
 // students' files beside the settings file: "[section]" lines, "key = value" lines (the

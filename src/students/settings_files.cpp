@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "students/settings_files.h"
+
+#include <filesystem>
 
 #include "platform/file_operations.h"
 #include "state/context.h"
@@ -41,6 +45,16 @@ std::string QuotedBeginning(const std::string& item) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   }
   return shown;
+}
+
+std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::uintmax_t largest, const std::string& what,
+                                                 std::string& bytes) {
+  std::error_code ec;
+  bool exists = false;
+  if (!std::filesystem::is_regular_file(path, ec)) return "cannot be read";
+  if (std::filesystem::file_size(path, ec) > largest || ec) return "is too large to be a " + what;
+  if (!SystemFileOperations().Read(path, exists, bytes).Ok() || !exists) return "cannot be read";
+  return std::nullopt;
 }
 
 bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, const std::string& name,

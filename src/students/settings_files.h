@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A student's settings files (the settings file, the switch file) are read and written with
 // the same care: each fault is told to the teacher once; a faulty file is not rewritten
 // behind the teacher's back, saving the student's options writes it afresh; a write goes
 // through a working copy.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +38,11 @@ void TellProblemsOnce(Context& cx, const std::string& path, const std::string& w
 std::string QuotedBeginning(const std::string& item);
 
 extern const char* const kRewrittenNote;
+
+// Reads a small settings file of a student (a few lines; `largest` bytes at most). The fault
+// ("cannot be read", "is too large to be a <what>") when it could not be had.
+std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::uintmax_t largest, const std::string& what,
+                                                 std::string& bytes);
 
 // Writes the bytes beside the file, on the disk, then puts them in its place: a crash at any
 // moment leaves the old file or the new one, never an empty one. `path` is the student's file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A student's files are changed under the student's lock, so that two computers on one
 // shared data folder never write over each other's records: the other one waits.

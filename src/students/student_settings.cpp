@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "students/student_settings.h"
 
 
@@ -10,6 +12,7 @@
 #include <system_error>
 
 #include "students/settings_files.h"
+#include "students/profile_file.h"
 #include "students/switch_file.h"
 #include "students/students.h"
 #include "state/context.h"
@@ -207,6 +210,7 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
 void ReadStudentSettings(Context& cx, const std::string& name) {
   ReadSettingsFile(cx, name);
   ReadSwitchSettings(cx, name);
+  ReadProfile(cx, name);
 }
 
 bool WriteStudentSettings(Context& cx, const std::string& name) {

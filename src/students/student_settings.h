@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file that stores a student's nine settings (one "<name>.lgn" per student in
 // the data folder): its name, its bytes, and reading and writing it.

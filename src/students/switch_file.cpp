@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "students/switch_file.h"
 
 #include <algorithm>
@@ -302,11 +304,10 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
     cx.settingsFile.faultyFiles.insert(*path);
     Tell(cx, *path, "The switch file \"" + *path + "\" " + what + ".\n\n" + kept);
   };
-  bool exists = false;
   std::string bytes;
-  if (!std::filesystem::is_regular_file(*path, ec)) return fault("cannot be read");
-  if (std::filesystem::file_size(*path, ec) > kLargestFile || ec) return fault("is too large to be a switch file");
-  if (!SystemFileOperations().Read(*path, exists, bytes).Ok() || !exists) return fault("cannot be read");
+  if (const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "switch file", bytes)) {
+    return fault(*problem);
+  }
   ParsedSwitches parsed = ParseSwitchFile(bytes);
   cx.switches = parsed.values;
   if (parsed.problems.empty()) {

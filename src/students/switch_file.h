@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The switch file of a student, "<name>.switches" beside the settings file: which inputs
 // work the Step and the Select switch, and the acceptance and release times. An INI text

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The animation delay (a counted busy loop, calibrated per machine) and clock waits.
 // Neither lets window events run.

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "timing_sound/sound.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -25,6 +28,15 @@ bool SoundFileMissing(const std::string& file) {
   return !error && !exists;
 }
 
+// The spoken sounds (praise, introductions, the switch prompts and press sounds) are made by
+// the speech recipes under these names; every other WAV is an effect.
+bool IsSpeech(const std::string& file) {
+  const std::string name = std::filesystem::path(file).filename().string();
+  return name.rfind("aobj_say_", 0) == 0 || name.rfind("aobj_switch_", 0) == 0;
+}
+
+double Gain(int percent) { return std::clamp(percent, 0, kMaxVolume) / 100.0; }
+
 void PlaySound(Context& cx, const std::string& file, const std::string& loopMode, bool synchronous) {
   if (SoundFileMissing(file)) {
     Tell(cx, "Could't find file " + file);
@@ -33,21 +45,49 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   const bool loop = loopMode == "LOOP";
   // The program blocks while a synchronous sound plays; show the stage as it is first.
   if (synchronous && cx.platform.presenter) cx.platform.presenter->Flush();
-  if (cx.platform.audio) cx.platform.audio->PlayWav(file, loop, synchronous);
+  if (!cx.platform.audio) return;
+  const PresentationProfile& p = cx.profile;
+  cx.platform.audio->SetWavVolume(Gain(IsSpeech(file) ? p.SpeechVolume : p.EffectsVolume));
+  cx.platform.audio->PlayWav(file, loop, synchronous);
 }
 
-// Opens the activity's piece and plays it; a failure is told. False when the music failed.
+void AddOnce(std::vector<std::string>& pieces, const std::string& piece) {
+  if (std::find(pieces.begin(), pieces.end(), piece) == pieces.end()) pieces.push_back(piece);
+}
+
+// The hold-ups the player has seen since it was last asked, kept for the end of the run.
+void NoteHoldUps(Context& cx) {
+  MusicProblems& problems = cx.run.MusicTrouble;
+  for (const Audio::MusicHoldUp& holdUp : cx.platform.audio->TakeMusicHoldUps()) {
+    if (holdUp.givenUp) {
+      std::erase(problems.heldUp, holdUp.piece);
+      AddOnce(problems.givenUp, holdUp.piece);
+    } else {
+      AddOnce(problems.heldUp, holdUp.piece);
+    }
+  }
+}
+
+// Opens the activity's piece and plays it. False when the music failed: the first failure
+// of a run is told on the stage, every one at the end of the run; a message at each activity
+// would stop the student's stage until a teacher came.
 bool OpenAndPlayMusic(Context& cx) {
   Audio& audio = *cx.platform.audio;
+  audio.SetMusicVolume(Gain(cx.profile.MusicVolume));
+  const char* failure = nullptr;
   if (!audio.OpenMidi(cx.InMediaFolder(cx.run.MusicFileName), kMidiAlias)) {
-    Tell(cx, "Error opening midi file!");
-    return false;
+    failure = "Error opening midi file!";
+  } else if (!audio.PlayMidi(kMidiAlias)) {
+    failure = "Error playing midi file!";
   }
-  if (!audio.PlayMidi(kMidiAlias)) {
-    Tell(cx, "Error playing midi file!");
-    return false;
+  NoteHoldUps(cx);
+  if (!failure) return true;
+  AddOnce(cx.run.MusicTrouble.notOpened, cx.run.MusicFileName);
+  if (!cx.run.MusicErrorShown) {
+    cx.run.MusicErrorShown = true;
+    Tell(cx, failure);
   }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -62,7 +102,7 @@ void StartMusic(Context& cx) {
 }
 
 void KeepMusicPlaying(Context& cx) {
-  // Music that failed was told once; asking again at every press would stop the student.
+  // Music that failed is not tried again at every press.
   if (!MusicEnabled(cx) || !cx.platform.audio || cx.run.MusicFailed) return;
   Audio& audio = *cx.platform.audio;
   // A status that cannot be had reads as 0, so closed music counts as ended and restarts.
@@ -77,6 +117,7 @@ void KeepMusicPlaying(Context& cx) {
 void CloseAllMci(Context& cx) {
   if (!MusicEnabled(cx) || !cx.platform.audio) return;
   cx.platform.audio->CloseAll();
+  NoteHoldUps(cx);
 }
 
 void PlaySoundSync(Context& cx, const std::string& file, const std::string& loopMode) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Background music (one MIDI piece per activity, under the alias "MyMidi") and WAV effects
 // (one voice: a new WAV replaces the one playing).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help and --version answer without a display; anything else that is
 // not a known option ends the program with one line and exit status 2.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the windows can show: controls found by their names, keyboard and screen-reader
 // reach, clicks reaching the logic, and the speed box's key filter and focus check.
 
@@ -16,6 +18,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QSlider>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -499,7 +502,8 @@ TEST_F(Windows, OptionsPagesNameTheStudentAndSlidersShowTheirSeconds) {
   const char* const pages[][2] = {{"CmdVisualPrompt", "CmdSwitchDone"}, {"CmdAudio", "CmdAudioDone"},
                                   {"CmdMusic", "CmdMusicDone"},         {"CmdSwitchImage", "Command1"},
                                   {"CmdReward", "CmdRewardDone"},       {"CmdSpeed", "CmdSpeedDone"},
-                                  {"CmdSwitchInputs", "CmdSwitchInputsDone"}, {"CmdSwitchCheck", "CmdSwitchCheckDone"}};
+                                  {"CmdSwitchInputs", "CmdSwitchInputsDone"}, {"CmdSwitchCheck", "CmdSwitchCheckDone"},
+                                  {"CmdPresentation", "CmdPresentationDone"}};
   for (const auto& [open, done] : pages) {
     SCOPED_TRACE(open);
     Click(Find<QPushButton>(&options, open));
@@ -747,6 +751,64 @@ TEST_F(Windows, TheSwitchCheckLightsAndCountsUnderTheTimesSetThere) {
   Click(Find<QPushButton>(&options, "CmdSwitchCheckDone"));
   ReadSwitchSettings(h.cx, "teacher");
   EXPECT_EQ(h.cx.switches.acceptanceMs, 300);
+}
+
+// The presentation page is worked by keyboard alone: Tab from control to control, arrows
+// and typing change them, and "Done" stores them in the student's profile.
+TEST_F(Windows, ThePresentationPageIsWorkedByKeyboardAndStoresTheProfile) {
+  Student("teacher", StudentSettings{5});
+  Student("Ann", StudentSettings{4321, 12, 2, 9, 4, 2, 25, 1, 7});
+  h.cx.CurrentStudent = "Ann";
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  Click(Find<QPushButton>(&options, "CmdPresentation"));
+  auto* pace = Find<QSpinBox>(&options, "SpinRewardPace");
+  EXPECT_EQ(options.focusWidget(), pace) << "the page's first control takes the keyboard";
+  EXPECT_EQ(pace->value(), 1);
+  EXPECT_FALSE(Find<QCheckBox>(&options, "ChkBlackStage")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(&options, "ChkAutomaticScanning")->isChecked());
+  EXPECT_FALSE(Find<QWidget>(&options, "SpinScanSeconds")->isEnabled()) << "the interval belongs to automatic scanning";
+  EXPECT_TRUE(Find<QLabel>(&options, "LabScanningNote")->text().contains("In activities 1 to 12 this setting has no effect"));
+  for (const char* name : {"SpinRewardPace", "SpinSpeechVolume", "SpinMusicVolume", "SpinEffectsVolume", "SpinScanSeconds",
+                           "ChkBlackStage", "ChkAutomaticScanning", "CmdPresentationDone"}) {
+    EXPECT_FALSE(Find<QWidget>(&options, name)->accessibleName().isEmpty()) << name;
+  }
+
+  for (int i = 0; i < 4; ++i) QTest::keyClick(pace, Qt::Key_Up);
+  QTest::keyClick(options.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(options.focusWidget(), Find<QCheckBox>(&options, "ChkBlackStage"));
+  QTest::keyClick(options.focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(Find<QCheckBox>(&options, "ChkBlackStage")->isChecked());
+  QTest::keyClick(options.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(options.focusWidget(), Find<QSpinBox>(&options, "SpinSpeechVolume"));
+  QTest::keyClick(options.focusWidget(), Qt::Key_Tab);
+  auto* music = Find<QSpinBox>(&options, "SpinMusicVolume");
+  EXPECT_EQ(options.focusWidget(), music);
+  music->selectAll();
+  QTest::keyClicks(music, "50");
+  QTest::keyClick(options.focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(options.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(options.focusWidget(), Find<QCheckBox>(&options, "ChkAutomaticScanning"));
+  QTest::keyClick(options.focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(Find<QWidget>(&options, "SpinScanSeconds")->isEnabled());
+  QTest::keyClick(options.focusWidget(), Qt::Key_Tab);
+  auto* seconds = Find<QDoubleSpinBox>(&options, "SpinScanSeconds");
+  EXPECT_EQ(options.focusWidget(), seconds);
+  QTest::keyClick(seconds, Qt::Key_Up);
+  QTest::keyClick(options.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(options.focusWidget(), Find<QPushButton>(&options, "CmdPresentationDone"));
+  QTest::keyClick(options.focusWidget(), Qt::Key_Return);
+
+  h.cx.profile = {};
+  ReadStudentSettings(h.cx, "Ann");
+  PresentationProfile expected;
+  expected.RewardPace = 5;
+  expected.Stage = StageColours::Black;
+  expected.MusicVolume = 50;
+  expected.Scanning = ScanMode::Automatic;
+  expected.ScanTenths = 25;
+  EXPECT_EQ(h.cx.profile, expected) << h.Read("Ann.profile");
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "teacher.profile"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way through the teacher's windows: the main menu, the logon, the activity selection,
 // a run in the activity window, and back to the selection.
 
@@ -95,7 +97,7 @@ TEST_F(FrontEndJourney, ARunFromTheSelectionComesBackToItAndTellsOfALostRecordOn
                           [](const std::string& m) { return m.find("\"Soccer\"") != std::string::npos; }),
             1);
   EXPECT_TRUE(h.cx.run.StatisticsFailure.empty());
-  EXPECT_FALSE(Find<QCheckBox>(selection, "CheckSegment_21")->isChecked()) << "the segment that ran is cleared";
+  EXPECT_TRUE(Find<QCheckBox>(selection, "CheckSegment_21")->isChecked()) << "the teacher's ticks as before the run";
   EXPECT_EQ(h.cx.run.QuitRequested, 0);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activity window: what it shows, where key presses and clicks go, and that each
 // showing runs the driver exactly once.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: activation, logon, adding, removing and viewing students.
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "students/student_settings.h"
+#include "students/profile_file.h"
 #include "students/switch_file.h"
 #include "support/harness.h"
 
@@ -107,6 +110,10 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   Student("Bob", 1234, 17);
   const SwitchSettings bobsSwitches{{{InputKind::Key, '1'}}, {{InputKind::MouseButton, kMouseLeft}}, 150, 300};
   std::ofstream(h.folder / "Bob.switches", std::ios::binary) << FormatSwitchFile(bobsSwitches);
+  PresentationProfile bobsProfile;
+  bobsProfile.RewardPace = 4;
+  bobsProfile.Scanning = ScanMode::Automatic;
+  std::ofstream(h.folder / "Bob.profile", std::ios::binary) << FormatProfileFile(bobsProfile);
   menu.Form_Activate(h.cx);
   menu.ListLogon_Click(h.cx, 0);  // Bob, alphabetically first
   ASSERT_EQ(h.cx.CurrentStudent, "Bob");
@@ -123,6 +130,7 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   EXPECT_EQ(h.cx.settings.AnimSpeed, 1234);
   EXPECT_EQ(h.cx.settings.NumIterations, 17);
   EXPECT_EQ(h.cx.switches, bobsSwitches);
+  EXPECT_EQ(h.cx.profile, bobsProfile);
 
   // A student added while the teacher, who has no switch file, is logged on gets none either.
   menu.ListLogon_Click(h.cx, 2);
@@ -131,7 +139,9 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   menu.CmdButAddLogon_Click(h.cx);
   EXPECT_TRUE(std::filesystem::exists(h.folder / "Cy.lgn"));
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.switches"));
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.profile"));
   EXPECT_EQ(h.cx.switches, SwitchSettings{});
+  EXPECT_EQ(h.cx.profile, PresentationProfile{});
   EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
@@ -221,6 +231,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   h.Touch("Bob.sta");
   h.Touch("Bob.csv");
   std::ofstream(h.folder / "Bob.switches", std::ios::binary) << FormatSwitchFile(SwitchSettings{});
+  std::ofstream(h.folder / "Bob.profile", std::ios::binary) << FormatProfileFile(PresentationProfile{});
   menu.Form_Activate(h.cx);
   menu.ListLogon_Click(h.cx, 0);
   menu.ImgSplashData_Click(h.cx);
@@ -241,7 +252,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   menu.ListLogon2.Select("Bob");
   h.dialogs.answers = {true};
   menu.CmdDeleteLogon_Click(h.cx);
-  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
+  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches", "Bob.profile"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
   EXPECT_EQ(h.cx.CurrentStudent, "teacher");
   EXPECT_EQ(menu.ListLogon2.items, (std::vector<std::string>{"Cy", "teacher"}));
   EXPECT_EQ(*menu.ListLogon.Selected(), "teacher");

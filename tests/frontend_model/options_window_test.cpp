@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window: moving the record between file and controls, the student list,
 // the repetition buttons, and the speed page's loops and checks.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activity selection: lesson buttons, the stage, and handing the choice to the run.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One rule names every file of a student: a name that cannot be a plain file name in the
 // program folder (a control character, a path separator) names no file at all, so such a
 // hand-made file is no student, and nothing is read or written under its name.

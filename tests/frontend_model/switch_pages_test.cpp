@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switch pages of the options window: assigning inputs by pressing them, and the switch
 // check under the times set on the page.
 

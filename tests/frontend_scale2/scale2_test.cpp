@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu on a screen scaled by 2: the banner and the picture buttons are drawn at
 // the screen's density, so their finest lines stay sharp instead of being blown up from a
 // picture of half the pixels.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way into a run on a real X server: from "Start Activities" the activity window is on
 // the screen at once, the first activity's set-up is seen step by step, and the pointer is
 // hidden over the stage but not over the buttons or the teacher's windows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop platform on a real X server, over a folder that holds the program's own
 // pictures: real windows, presenter, clock and event loop; sounds and messages go to the

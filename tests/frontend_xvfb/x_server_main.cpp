@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test programs on a real X server. Each starts a private Xvfb: the server picks a free
 // display number itself and writes it to a pipe (-displayfd), so test programs started side
 // by side never collide. Without Xvfb installed, every test is skipped and says why.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installed like a Linux application: every file where the desktop looks for it, the
 // installed program started from its desktop entry with a data folder of its own (made on
 // first start, with the delivered teacher) or a chosen one, its pictures from share/, a run's
@@ -9,11 +11,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <regex>
 #include <sstream>
 
 #include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -46,17 +48,11 @@ std::string SystemProgram(const std::string& name) {
 class Installed : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    root = fs::temp_directory_path() / ("pv-install-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(root / "home");
     fs::create_directories(root / "run");
     fs::permissions(root / "run", fs::perms::owner_all);
     const ProcessOutcome installed = RunProcess(PV_CMAKE, {"--install", PV_BUILD_DIR, "--prefix", prefix().string()}, {});
     ASSERT_EQ(installed.status, 0) << installed.output;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
 
   fs::path prefix() const { return root / "usr"; }
@@ -122,7 +118,8 @@ class Installed : public ::testing::Test {
     }
   }
 
-  fs::path root;
+  pv::test::TempFolder folder;
+  const fs::path root = folder.path;
 };
 
 TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
@@ -194,8 +191,8 @@ TEST_F(Installed, AChosenDataFolderTakesThePlaceOfTheDefaultOne) {
 }
 
 TEST(Package, TheDebianPackageNamesItsDependenciesAndLintianFindsNoError) {
-  std::random_device rd;
-  const fs::path out = fs::temp_directory_path() / ("pv-package-" + std::to_string(rd()) + std::to_string(rd()));
+  const pv::test::TempFolder folder;
+  const fs::path out = folder.path;
   const ProcessOutcome packed =
       RunProcess(PV_CPACK, {"-G", "DEB", "--config", std::string(PV_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()},
                  {"PATH=/usr/bin:/bin"}, 240);
@@ -214,8 +211,6 @@ TEST(Package, TheDebianPackageNamesItsDependenciesAndLintianFindsNoError) {
       RunProcess(SystemProgram("lintian"), {"--fail-on", "error", deb.string()}, {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, 240);
   EXPECT_EQ(lintian.status, 0) << lintian.output;
   EXPECT_EQ(lintian.output.find("E: "), std::string::npos) << lintian.output;
-  std::error_code ec;
-  fs::remove_all(out, ec);
 }
 
 }  // namespace

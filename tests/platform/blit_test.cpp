@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,6 +51,26 @@ TEST_P(BlitClipping, ChangesExactlyTheClippedRectangle) {
   }
 }
 
+// The one-pass masked draw lands on the same rectangle as its mask's And blit, with the
+// mask ANDed and the picture ORed at every pixel of it.
+TEST_P(BlitClipping, MaskedDrawChangesTheSameRectangleInOnePass) {
+  const BlitCase c = GetParam();
+  const Surface mask = Numbered(4, 3, 0x0F0F00);
+  const Surface picture = Numbered(4, 3, 0x300030);
+  Surface dst = Numbered(5, 4, 0x00F0F0);
+  const Surface before = dst;
+  EXPECT_EQ(BlitMasked(dst, c.dx, c.dy, c.w, c.h, mask, picture, c.sx, c.sy), c.changed) << c.name;
+  for (int y = 0; y < dst.Height(); ++y) {
+    for (int x = 0; x < dst.Width(); ++x) {
+      const Rect& r = c.changed;
+      const bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      const int mx = x - c.dx + c.sx, my = y - c.dy + c.sy;
+      const Pixel want = inside ? (before.At(x, y) & mask.At(mx, my)) | picture.At(mx, my) : before.At(x, y);
+      EXPECT_EQ(dst.At(x, y), want) << c.name << " at " << x << "," << y;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Blit, BlitClipping,
     ::testing::Values(BlitCase{"inside", 1, 1, 2, 2, 1, 0, {1, 1, 2, 2}},
@@ -72,6 +94,33 @@ TEST(Blit, OverlappingCopyWithinOneSurfaceMovesTheBlockIntact) {
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 3; ++x) EXPECT_EQ(s.At(1 + shift + x, 1 + shift + y), before.At(1 + x, 1 + y));
   }
+}
+
+TEST(Blit, AndAndPaintWithinOneSurfaceReadTheBlockAsItWasBefore) {
+  for (RasterOp op : {RasterOp::And, RasterOp::Paint}) {
+    for (int shift : {1, -1}) {
+      Surface s = Numbered(6, 6, 0x010100);
+      const Surface before = s;
+      Blit(s, 1 + shift, 1 + shift, 3, 3, s, 1, 1, op);
+      for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+          const Pixel old = before.At(1 + shift + x, 1 + shift + y), src = before.At(1 + x, 1 + y);
+          EXPECT_EQ(s.At(1 + shift + x, 1 + shift + y), op == RasterOp::And ? (old & src) : (old | src));
+        }
+      }
+    }
+  }
+}
+
+TEST(Blit, MaskedDrawOfAMaskAndPictureOfDifferentSizesClipsEachToItsOwn) {
+  Surface stage(4, 1, 0x336699);
+  const Surface mask(2, 1, 0);           // clears the first two pixels
+  const Surface picture(3, 1, 0x000011);  // paints the first three
+  EXPECT_EQ(BlitMasked(stage, 0, 0, 4, 1, mask, picture, 0, 0), (Rect{0, 0, 3, 1}));
+  EXPECT_EQ(stage.At(0, 0), 0x000011u);
+  EXPECT_EQ(stage.At(1, 0), 0x000011u);
+  EXPECT_EQ(stage.At(2, 0), 0x336699u | 0x000011u);
+  EXPECT_EQ(stage.At(3, 0), 0x336699u);
 }
 
 TEST(Blit, MaskedDrawIsAndOfTheMaskThenPaintOfThePicture) {

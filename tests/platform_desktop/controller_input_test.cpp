@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game controllers and joysticks as switch interfaces. No device can be plugged in on the
 // test machine: the button events are pushed into SDL's queue as a device would send them,
 // and a virtual joystick of SDL's is plugged in and pulled out while the input runs.

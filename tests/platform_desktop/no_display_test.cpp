@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started without a usable display, the program says so in one line and exits with 1.
 
 #include <gtest/gtest.h>

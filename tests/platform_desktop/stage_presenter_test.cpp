@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage presenter: what reaches the screen and when. The offscreen platform's window
 // grab reads the pixels that were handed to the display, not a fresh rendering.
 

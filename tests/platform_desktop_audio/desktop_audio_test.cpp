@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/audio_device.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -192,6 +196,74 @@ TEST_F(DesktopAudioTest, MidiThatCannotBeOpenedFails) {
 TEST_F(DesktopAudioTest, WithoutASoundCardSoundIsOff) {
   // The tests run on SDL's dummy driver.
   EXPECT_FALSE(audio.SoundIsOn());
+}
+
+// The loudness set for a student is applied by the player: what reaches the sound device
+// (SDL's disk driver writes it to a file) at 50 % is 6 dB below what it is at 100 %, for a
+// WAV and for the music alike, and the sound files stay as they are.
+class LoudnessOnTheDevice : public ::testing::Test {
+ protected:
+  // Everything one player sent to the device while `play` ran, as its power (mean square).
+  double PowerOf(double wavGain, double musicGain, const std::function<void(DesktopAudio&)>& play) {
+    const fs::path output = folder.path / ("device " + std::to_string(++runs_) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+      DesktopAudio audio;
+      audio.SetWavVolume(wavGain);
+      audio.SetMusicVolume(musicGain);
+      play(audio);
+    }
+    std::ifstream in(output, std::ios::binary);
+    std::vector<float> samples;
+    for (float sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) samples.push_back(sample);
+    EXPECT_GT(samples.size(), 44100u / 10) << "the device was given sound";
+    double power = 0;
+    float peak = 0;
+    for (float sample : samples) {
+      power += static_cast<double>(sample) * sample;
+      peak = std::max(peak, std::fabs(sample));
+    }
+    EXPECT_LE(peak, 1.0f) << "the device is fed floats at full scale 1";
+    peaks.push_back(peak);
+    return power;
+  }
+  static double Decibels(double power, double reference) { return 10 * std::log10(power / reference); }
+
+  TempFolder folder;
+  std::vector<float> peaks;
+
+ private:
+  int runs_ = 0;
+};
+
+TEST_F(LoudnessOnTheDevice, HalfTheVolumeIsSixDecibelsDownForAWavAndForTheMusic) {
+  const fs::path wav = folder.path / "tone.wav";
+  test::WriteToneWav(wav, 22050, 1, 16, 0.4);
+  const auto bytesBefore = fs::file_size(wav);
+  const auto playWav = [&](DesktopAudio& audio) { audio.PlayWav(wav.string(), false, true); };
+  const double full = PowerOf(1.0, 1.0, playWav);
+  const double half = PowerOf(0.5, 1.0, playWav);
+  EXPECT_NEAR(peaks[0], 0.5, 0.05) << "the tone is at half of full scale";
+  EXPECT_NEAR(Decibels(half, full), -6.02, 0.2);
+  EXPECT_EQ(fs::file_size(wav), bytesBefore);
+  EXPECT_NEAR(Decibels(PowerOf(1.0, 0.5, playWav), full), 0.0, 0.2) << "the music's volume leaves the WAV alone";
+
+  const fs::path midi = folder.path / "piece.mid";
+  test::WriteToneMidi(midi);
+  const auto playMusic = [&](DesktopAudio& audio) {
+    ASSERT_TRUE(audio.OpenMidi(midi.string(), "MyMidi"));
+    ASSERT_TRUE(audio.PlayMidi("MyMidi"));
+    for (int i = 0; i < 500 && audio.MidiPosition("MyMidi").value_or(0) != test::kToneMidiTicks; ++i) {
+      std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(300ms);  // the last note's tail
+    audio.CloseAll();
+  };
+  const double music = PowerOf(1.0, 1.0, playMusic);
+  const double quieter = PowerOf(1.0, 0.5, playMusic);
+  EXPECT_GT(music, 0);
+  EXPECT_NEAR(Decibels(quieter, music), -6.02, 0.5);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A piece of music that hangs the synthesiser (tests/fixtures/hostile/looping.mid): the
 // check refuses it before the synthesiser sees it, and a piece that gets past the check and
-// hangs anyway costs the music, never the window's thread.
+// hangs anyway costs its own music, never the window's thread nor the other pieces.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/audio_music_thread.h"
 #include "support/harness.h"
+#include "support/temp_folder.h"
 #include "test_sounds.h"
 #include "timing_sound/sound.h"
 
@@ -75,32 +78,67 @@ TEST(HostileMusic, InPlaceOfAnActivitysPieceItIsToldOnceAndTheActivityGoesOn) {
   EXPECT_EQ(audio.MidiLength("MyMidi"), test::kToneMidiTicks);
 }
 
-TEST(MusicThread, GivesUpOnASynthesiserThatNeverReturnsFromItsRender) {
+// Plays the piece opened as "MyMidi" until it is over or `limit` has passed, taking the
+// music as the device's callback would; its last position.
+long PlayFor(MusicThread& music, std::chrono::duration<double> limit) {
+  std::vector<float> buffer(2 * 1024);
+  const auto start = std::chrono::steady_clock::now();
+  long position = 0;
+  while (std::chrono::steady_clock::now() - start < limit && position != music.Length("MyMidi")) {
+    EXPECT_TRUE(ReturnsWithin(2s, [&] { music.MixInto(buffer.data(), 1024); }));
+    EXPECT_TRUE(ReturnsWithin(2s, [&] { position = music.Position("MyMidi").value_or(-1); }));
+    std::this_thread::sleep_for(20ms);
+  }
+  return position;
+}
+
+TEST(MusicThread, APieceThatHangsTheSynthesiserTwiceIsLeftOutAndTheOtherPiecesPlay) {
+  testing::internal::CaptureStderr();
   // Handed over unchecked, the hostile piece keeps the synthesiser's first render for ever.
   MusicThread music(44100, false);
   MidiFacts claimed;  // what the check would have had to say for it to get through
   claimed.lengthTicks = 1000;
   claimed.noteChannels = 0x0001;
-  ASSERT_TRUE(music.Open("MyMidi", BytesOf(HostilePiece()), claimed, ""));
-  ASSERT_TRUE(music.Play("MyMidi"));
+  const std::string hostile = HostilePiece().string();
+  const std::vector<std::uint8_t> tone = [] {
+    test::TempFolder folder;
+    test::WriteToneMidi(folder.path / "tone.mid");
+    return BytesOf(folder.path / "tone.mid");
+  }();
+  MidiFacts toneFacts;
+  toneFacts.lengthTicks = test::kToneMidiTicks;
+  toneFacts.noteChannels = 0x0001;
+  const auto held = std::chrono::duration<double>(MusicThread::kStallSeconds + 1);
+  using HoldUp = Audio::MusicHoldUp;
 
-  // Meanwhile the device's callback keeps asking for music, and gets none.
-  std::vector<float> buffer(2 * 1024);
-  const auto start = std::chrono::steady_clock::now();
-  const auto limit = std::chrono::duration<double>(3 * MusicThread::kStallSeconds);
-  while (!music.GaveUp() && std::chrono::steady_clock::now() - start < limit) {
-    EXPECT_TRUE(ReturnsWithin(2s, [&] { music.MixInto(buffer.data(), 1024); }));
-    EXPECT_TRUE(ReturnsWithin(2s, [&] { music.Position("MyMidi"); }));
-    std::this_thread::sleep_for(20ms);
+  for (bool second : {false, true}) {
+    SCOPED_TRACE(second ? "second time" : "first time");
+    music.Open("MyMidi", BytesOf(HostilePiece()), claimed, hostile);
+    ASSERT_TRUE(music.Play("MyMidi"));
+    // Held up, the piece never reads as over, so it is not opened again at every press.
+    EXPECT_LT(PlayFor(music, held), 1000);
+    EXPECT_EQ(music.TakeHoldUps(), std::vector<HoldUp>{(HoldUp{"looping.mid", second})});
+    music.CloseAll();
+
+    // The next piece plays to its end, on a synthesiser of its own.
+    music.Open("MyMidi", tone, toneFacts, "/music/tone.mid");
+    ASSERT_TRUE(music.Play("MyMidi"));
+    EXPECT_EQ(PlayFor(music, 5s), test::kToneMidiTicks);
+    music.CloseAll();
   }
-  ASSERT_TRUE(music.GaveUp());
-  for (float s : buffer) ASSERT_EQ(s, 0.0f);
 
-  // Given up: the open piece reads as ended, and no piece opens again.
-  EXPECT_EQ(music.Position("MyMidi"), 1000);
+  // Left out: the piece is silent at once and holds nothing up.
+  music.Open("MyMidi", BytesOf(HostilePiece()), claimed, hostile);
+  EXPECT_TRUE(music.Play("MyMidi"));
+  EXPECT_EQ(music.Position("MyMidi"), 0);
   EXPECT_EQ(music.Length("MyMidi"), 1000);
-  EXPECT_FALSE(music.Play("MyMidi"));
-  EXPECT_FALSE(music.Open("MyMidi", {}, claimed, ""));
+  music.CloseAll();
+  music.Open("MyMidi", tone, toneFacts, "/music/tone.mid");
+  ASSERT_TRUE(music.Play("MyMidi"));
+  EXPECT_EQ(PlayFor(music, 5s), test::kToneMidiTicks);
+  EXPECT_EQ(music.TakeHoldUps(), std::vector<HoldUp>{});
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_NE(logged.find("looping.mid"), std::string::npos) << logged;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics writer under failing file operations: whichever operation fails, before or
 // after it took effect, or wherever the program stops, no earlier record is lost, no file is
 // left half-written, the report and the table agree again by the next write or start, and
@@ -7,9 +9,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/text_lines.h"
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "support/harness.h"
@@ -102,6 +107,8 @@ class Student {
     for (const std::string& title : titles) Play(title);
   }
   Files Now() const { return {h.Read("Ben.sta"), h.Read("Ben.csv")}; }
+  // The marker of a write that was putting the report and the table in place.
+  bool Unfinished() const { return fs::exists(h.folder / "Ben.writing"); }
   std::vector<std::string> WorkingCopies() const {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(h.folder)) {
@@ -177,6 +184,7 @@ TEST_P(StatisticsFaults, NoRecordIsLostTheFilesAgreeAgainAndTheTeacherIsToldWhat
       } else if (told.reportOnly == third) {
         EXPECT_EQ(now.report, after.report);
         EXPECT_EQ(now.table, before.table);
+        EXPECT_TRUE(s.Unfinished()) << "the next write or start must know the table is behind";
       } else {
         ADD_FAILURE() << UnsavedRecordsMessage(told);
       }
@@ -195,6 +203,7 @@ TEST_P(StatisticsFaults, NoRecordIsLostTheFilesAgreeAgainAndTheTeacherIsToldWhat
       EXPECT_EQ(next, thenFourthWithoutThird);
     }
     EXPECT_EQ(s.WorkingCopies(), std::vector<std::string>{});
+    EXPECT_FALSE(s.Unfinished());
   }
 }
 
@@ -222,18 +231,46 @@ TEST(StatisticsAfterAStop, TheNextStartBringsTheTableUpToTheReport) {
     BringTableUpToReport(s.h.cx, "Ben");
     EXPECT_EQ(s.Now(), reported ? after : before);
     EXPECT_EQ(s.WorkingCopies(), std::vector<std::string>{});
+    EXPECT_FALSE(s.Unfinished());
   }
 }
 
-TEST(StatisticsAfterAStop, ATableEditedByHandIsLeftAlone) {
-  Student s;
-  s.PlayAll({"First", "Second"});
-  const std::string report = s.h.Read("Ben.sta");
-  // A spreadsheet saved the table its own way.
-  const std::string edited = "Ben\r\n\r\nActivity Time,Activity Name\r\n\r\n5/6/24 09:41 AM,First\r\n";
-  std::ofstream(s.h.folder / "Ben.csv", std::ios::binary) << edited;
-  BringTableUpToReport(s.h.cx, "Ben");
-  EXPECT_EQ(s.Now(), (Files{report, edited}));
+// What the teacher did to the table stays done: only a stopped write brings records back.
+TEST(StatisticsAsTheTeacherLeftThem, ADeletedOrShortenedTableIsNotRebuiltAtTheNextStart) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& table)> change;
+    std::vector<std::string> kept;  // the activities whose rows the teacher kept, oldest first
+  };
+  const std::vector<Case> cases = {
+      {"table deleted", [](const fs::path& table) { fs::remove(table); }, {}},
+      {"newest row removed",
+       [](const fs::path& table) {
+         std::ifstream in(table, std::ios::binary);
+         std::vector<std::string> lines = SplitLines({std::istreambuf_iterator<char>(in), {}});
+         lines.erase(lines.begin() + 4);
+         std::ofstream(table, std::ios::binary) << JoinCrlfLines(lines);
+       },
+       {"First", "Second"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Student s;
+    s.PlayAll({"First", "Second", "Third"});
+    const fs::path table = s.h.folder / "Ben.csv";
+    c.change(table);
+    const Files left = s.Now();
+
+    BringTableUpToReport(s.h.cx, "Ben");
+    EXPECT_EQ(s.Now(), left);
+    EXPECT_EQ(fs::exists(table), !c.kept.empty()) << "no table until the next record";
+
+    // The next record starts the table again, above whatever rows the teacher kept.
+    s.Play("Fourth");
+    std::vector<std::string> tablePlayed = c.kept;
+    tablePlayed.push_back("Fourth");
+    EXPECT_EQ(s.Now(), (Files{Played({"First", "Second", "Third", "Fourth"}).report, Played(tablePlayed).table}));
+  }
 }
 
 // The activities of six lost records, as in a read-only folder: every one is named.

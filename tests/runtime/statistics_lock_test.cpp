@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics writer works under the student's lock: every read and change of the
 // student's files is made while it is held, and a lock that another computer keeps is told
 // like any other failure, the earlier records kept.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The student's switches: any key, mouse button or controller button as Step or Select, and
 // the acceptance and release times, as the wait for a press sees them.
 

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,6 +215,71 @@ TEST_F(SwitchWaitTest, AHeldSpaceBarEndsOneWaitOnly) {
   WaitForSwitch(h.cx, left, right);
   EXPECT_EQ(h.cx.win.LeftPressed, 0);
   EXPECT_EQ(h.cx.run.NextRequested, 1);
+}
+
+// An event pump that can wait for events, as the desktop's does: each wait lets the clock
+// run for the time asked and notes when it began, whether the Step picture showed during it,
+// and when it ended.
+class WaitingPump : public EventPump {
+ public:
+  struct Wake {
+    double from, at;
+    bool leftVisible;
+  };
+  WaitingPump(test::Harness& h, std::function<bool()> leftVisible) : h_(h), leftVisible_(std::move(leftVisible)) {}
+  void DoEvents() override { h_.events.DoEvents(); }
+  bool WaitForEvents(double seconds) override {
+    const double from = h_.clock.Now();
+    const bool visible = leftVisible_();
+    h_.clock.Sleep(seconds);
+    wakes.push_back({from, h_.clock.Now(), visible});
+    return true;
+  }
+  int WakesBefore(double t) const {
+    return static_cast<int>(std::count_if(wakes.begin(), wakes.end(), [t](const Wake& w) { return w.at < t; }));
+  }
+  std::vector<Wake> wakes;
+
+ private:
+  test::Harness& h_;
+  std::function<bool()> leftVisible_;
+};
+
+// Where the platform can wait for events, the wait sleeps until it has something to do: the
+// prompt is shown and hidden on time, and between them the wait wakes a few times a second.
+TEST_F(SwitchWaitTest, AWaitThatCanSleepWakesForItsPromptsAndOtherwiseRarely) {
+  h.cx.run.RightSwitchActive = kFalse;
+  h.cx.settings.AudioPromptOn = 2;
+  WaitingPump pump(h, [this] { return LeftVisible(); });
+  h.cx.platform.events = &pump;
+  h.events.NotBefore(20).Press(kKeySpace);
+  WaitForSwitch(h.cx, left, right);
+  ASSERT_EQ(h.cx.win.LeftPressed, 1);
+  EXPECT_LE(pump.WakesBefore(20), 5 * 20);
+  const auto shownAt = std::find_if(pump.wakes.begin(), pump.wakes.end(), [](const auto& w) { return w.leftVisible; });
+  ASSERT_NE(shownAt, pump.wakes.end());
+  EXPECT_GT(shownAt->from, 5.0);
+  EXPECT_LT(shownAt->from, 5.05);
+  const auto hiddenAt = std::find_if(shownAt, pump.wakes.end(), [](const auto& w) { return !w.leftVisible; });
+  ASSERT_NE(hiddenAt, pump.wakes.end());
+  EXPECT_GT(hiddenAt->from, 7.0);
+  EXPECT_LT(hiddenAt->from, 7.05);
+}
+
+// A press held for the acceptance time counts when that time is over, not at the next look
+// the wait would make anyway.
+TEST_F(SwitchWaitTest, AWaitThatCanSleepAcceptsAHeldPressWhenItIsDue) {
+  h.cx.settings.VisualPromptOn = 2;
+  h.cx.settings.AudioPromptOn = 2;
+  h.cx.switches.acceptanceMs = 300;
+  WaitingPump pump(h, [] { return false; });
+  h.cx.platform.events = &pump;
+  h.events.NotBefore(1.0).KeyDown(kKeySpace);
+  WaitForSwitch(h.cx, left, right);
+  ASSERT_EQ(h.cx.win.LeftPressed, 1);
+  ASSERT_FALSE(pump.wakes.empty());
+  EXPECT_GE(pump.wakes.back().at, 1.3);
+  EXPECT_LT(pump.wakes.back().at, 1.35);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two computers on one shared data folder: two real processes adding records to one student
 // at once lose none, and the desktop lock takes over the locks of programs that are gone.
 

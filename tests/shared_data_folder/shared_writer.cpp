@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for a copy of the program on one computer of a classroom whose data folder is
 // shared: it adds records to one student's files through the statistics writer, under the
 // desktop lock.

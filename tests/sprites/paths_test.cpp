@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sprites/paths.h"
 
 #include <cstdlib>
@@ -264,6 +266,30 @@ TEST(PlayFrames, ForwardFromTwoAndBackwardDownToOne) {
   PlayFramesForward(st.cx, s, "door", 0, 1);
   PlayFramesBackward(st.cx, s, "door", 0, 0);
   EXPECT_EQ(st.Delays(), 7);
+}
+
+// The student's reward pace holds every frame of a series that many refreshes; 1 is the
+// usual single refresh. Moves keep the animation speed: the pace adds nothing to them.
+TEST(PlayFrames, TheRewardPaceHoldsEachFrameThatManyRefreshes) {
+  for (const int pace : {1, 5, 10}) {
+    SCOPED_TRACE(pace);
+    SpriteStage st;
+    st.mirror.refreshSeconds = 0.02;
+    st.cx.profile.RewardPace = pace;
+    for (int k = 1; k <= 18; ++k) st.AddPicture("wheel_" + std::to_string(k), Surface(6, 5, Rgb(k, k, k)), Surface(6, 5));
+    Sprite s;
+    LoadSprite(st.cx, s, "wheel_1");
+    DrawSpriteAt(st.cx, s, 10, 3);
+    const double start = st.h.clock.Now();
+    for (int turn = 0; turn < 3; ++turn) PlayFramesForward(st.cx, s, "wheel", 0, 18);
+    // 51 frames (three turns of frames 2 to 18), each held pace x 20 ms.
+    EXPECT_GE(st.h.clock.Now() - start, 51 * pace * 0.02 - 1e-9);
+    EXPECT_LT(st.h.clock.Now() - start, 51 * (pace + 1) * 0.02);
+
+    const double beforeMoves = st.h.clock.Now();
+    StepRight(st.cx, s, 5, 0);
+    EXPECT_EQ(st.h.clock.Now(), beforeMoves);
+  }
 }
 
 // A frame series on a display that refreshes every 20 ms: each frame is handed to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small stage for sprite tests: a harness with patterned scenery saved as the clean
 // background, pictures served from memory, a mirror of what was presented, and a

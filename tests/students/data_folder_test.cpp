@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two folders: a writable program folder holding the default student is both media and
 // data folder; an installed program reads share/parvendal and keeps the students' files in
 // $XDG_DATA_HOME/parvendal, made on first start; a chosen data folder that cannot be used

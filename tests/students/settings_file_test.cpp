@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: exact bytes, tolerant reading, and what happens with faulty files.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switch file beside the settings file: round trip, a student without one, faulty files.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switch file is INI text as QSettings knows it: QSettings reads what the program
 // writes, and the program reads what QSettings writes.
 

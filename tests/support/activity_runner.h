@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs one activity routine on a Harness from its prepared stage to its end, with a script
 // of presses and clicks. Each act of the script is made while the activity waits for a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes of the platform layer: a clock that advances when read, scripted key events and
 // clicks delivered only when the program lets events run, dialogs that record and answer,
@@ -99,7 +101,8 @@ class FakeDialogs : public Dialogs {
   void ShowMessage(const std::string& text, const std::string& title) override;
   bool AskOkCancel(const std::string& text, const std::string& title) override;
   std::vector<std::string> messages;  // every text shown, in order
-  std::deque<bool> answers;           // answers to OK/Cancel questions; OK when empty
+  std::deque<bool> answers;           // answers to OK/Cancel questions, then answerWhenNone
+  bool answerWhenNone = true;         // OK
 };
 
 class FakeShell : public Shell {
@@ -136,11 +139,17 @@ class FakeAudio : public Audio {
   std::optional<long> MidiLength(const std::string& alias) override;
   std::optional<long> MidiPosition(const std::string& alias) override;
   void CloseAll() override;
+  void SetWavVolume(double gain) override { wavVolume = gain; }
+  void SetMusicVolume(double gain) override { musicVolume = gain; }
 
   std::vector<std::string> log;
+  double wavVolume = 1;
+  double musicVolume = 1;
+  std::vector<double> wavVolumes;  // the WAV volume at each WAV played, in order
   std::vector<double> times;  // the fake clock's monotonic time of each line of the log
   std::function<void(const std::string& line)> onNote;  // called with each line as it is logged
   std::vector<std::string> WavsPlayed() const;  // paths of every WAV, in order
+  std::string lastWav;                          // the path of the last one
   // When the first WAV whose file name is `name` started, on the fake clock.
   std::optional<double> TimeOfFirst(const std::string& name) const;
   double syncDuration = 0.5;  // seconds a synchronous WAV takes on the fake clock

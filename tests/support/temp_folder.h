@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A folder of one test's own in the system's temporary folder, removed with all it holds when
 // the test is done. Its name is unique, so test programs running at the same time never share

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "timing_sound/killtime.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +19,6 @@ TEST(Delay, MakesFloorOfCountPlusOnePasses) {
     DelayPasses(c.count, [&] { ++passes; });
     EXPECT_EQ(passes, c.passes) << "count " << c.count;
   }
-}
-
-TEST(Delay, LeavesTheCountAsGiven) {
-  const double count = 12.5;
-  Delay(count);
-  EXPECT_EQ(count, 12.5);
 }
 
 TEST(WaitSeconds, ReturnsOnceMoreThanTheTimeHasPassed) {

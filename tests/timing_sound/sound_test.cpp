@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "timing_sound/sound.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/driver.h"
+#include "runtime/run_end_message.h"
 #include "support/harness.h"
 
 namespace pv {
@@ -21,6 +25,34 @@ struct SoundTest : ::testing::Test {
   }
   std::string Music() const { return (h.folder / "circus.mid").string(); }
 };
+
+// The student's loudness goes to the player with each sound: speech (praise, introductions,
+// the switch prompts) at the speech volume, every other WAV at the effects volume, the music
+// at the music volume. Without a profile everything plays at the level it was made at.
+TEST_F(SoundTest, EachSoundPlaysAtTheStudentsVolumeForItsKind) {
+  const struct {
+    const char* file;
+    double gain;  // with speech 40 %, effects 70 %
+  } sounds[] = {{"aobj_say_good_job.wav", 0.4}, {"aobj_switch_press_red.wav", 0.4}, {"aobj_switch_any_key.wav", 0.4},
+                {"aobj_ball.wav", 0.7}, {"aobj_sounds_cat.wav", 0.7}, {"com_stop.wav", 0.7}};
+  for (const auto& sound : sounds) h.Touch(sound.file);
+  for (const auto& sound : sounds) PlaySoundAsync(h.cx, sound.file, "DONT_LOOP");
+  StartMusic(h.cx);
+  EXPECT_EQ(h.audio.wavVolumes, std::vector<double>(std::size(sounds), 1.0));
+  EXPECT_EQ(h.audio.musicVolume, 1.0);
+
+  h.audio.wavVolumes.clear();
+  h.cx.profile.SpeechVolume = 40;
+  h.cx.profile.EffectsVolume = 70;
+  h.cx.profile.MusicVolume = 0;
+  for (const auto& sound : sounds) PlaySoundAsync(h.cx, (h.folder / sound.file).string(), "DONT_LOOP");
+  ASSERT_EQ(h.audio.wavVolumes.size(), std::size(sounds));
+  for (std::size_t i = 0; i < std::size(sounds); ++i) EXPECT_DOUBLE_EQ(h.audio.wavVolumes[i], sounds[i].gain) << sounds[i].file;
+  CloseAllMci(h.cx);
+  StartMusic(h.cx);
+  EXPECT_EQ(h.audio.musicVolume, 0.0);
+  for (const auto& sound : sounds) EXPECT_EQ(h.Read(sound.file).size(), 1u) << "the files are left as they are";
+}
 
 TEST_F(SoundTest, LoopingEffectEndsWhenTheStopSoundStarts) {
   h.Touch("drum.wav");
@@ -88,8 +120,10 @@ TEST_F(SoundTest, MusicFailuresAreReportedAndTheCallerGoesOn) {
   h.audio.openSucceeds = false;
   StartMusic(h.cx);
   EXPECT_EQ(h.audio.log, Log{"midi open " + Music() + " MyMidi"});
+  EXPECT_EQ(h.dialogs.messages, Log{"Error opening midi file!"});
   h.audio.openSucceeds = true;
   h.audio.playSucceeds = false;
+  h.cx.run.MusicErrorShown = false;  // as at the start of a run
   StartMusic(h.cx);
   EXPECT_EQ(h.dialogs.messages, (Log{"Error opening midi file!", "Error playing midi file!"}));
 }
@@ -128,32 +162,50 @@ TEST_F(SoundTest, KeepMusicPlayingWithClosedMusicStartsItAgain) {
 
 // A piece that cannot be opened or played (missing, broken, or refused by the player) is told
 // once; the activity then goes on without music, whatever the student presses.
-TEST_F(SoundTest, MusicThatFailedIsToldOnceUntilTheNextActivityStartsItsMusic) {
+// Three activities with music, the first and the last with the same piece.
+const char* const kPieces[] = {"circus.mid", "pool.mid", "circus.mid"};
+int activitiesRun = 0;
+void ActivityWithMusic(Context& cx) {
+  cx.run.MusicFileName = kPieces[activitiesRun++];
+  StartMusic(cx);
+  for (int press = 0; press < 4; ++press) KeepMusicPlaying(cx);
+  CloseAllMci(cx);
+  if (activitiesRun == 3) cx.run.QuitRequested = 1;
+}
+
+// A message on the student's stage waits for a teacher: music that cannot be played is told
+// there once in a run, and every piece of it when the run is over.
+TEST_F(SoundTest, MusicThatFailedIsToldOnceARunAndEveryPieceOfItAtTheEnd) {
   const struct {
     const char* name;
     bool opens, plays;
-    bool startedByTheActivity;
     std::string message;
   } cases[] = {
-      {"open fails at the start", false, true, true, "Error opening midi file!"},
-      {"play fails at the start", true, false, true, "Error playing midi file!"},
-      {"open fails on a restart", false, true, false, "Error opening midi file!"},
+      {"open fails", false, true, "Error opening midi file!"},
+      {"play fails", true, false, "Error playing midi file!"},
   };
+  const Segment three[] = {{2, "one", ActivityWithMusic}, {3, "two", ActivityWithMusic}, {4, "three", ActivityWithMusic}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     test::Harness fresh;
-    fresh.cx.run.MusicFileName = "circus.mid";
+    fresh.Touch("com_stop.wav");
     fresh.audio.openSucceeds = c.opens;
     fresh.audio.playSucceeds = c.plays;
-    if (c.startedByTheActivity) StartMusic(fresh.cx);
-    for (int press = 0; press < 4; ++press) KeepMusicPlaying(fresh.cx);
-    EXPECT_EQ(fresh.dialogs.messages, Log{c.message}) << c.name;
-    EXPECT_EQ(std::count_if(fresh.audio.log.begin(), fresh.audio.log.end(),
-                            [](const std::string& line) { return line.starts_with("midi open"); }),
-              1)
-        << c.name;
-
-    StartMusic(fresh.cx);  // the next activity tries its music again
-    EXPECT_EQ(fresh.dialogs.messages, (Log{c.message, c.message})) << c.name;
+    for (int run = 1; run <= 2; ++run) {
+      activitiesRun = 0;
+      for (const Segment& s : three) fresh.cx.run.SegmentSelected[s.Number] = 1;
+      RunActivities(fresh.cx, three);
+      EXPECT_EQ(fresh.dialogs.messages, Log(run, c.message)) << "once in each run";
+      EXPECT_EQ(std::count_if(fresh.audio.log.begin(), fresh.audio.log.end(),
+                              [](const std::string& line) { return line.starts_with("midi open"); }),
+                3 * run)
+          << "tried once in each activity, not at each press";
+      EXPECT_EQ(fresh.cx.run.MusicTrouble.notOpened, (Log{"circus.mid", "pool.mid"}));
+      const std::string told = TakeRunEndMessage(fresh.cx.run);
+      for (const char* piece : {"\"circus.mid\" and \"pool.mid\"", "could not be opened"}) {
+        EXPECT_NE(told.find(piece), std::string::npos) << told;
+      }
+    }
   }
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A review sheet: every rendered picture cut out by its mask over a grey checkerboard, with
 // its name and size, so that fringes, holes and misdrawn shapes are easy to spot.

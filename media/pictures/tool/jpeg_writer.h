@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing pictures as JPEG files the way the program expects them: RGB, no chroma
 // subsampling (4:4:4), high quality.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv_picture_tool: renders the program's pictures from their SVG sources.
 //
 //   pv_picture_tool render SOURCES_DIR OUT_DIR NAME SOURCE [option=value ...]

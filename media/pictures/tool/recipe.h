@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of pictures.txt: the output name, its SVG source and how to derive the picture
 // from the source (hidden parts, colour swaps, mirroring, a crop, a frame series).

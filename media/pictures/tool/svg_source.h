@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns an SVG source into the SVG text of one picture: colour swaps, hidden parts, and the
 // pose of one frame of a series.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Second-order filter sections, coefficients from the well-known audio-EQ cookbook formulas.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv_sound: builds the program's sound files.
 //
 //   pv_sound synth RECIPE OUT.wav       synthesise an effect from its recipe, levelled as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A summary of a Standard MIDI File: enough to check what a piece of music holds.
 #pragma once
 

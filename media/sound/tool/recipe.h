@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text recipes from which the sound effects are synthesised.
 //
 // A recipe is a list of lines "keyword values..."; '#' starts a comment. The head of the

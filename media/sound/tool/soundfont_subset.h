@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soundfont that plays only some notes of another, exactly as it does: the presets they
 // sound, of those only the zones the notes fall in, with their instruments and samples, so that
 // a synthesiser reading it keeps a small fraction of the original.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/model/main_menu.h"
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include "frontend/model/speed_calibration.h"
 #include "runtime/statistics.h"
 #include "state/context.h"
+#include "students/profile_file.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
 #include "timing_sound/sound.h"
@@ -158,6 +161,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
   }
   // The switches come along with the settings, as the student logged on until now has them.
   if (SwitchFileExists(cx, previous) || cx.switches != SwitchSettings{}) WriteSwitchSettings(cx, cx.CurrentStudent);
+  if (ProfileFileExists(cx, previous) || cx.profile != PresentationProfile{}) WriteProfile(cx, cx.CurrentStudent);
   ReadStudentSettings(cx, cx.CurrentStudent);
   FillLogonList(cx);
   FillStudentList(cx);
@@ -186,7 +190,9 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches"}) std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
+  for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension}) {
+    std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
+  }
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);

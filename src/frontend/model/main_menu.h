@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu window's logic: its panels, the two student lists, adding, removing and
 // viewing students, the activation sequence and the first-run calibration.

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/model/options_window.h"
 
 #include <algorithm>
 
 #include "frontend/model/speed_calibration.h"
+#include "students/profile_file.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
 #include "state/context.h"
@@ -37,6 +40,7 @@ void LoadOptionsControls(Context& cx, OptionsControls& controls) {
   controls.SliderSwitch = s.VisualPromptInterval;
   controls.SliderAudio = s.AudioPromptInterval;
   controls.Switches = cx.switches;
+  controls.Profile = cx.profile;
 }
 
 void SaveOptionsControls(Context& cx, const OptionsControls& controls) {
@@ -59,6 +63,9 @@ void SaveOptionsControls(Context& cx, const OptionsControls& controls) {
   // A student who never had switches of its own gets a switch file only when they change.
   cx.switches = controls.Switches;
   if (cx.switches != SwitchSettings{} || SwitchFileExists(cx, cx.CurrentStudent)) WriteSwitchSettings(cx, cx.CurrentStudent);
+  // Likewise the profile: written only once the teacher has changed it.
+  cx.profile = controls.Profile;
+  if (cx.profile != PresentationProfile{} || ProfileFileExists(cx, cx.CurrentStudent)) WriteProfile(cx, cx.CurrentStudent);
 }
 
 void OptionsWindow::Changed() {

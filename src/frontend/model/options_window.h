@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options window's logic: the overview with its student list, the six pages, moving the
 // record between the controls and the settings file, and the speed page's display and
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "frontend/model/switch_pages.h"
+#include "state/presentation_profile.h"
 #include "state/switch_settings.h"
 #include "students/students.h"
 
@@ -25,6 +28,7 @@ enum class OptionsPanel {
   FrameSpeed,
   FrameSwitchInputs,
   FrameSwitchCheck,
+  FramePresentation,
 };
 
 // The values the option controls hold. An option group holds the index of its selected
@@ -40,6 +44,7 @@ struct OptionsControls {
   int SliderSwitch = 1;
   int SliderAudio = 1;
   SwitchSettings Switches;  // the switch pages: the inputs of both switches and the two times
+  PresentationProfile Profile;  // the presentation page
 };
 
 // Captions of the calibration button: before the first calibration, while one runs, after.

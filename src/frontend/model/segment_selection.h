@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The activity selection window's logic: the 21 segment boxes under their lesson headings,
 // "Check All" / "Uncheck All", the Lesson 4 stage, and starting a run.

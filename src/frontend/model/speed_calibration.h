@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding an animation speed for this computer: the count for Delay at which 200 one-unit
 // moves of a picture take at least 0.12 seconds; and the "Faster" / "Slower" step tables.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The logic of the two switch pages of the options window. "Switch Inputs": which inputs
 // work the Step and the Select switch, each assigned by pressing it. "Switch Check": the

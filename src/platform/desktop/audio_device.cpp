@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/audio_device.h"
 
 #include <SDL.h>
@@ -5,8 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "platform/desktop/audio_music_thread.h"
 #include "platform/desktop/audio_wav.h"
@@ -35,6 +37,7 @@ struct DesktopAudio::Voice {
   std::size_t frame = 0;
   bool loop = false;
   bool finished = false;
+  float gain = 1.0f;
 };
 
 // Keeps the audio callback out while the player state changes.
@@ -53,7 +56,7 @@ class DesktopAudio::DeviceLock {
   std::uint32_t device_;
 };
 
-DesktopAudio::DesktopAudio() = default;
+DesktopAudio::DesktopAudio(SynthesiserFactory synthesiser) : synthesiser_(std::move(synthesiser)) {}
 
 DesktopAudio::~DesktopAudio() {
   if (device_) SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
@@ -65,7 +68,7 @@ void DesktopAudio::OpenDeviceOnce() {
   if (deviceTried_) return;
   deviceTried_ = true;
   OpenDevice();
-  music_ = std::make_unique<MusicThread>(sampleRate_, deviceChosen_);
+  music_ = std::make_unique<MusicThread>(sampleRate_, deviceChosen_, synthesiser_);
   if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -117,6 +120,10 @@ void DesktopAudio::Callback(void* self, std::uint8_t* stream, int bytes) {
 void DesktopAudio::Render(float* out, int frames) {
   std::fill(out, out + kChannels * frames, 0.0f);
   music_->MixInto(out, frames);
+  // Only the music is in the buffer yet: its loudness is applied here.
+  if (const float gain = musicGain_.load(); gain != 1.0f) {
+    for (float* s = out; s != out + kChannels * frames; ++s) *s *= gain;
+  }
   MixVoice(out, frames);
   for (float* s = out; s != out + kChannels * frames; ++s) *s = std::clamp(*s, -1.0f, 1.0f);
   if (observer_) observer_(out, frames);
@@ -136,7 +143,7 @@ void DesktopAudio::MixVoice(float* out, int frames) {
       v.frame = 0;
     }
     const float* in = &v.clip.samples[v.frame * kChannels];
-    for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] += in[c];
+    for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] += in[c] * v.gain;
     ++v.frame;
   }
 }
@@ -154,6 +161,7 @@ void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous)
   if (next) {
     next->id = id;
     next->loop = loop;
+    next->gain = wavGain_;
     seconds = static_cast<double>(clip->Frames()) / sampleRate_;
     next->clip = std::move(*clip);
   }
@@ -186,7 +194,8 @@ bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
     std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), problem.c_str());
     return false;
   }
-  return music_->Open(alias, std::move(piece), facts, std::filesystem::path(path).parent_path().string());
+  music_->Open(alias, std::move(piece), facts, path);
+  return true;
 }
 
 bool DesktopAudio::PlayMidi(const std::string& alias) { return music_ && music_->Play(alias); }
@@ -206,6 +215,14 @@ void DesktopAudio::CloseAll() {
 void DesktopAudio::PrepareMidi() {
   OpenDeviceOnce();
   music_->Prepare();
+}
+
+void DesktopAudio::SetWavVolume(double gain) { wavGain_ = static_cast<float>(std::clamp(gain, 0.0, 1.0)); }
+
+void DesktopAudio::SetMusicVolume(double gain) { musicGain_.store(static_cast<float>(std::clamp(gain, 0.0, 1.0))); }
+
+std::vector<Audio::MusicHoldUp> DesktopAudio::TakeMusicHoldUps() {
+  return music_ ? music_->TakeHoldUps() : std::vector<MusicHoldUp>{};
 }
 
 void DesktopAudio::SetRenderObserver(RenderObserver observer) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop audio output: one SDL2 audio device with one WAV voice and the music of the
 // music thread mixed in its callback. Nothing starts before it is needed: the device opens at
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/desktop/audio_synthesiser.h"
 
 namespace pv {
 
@@ -22,7 +25,8 @@ class MusicThread;
 
 class DesktopAudio final : public Audio {
  public:
-  DesktopAudio();
+  // Without a factory the music's synthesiser is FluidSynth's.
+  explicit DesktopAudio(SynthesiserFactory synthesiser = {});
   ~DesktopAudio() override;
   DesktopAudio(const DesktopAudio&) = delete;
   DesktopAudio& operator=(const DesktopAudio&) = delete;
@@ -34,6 +38,9 @@ class DesktopAudio final : public Audio {
   std::optional<long> MidiPosition(const std::string& alias) override;
   void CloseAll() override;
   void PrepareMidi() override;
+  void SetWavVolume(double gain) override;
+  void SetMusicVolume(double gain) override;
+  std::vector<MusicHoldUp> TakeMusicHoldUps() override;
 
   // False when no real sound device opened (the dummy driver, or no output at all).
   bool SoundIsOn();
@@ -59,11 +66,14 @@ class DesktopAudio final : public Audio {
   bool soundOn_ = false;
   bool deviceChosen_ = false;  // the first choice opened, a real device or a dummy asked for
   int sampleRate_ = 44100;
+  SynthesiserFactory synthesiser_;
   std::unique_ptr<MusicThread> music_;
   std::unique_ptr<Voice> voice_;
   std::uint64_t lastVoiceId_ = 0;
   std::atomic<std::uint64_t> voicePassDone_{0};  // id of the voice that last played to its end
   RenderObserver observer_;
+  float wavGain_ = 1.0f;                  // for the next WAV; each voice keeps its own
+  std::atomic<float> musicGain_{1.0f};  // read by the audio thread
 };
 
 }  // namespace pv

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/audio_midi.h"
 
 #include <algorithm>
@@ -5,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/desktop/fluidsynth_library.h"
 #include "platform/instrument_notes.h"
 
 namespace pv {
@@ -17,7 +20,6 @@ constexpr double kMusicGain = 0.5;
 constexpr int kPolyphony = 64;
 constexpr int kChannels = 16;
 constexpr int kDrumChannel = 9;
-constexpr int kDrumBank = 128;
 constexpr int kResetAllControllers = 121;
 
 // The General MIDI soundfont where Debian installs one, or empty.
@@ -38,39 +40,40 @@ std::string FindSoundfont() {
 
 }  // namespace
 
-MidiMusic::MidiMusic(int sampleRate, bool withSoundfont) : withSoundfont_(withSoundfont) {
+MidiMusic::MidiMusic(int sampleRate, bool withSoundfont) : withSoundfont_(withSoundfont), fs_(FluidSynth()) {
+  if (!fs_) return;
   // Missing instruments and the like would otherwise fill the terminal while music plays.
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-  fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+  fs_->fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  fs_->fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  fs_->fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
 
-  settings_ = new_fluid_settings();
-  fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
-  fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
-  fluid_settings_setint(settings_, "synth.polyphony", kPolyphony);
+  settings_ = fs_->new_fluid_settings();
+  fs_->fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+  fs_->fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
+  fs_->fluid_settings_setint(settings_, "synth.polyphony", kPolyphony);
   // The General MIDI soundfont is 140 MB of samples, of which a piece uses a handful.
-  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+  fs_->fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   // Each piece is started on channels set up for it (ResetChannels), not on a synthesiser
   // reset, which would read the piano and the whole drum kit for every channel.
-  fluid_settings_setint(settings_, "player.reset-synth", 0);
-  synth_ = new_fluid_synth(settings_);
+  fs_->fluid_settings_setint(settings_, "player.reset-synth", 0);
+  synth_ = fs_->new_fluid_synth(settings_);
   if (!synth_) std::fprintf(stderr, "Parvendal: the MIDI synthesiser could not start; music is off.\n");
 }
 
 MidiMusic::~MidiMusic() {
   CloseAll();
-  if (synth_) delete_fluid_synth(synth_);
-  delete_fluid_settings(settings_);
+  if (synth_) fs_->delete_fluid_synth(synth_);
+  if (settings_) fs_->delete_fluid_settings(settings_);
 }
 
 bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& piece, const MidiFacts& facts,
                      const std::string& folder) {
   if (!synth_) return false;
   LoadInstruments(facts, folder);
-  fluid_player_t* player = new_fluid_player(synth_);
+  fluid_player_t* player = fs_->new_fluid_player(synth_);
   if (!player) return false;
   // The player keeps a copy of the bytes.
-  if (fluid_player_add_mem(player, piece.data(), piece.size()) != FLUID_OK) {
+  if (fs_->fluid_player_add_mem(player, piece.data(), piece.size()) != FLUID_OK) {
     Close(player);
     return false;
   }
@@ -83,7 +86,7 @@ bool MidiMusic::Open(const std::string& alias, const std::vector<std::uint8_t>& 
 }
 
 void MidiMusic::LoadInstruments(const MidiFacts& facts, const std::string& folder) {
-  if (!withSoundfont_ || HasInstruments(facts)) return;
+  if (!synth_ || !withSoundfont_ || HasInstruments(facts)) return;
   // Ours first (a tenth of the memory) when it plays every note of the piece; the whole
   // General MIDI set for a piece it cannot play.
   if (!folder.empty() && ourNotes_.empty()) {
@@ -114,7 +117,7 @@ bool MidiMusic::HasInstruments(const MidiFacts& facts) const {
 bool MidiMusic::Load(const std::string& soundfont) {
   if (!loaded_.insert(soundfont).second) return false;
   // No presets are chosen on loading: the channels get theirs when a piece starts.
-  if (fluid_synth_sfload(synth_, soundfont.c_str(), 0) >= 0) return true;
+  if (fs_->fluid_synth_sfload(synth_, soundfont.c_str(), 0) >= 0) return true;
   std::fprintf(stderr, "Parvendal: the soundfont %s could not be loaded; music may be silent.\n", soundfont.c_str());
   return false;
 }
@@ -123,19 +126,19 @@ bool MidiMusic::Play(const std::string& alias) {
   auto it = players_.find(alias);
   if (it == players_.end()) return false;
   ResetChannels(it->second.noteChannels);
-  return fluid_player_play(it->second.player) == FLUID_OK;
+  return fs_->fluid_player_play(it->second.player) == FLUID_OK;
 }
 
 void MidiMusic::ResetChannels(std::uint16_t noteChannels) {
   // What a General MIDI synthesiser starts with (program 0, the standard kit on channel 10),
   // on the channels that play notes; the others hold no instrument, so none is read for them.
   for (int channel = 0; channel < kChannels; ++channel) {
-    fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
-    if (channel != kDrumChannel) fluid_synth_bank_select(synth_, channel, 0);
+    fs_->fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
+    if (channel != kDrumChannel) fs_->fluid_synth_bank_select(synth_, channel, 0);
     if (noteChannels & (1u << channel)) {
-      fluid_synth_program_change(synth_, channel, 0);
+      fs_->fluid_synth_program_change(synth_, channel, 0);
     } else {
-      fluid_synth_unset_program(synth_, channel);
+      fs_->fluid_synth_unset_program(synth_, channel);
     }
   }
 }
@@ -143,18 +146,18 @@ void MidiMusic::ResetChannels(std::uint16_t noteChannels) {
 std::optional<long> MidiMusic::Tick(const std::string& alias) const {
   auto it = players_.find(alias);
   if (it == players_.end()) return std::nullopt;
-  return fluid_player_get_current_tick(it->second.player);
+  return fs_->fluid_player_get_current_tick(it->second.player);
 }
 
 bool MidiMusic::Done(const std::string& alias) const {
   auto it = players_.find(alias);
-  return it != players_.end() && fluid_player_get_status(it->second.player) == FLUID_PLAYER_DONE;
+  return it != players_.end() && fs_->fluid_player_get_status(it->second.player) == FLUID_PLAYER_DONE;
 }
 
 void MidiMusic::CloseAll() {
   for (auto& [alias, p] : players_) Close(p.player);
   players_.clear();
-  if (synth_) fluid_synth_all_sounds_off(synth_, -1);
+  if (synth_) fs_->fluid_synth_all_sounds_off(synth_, -1);
 }
 
 void MidiMusic::Render(float* out, int frames) {
@@ -162,12 +165,12 @@ void MidiMusic::Render(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     return;
   }
-  fluid_synth_write_float(synth_, frames, out, 0, 2, out, 1, 2);
+  fs_->fluid_synth_write_float(synth_, frames, out, 0, 2, out, 1, 2);
 }
 
-void MidiMusic::Close(fluid_player_t* player) {
-  fluid_player_stop(player);
-  delete_fluid_player(player);
+void MidiMusic::Close(fluid_player_t* player) const {
+  fs_->fluid_player_stop(player);
+  fs_->delete_fluid_player(player);
 }
 
 }  // namespace pv

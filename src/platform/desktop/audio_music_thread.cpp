@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/audio_music_thread.h"
 
 #include <algorithm>
@@ -6,7 +8,9 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "platform/desktop/audio_midi.h"
 
@@ -66,16 +70,20 @@ struct Progress {
   bool done = false;
 };
 
+constexpr auto kStallNanoseconds = static_cast<std::int64_t>(MusicThread::kStallSeconds * 1e9);
+
 }  // namespace
 
-struct MusicThread::Shared {
-  Shared(int rate, bool soundfont) : sampleRate(rate), withSoundfont(soundfont) {}
+// One thread with its synthesiser; a held-up one is let go of and a new one made.
+struct MusicThread::Worker {
+  Worker(int rate, bool soundfont) : sampleRate(rate), withSoundfont(soundfont) {}
 
   const int sampleRate;
   const bool withSoundfont;
   FrameQueue frames;
   std::atomic<std::int64_t> callStarted{0};  // when the synthesiser call under way began; 0 between calls
-  std::atomic<bool> gaveUp{false};
+  std::atomic<int> slowCalls{0};             // calls that have returned after kStallSeconds or more
+  std::atomic<bool> letGo{false};            // no longer wanted: ends after the call under way
   std::atomic<bool> finished{false};
 
   std::mutex mutex;  // never held during a synthesiser call
@@ -84,15 +92,13 @@ struct MusicThread::Shared {
   std::map<std::uint64_t, Progress> progress;  // of the open pieces, by id
   bool quit = false;
 
-  // True once the synthesiser has been given up; gives it up when its call has taken too long.
-  bool Stalled() {
-    if (gaveUp.load()) return true;
+  // Only the window's thread: the hold-ups already blamed on a piece.
+  std::int64_t blamedCall = 0;  // the start of the call under way that was blamed
+  int slowCallsBlamed = 0;
+
+  bool InACallTooLong() const {
     const std::int64_t started = callStarted.load();
-    if (started == 0 || NowNanoseconds() - started < static_cast<std::int64_t>(kStallSeconds * 1e9)) return false;
-    if (!gaveUp.exchange(true)) {
-      std::fprintf(stderr, "Parvendal: the music synthesiser stopped responding; music is off.\n");
-    }
-    return true;
+    return started != 0 && NowNanoseconds() - started >= kStallNanoseconds;
   }
 
   void Push(Request request) {
@@ -108,7 +114,7 @@ namespace {
 
 using OpenPieces = std::map<std::string, std::uint64_t>;  // alias -> id
 
-void Apply(MidiMusic& music, OpenPieces& open, const Request& r) {
+void Apply(MusicSynthesiser& music, OpenPieces& open, const Request& r) {
   switch (r.kind) {
     case Request::Kind::Open:
       // A piece the synthesiser would not take stays listed and reads as ended.
@@ -128,29 +134,34 @@ void Apply(MidiMusic& music, OpenPieces& open, const Request& r) {
 }  // namespace
 
 // Requests in, rendered frames and progress out.
-void MusicThread::Run(const std::shared_ptr<Shared>& s) {
-  // Each synthesiser call is watched: one that does not return is seen by Stalled().
-  const auto watched = [&s](auto&& call) {
-    s->callStarted.store(NowNanoseconds());
+void MusicThread::Run(const std::shared_ptr<Worker>& w, const SynthesiserFactory& factory) {
+  // Each synthesiser call is watched: one under way for too long is seen by HeldUp(), one
+  // that took too long is counted. False once the thread has been let go of.
+  const auto watched = [&w](auto&& call) {
+    const std::int64_t started = NowNanoseconds();
+    w->callStarted.store(started);
     call();
-    s->callStarted.store(0);
+    w->callStarted.store(0);
+    if (NowNanoseconds() - started >= kStallNanoseconds) ++w->slowCalls;
+    return !w->letGo.load();
   };
-  auto music = std::make_unique<MidiMusic>(s->sampleRate, s->withSoundfont);
+  std::unique_ptr<MusicSynthesiser> music = factory(w->sampleRate, w->withSoundfont);
   OpenPieces open;
   std::vector<float> block(kBlockFrames * kChannels);
-  std::unique_lock lock(s->mutex);
-  while (!s->quit) {
+  std::unique_lock lock(w->mutex);
+  bool wanted = true;
+  while (wanted && !w->quit) {
     std::deque<Request> requests;
-    requests.swap(s->requests);
+    requests.swap(w->requests);
     lock.unlock();
     for (const Request& r : requests) {
       // Reading a soundfont from a slow disk is slow, not hung: it is not watched.
       if (r.kind == Request::Kind::Open) music->LoadInstruments(r.facts, r.folder);
-      watched([&] { Apply(*music, open, r); });
+      wanted = wanted && watched([&] { Apply(*music, open, r); });
     }
-    while (!open.empty() && s->frames.Space() >= kBlockFrames) {
-      watched([&] { music->Render(block.data(), kBlockFrames); });
-      s->frames.Push(block.data(), kBlockFrames);
+    while (wanted && !open.empty() && w->frames.Space() >= kBlockFrames) {
+      wanted = watched([&] { music->Render(block.data(), kBlockFrames); });
+      w->frames.Push(block.data(), kBlockFrames);
     }
     std::map<std::uint64_t, Progress> progress;
     for (const auto& [alias, id] : open) {
@@ -158,33 +169,39 @@ void MusicThread::Run(const std::shared_ptr<Shared>& s) {
       progress[id] = {tick.value_or(0), !tick || music->Done(alias)};
     }
     lock.lock();
-    s->progress = std::move(progress);
-    if (s->requests.empty() && !s->quit) {
+    w->progress = std::move(progress);
+    if (wanted && w->requests.empty() && !w->quit) {
       if (open.empty()) {
-        s->wake.wait(lock);
+        w->wake.wait(lock);
       } else {
-        s->wake.wait_for(lock, kRefillWait);
+        w->wake.wait_for(lock, kRefillWait);
       }
     }
   }
   lock.unlock();
   watched([&] { music.reset(); });
-  s->finished.store(true);
+  w->finished.store(true);
 }
 
-MusicThread::MusicThread(int sampleRate, bool withSoundfont)
-    : shared_(std::make_shared<Shared>(sampleRate, withSoundfont)) {}
+MusicThread::MusicThread(int sampleRate, bool withSoundfont, SynthesiserFactory factory)
+    : sampleRate_(sampleRate),
+      withSoundfont_(withSoundfont),
+      factory_(factory ? std::move(factory) : [](int rate, bool soundfont) -> std::unique_ptr<MusicSynthesiser> {
+        return std::make_unique<MidiMusic>(rate, soundfont);
+      }) {}
 
 MusicThread::~MusicThread() {
   if (!thread_.joinable()) return;
   {
-    std::lock_guard lock(shared_->mutex);
-    shared_->quit = true;
+    std::lock_guard lock(worker_->mutex);
+    worker_->quit = true;
   }
-  shared_->wake.notify_one();
+  worker_->wake.notify_one();
   // A thread caught in the synthesiser is left to itself: it holds everything it uses.
-  while (!shared_->finished.load() && !shared_->Stalled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (shared_->finished.load()) {
+  while (!worker_->finished.load() && !worker_->InACallTooLong()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (worker_->finished.load()) {
     thread_.join();
   } else {
     thread_.detach();
@@ -192,23 +209,69 @@ MusicThread::~MusicThread() {
 }
 
 void MusicThread::Prepare() {
-  if (!thread_.joinable()) thread_ = std::thread(Run, shared_);
+  if (worker_) return;
+  auto worker = std::make_shared<Worker>(sampleRate_, withSoundfont_);
+  thread_ = std::thread(Run, worker, factory_);
+  std::lock_guard swap(workerSwap_);
+  worker_ = std::move(worker);
 }
 
-bool MusicThread::Open(const std::string& alias, std::vector<std::uint8_t> piece, const MidiFacts& facts,
-                       const std::string& folder) {
-  if (GaveUp()) return false;
-  Prepare();
+void MusicThread::LetGoOfWorker() {
+  std::shared_ptr<Worker> old;
+  {
+    std::lock_guard swap(workerSwap_);
+    old = std::move(worker_);
+  }
+  old->letGo.store(true);
+  old->wake.notify_one();
+  thread_.detach();
+}
+
+void MusicThread::Blame(const std::string& path) {
+  if (path.empty()) return;
+  const bool givenUp = ++holdUps_[path] >= 2;
+  const std::string name = std::filesystem::path(path).filename().string();
+  std::fprintf(stderr, givenUp ? "Parvendal: the music %s held up the music player again; it is left out.\n"
+                               : "Parvendal: the music player was held up during %s; the next piece plays again.\n",
+               name.c_str());
+  untold_.push_back({name, givenUp});
+  if (givenUp) {
+    for (auto& [alias, piece] : pieces_) piece.silent = piece.silent || piece.path == path;
+  }
+}
+
+bool MusicThread::HeldUp() {
+  if (!worker_) return false;
+  Worker& w = *worker_;
+  const std::int64_t started = w.callStarted.load();
+  const bool heldNow = w.InACallTooLong();
+  if (heldNow && started != w.blamedCall) {
+    w.blamedCall = started;
+    ++w.slowCallsBlamed;  // counted once more when it returns
+    Blame(lastOpened_);
+  }
+  for (const int slow = w.slowCalls.load(); w.slowCallsBlamed < slow; ++w.slowCallsBlamed) Blame(lastOpened_);
+  return heldNow;
+}
+
+void MusicThread::Open(const std::string& alias, std::vector<std::uint8_t> piece, const MidiFacts& facts,
+                       const std::string& path) {
+  if (HeldUp()) LetGoOfWorker();
+  const auto strikes = holdUps_.find(path);
+  const bool silent = strikes != holdUps_.end() && strikes->second >= 2;
   const std::uint64_t id = ++lastId_;
-  pieces_[alias] = Piece{id, facts.lengthTicks};
-  shared_->Push(Request{Request::Kind::Open, id, alias, std::move(piece), facts, folder});
-  return true;
+  pieces_[alias] = Piece{id, facts.lengthTicks, path, silent};
+  lastOpened_ = path;
+  if (silent) return;  // nothing of it reaches a synthesiser
+  Prepare();
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  worker_->Push(Request{Request::Kind::Open, id, alias, std::move(piece), facts, folder});
 }
 
 bool MusicThread::Play(const std::string& alias) {
   auto it = pieces_.find(alias);
-  if (it == pieces_.end() || GaveUp()) return false;
-  shared_->Push(Request{Request::Kind::Play, it->second.id, alias, {}, {}, {}});
+  if (it == pieces_.end()) return false;
+  if (!it->second.silent) worker_->Push(Request{Request::Kind::Play, it->second.id, alias, {}, {}, {}});
   return true;
 }
 
@@ -219,13 +282,16 @@ std::optional<long> MusicThread::Length(const std::string& alias) const {
 }
 
 std::optional<long> MusicThread::Position(const std::string& alias) {
+  const bool held = HeldUp();
   auto it = pieces_.find(alias);
   if (it == pieces_.end()) return std::nullopt;
   const Piece& piece = it->second;
-  if (GaveUp()) return piece.length;
-  std::lock_guard lock(shared_->mutex);
-  auto p = shared_->progress.find(piece.id);
-  if (p == shared_->progress.end()) return 0;  // not started yet
+  if (piece.silent || !worker_) return 0;
+  std::lock_guard lock(worker_->mutex);
+  auto p = worker_->progress.find(piece.id);
+  if (p == worker_->progress.end()) return 0;  // not started yet
+  // Held up, the piece is not over: it is not opened again on a thread that cannot play it.
+  if (held) return std::clamp(p->second.tick, 0L, std::max(0L, piece.length - 1));
   // The tick count runs on past the end, and the player says "done" a little later.
   if (p->second.done) return piece.length;
   return std::clamp(p->second.tick, 0L, piece.length);
@@ -233,14 +299,19 @@ std::optional<long> MusicThread::Position(const std::string& alias) {
 
 void MusicThread::CloseAll() {
   pieces_.clear();
-  if (thread_.joinable()) shared_->Push(Request{Request::Kind::CloseAll, 0, {}, {}, {}, {}});
+  if (worker_) worker_->Push(Request{Request::Kind::CloseAll, 0, {}, {}, {}, {}});
 }
 
-bool MusicThread::GaveUp() { return shared_->Stalled(); }
+std::vector<Audio::MusicHoldUp> MusicThread::TakeHoldUps() {
+  HeldUp();
+  return std::exchange(untold_, {});
+}
 
 void MusicThread::MixInto(float* out, int frames) {
-  if (shared_->Stalled()) return;
-  if (shared_->frames.MixInto(out, static_cast<std::size_t>(frames)) > 0) shared_->wake.notify_one();
+  // Never waits: while the thread is being changed this buffer goes without music.
+  std::unique_lock swap(workerSwap_, std::try_to_lock);
+  if (!swap.owns_lock() || !worker_) return;
+  if (worker_->frames.MixInto(out, static_cast<std::size_t>(frames)) > 0) worker_->wake.notify_one();
 }
 
 }  // namespace pv

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game controllers and joysticks as switch interfaces (SDL2): every device is opened when the
 // input starts and whenever one is plugged in while the program runs, and each button press

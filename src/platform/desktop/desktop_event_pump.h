@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lets pending window events run; shows what is pending on the stage first, so the
 // screen is current when key presses and clicks are handled. Controller buttons pressed

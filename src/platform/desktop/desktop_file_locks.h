@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lock files with QLockFile: the holder's process, computer and program are written into
 // the lock, so a lock of a program that is gone from this computer is taken over at once,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop services in one place. Construct it after the QApplication; it must
 // outlive every Context it is installed into.

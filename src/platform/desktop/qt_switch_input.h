@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's input events as switch inputs: the key of a key event, the button of a mouse event,
 // and an event of its own that carries a controller or joystick button to the window that

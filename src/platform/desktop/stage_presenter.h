@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Presents changes of the stage on a widget. A plain repaint per change costs far more
 // than one sprite step, so the changed rectangles are gathered and handed to the display

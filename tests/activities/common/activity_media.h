@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures and sounds of every activity, at the sizes the program's own pictures have,
 // for the fakes of a Harness.

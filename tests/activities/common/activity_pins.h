@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the lessons' descriptions state about an activity, written as one row of a table,
 // and the check that plays the activity paced (a speed of its own, the switch pictures

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the activity's own scenery that cannot be read: the teacher is told its
 // name once, and the activity ends before its first turn, so nothing is counted or written.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A press of either switch made while an action runs is dropped: it is neither acted on nor
 // counted. Every segment played once as scripted and once with both switches pressed during
 // every action must count, record and wait the same. The students here have coloured switch

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window places every record in the lesson of the activity that wrote it: each
 // segment, played with a press of each switch, records a title it knows, in both stages.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A harness with the pictures and sounds of the Lesson 3 and 4 activities, and a runner.
 

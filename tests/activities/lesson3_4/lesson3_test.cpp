@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson 3: the switch whose side does not hold the object plays its own action, the object
 // stays, and the press counts as inappropriate; a trip out and back is one repetition.
 

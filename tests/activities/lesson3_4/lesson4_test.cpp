@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson 4: in stage 1 the switch that does not fit does nothing and counts only as
 // inappropriate; in stage 2 it acts fully and counts both ways. New targets never appear
 // where the tool just struck; Pinball's ball lights the bumpers along its path.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every Lesson 3 and 4 activity played from its start to its end: the record written
 // matches the presses made.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the flashing switch pictures stand in the Lesson 3 and 4 scenes, on a 1024 x 768
 // stage with the keyboard pictures (space bar 120 x 40, Enter key 60 x 60).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A harness with the pictures and sounds of the Lesson 5, 6 and 7 activities, and helpers
 // to look at what a run did.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson 5: the switches and beeps while items are used one by one, the Step press that
 // shows the pointer, and rounds that begin again.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson 6: the real item among "no" signs, "no, try again", the shuffled orders and the
 // places the items are carried to.
 

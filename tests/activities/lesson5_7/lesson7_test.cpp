@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson 7: rings dropped between the pegs, onto a taken peg and onto a free one, the
 // order of the rings, and the end of Basketball.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt "generic" plugin that plays the teacher and the student in the real, installed
 // program, which knows nothing of it: loaded with QT_PLUGIN_PATH and
 // QT_QPA_GENERIC_PLUGINS=pvrobot, it adds the student Robin, runs one activity with a press

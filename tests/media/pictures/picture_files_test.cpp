@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rendered pictures: every one the program loads is there, decodes, has a mask of its
 // size that is white only where the picture is black, and frame series line up.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rendered pictures as the tests see them: the list from media/pictures/manifest.txt
 // and the files in the program folder.

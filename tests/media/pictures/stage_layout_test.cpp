@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each activity's set-up laid out on the smallest stage, 1024 x 768, from the real picture
 // sizes and the placements the activities use: nothing leaves the stage, overlapping
 // sprites stay within the 700 x 550 scratch surface, and the pieces that must fit together

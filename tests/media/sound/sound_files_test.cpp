@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds, music and guide that the build puts into the program folder.
 #include <gtest/gtest.h>
 
@@ -16,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "listening.h"
 #include "loudness.h"
@@ -24,6 +25,7 @@
 #include "music_level.h"
 #include "recipe.h"
 #include "wav_file.h"
+#include "support/temp_folder.h"
 
 namespace pv::media {
 namespace {
@@ -348,8 +350,8 @@ const Hearing& HeardOnce() {
   static const Hearing hearing = [] {
     Hearing h;
     h.sentences = SpokenWords();
-    const fs::path work = fs::temp_directory_path() / ("pv_voice_" + std::to_string(::getpid()));
-    fs::create_directories(work);
+    const pv::test::TempFolder folder;
+    const fs::path& work = folder.path;
     {
       std::ofstream grammar(work / "sentences.jsgf");
       grammar << "#JSGF V1.0;\ngrammar sentences;\npublic <sentence> = ( ";
@@ -371,7 +373,6 @@ const Hearing& HeardOnce() {
     h.openNoisy = heardOpenNoisy.get();
     h.closed = heardClosed.get();
     h.closedNoisy = heardClosedNoisy.get();
-    fs::remove_all(work);
     return h;
   }();
   return hearing;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesiser, leveller and file readers behind the program's sounds.
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 #include <string>
 #include <utility>
 
-#include <unistd.h>
 
 #include "listening.h"
 #include "loudness.h"
@@ -18,6 +19,7 @@
 #include "recipe.h"
 #include "synth.h"
 #include "wav_file.h"
+#include "support/temp_folder.h"
 
 namespace pv::media {
 namespace {
@@ -26,16 +28,7 @@ namespace fs = std::filesystem;
 
 // A file in a folder of this test program's own, removed when the program ends.
 fs::path TempFile(const std::string& name) {
-  static const struct Folder {
-    Folder() : path(fs::temp_directory_path() / ("pv_sound_tools_" + std::to_string(::getpid()))) {
-      fs::create_directories(path);
-    }
-    ~Folder() {
-      std::error_code ec;
-      fs::remove_all(path, ec);
-    }
-    fs::path path;
-  } folder;
+  static const pv::test::TempFolder folder;
   return folder.path / name;
 }
 

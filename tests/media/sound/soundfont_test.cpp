@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music's own instruments file: the General MIDI soundfont cut down to the notes the
 // pieces play, and the player's choice between it and the whole soundfont.
 #include <fluidsynth.h>
