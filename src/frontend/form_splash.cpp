@@ -46,6 +46,7 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
   ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_.DataFolder)));
+  ui_->LabelAcknowledgement->setText(ui_->LabelAcknowledgement->text() + "\n\n" + kCopyrightNotice + " " + kLicenceNotice);
   PrepareForKeyboardAndScreenReaders(this);
   Connect();
 }
@@ -54,7 +55,7 @@ FormSplash::~FormSplash() = default;
 
 void FormSplash::Connect() {
   connect(ui_->ImgButSplashStart, &QPushButton::clicked, this, [this] {
-    model_.ImgButSplashStart_Click();
+    model_.ImgButSplashStart_Click(cx_);
     ui_->ListLogon->setFocus();
   });
   connect(ui_->ImgButSplashOptions, &QPushButton::clicked, this, [this] {

@@ -126,13 +126,16 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
   EXPECT_TRUE(fs::is_regular_file(prefix() / "bin/parvendal"));
   const fs::path media = prefix() / "share/parvendal";
   EXPECT_EQ(ReadBytes(media / "teacher.lgn"), ReadBytes(PV_DELIVERED_TEACHER)) << "the delivered teacher, uncalibrated";
-  for (const char* file : {"aobj_gong.wav", "aobj_user_guide.htm", "aobj_switch_red.jpg", "aobj_switch_mask.jpg"}) {
+  for (const char* file : {"aobj_gong.wav", "aobj_user_guide.htm", "aobj_switch_red.jpg", "aobj_switch_mask.jpg",
+                           "music_instruments.sf2", "music_instruments.notes", "music_instruments.sf2.license"}) {
     EXPECT_TRUE(fs::is_regular_file(media / file)) << file;
   }
   for (const fs::directory_entry& e : fs::directory_iterator(media)) {
     const std::string extension = e.path().extension().string();
+    const std::string name = e.path().filename().string();
     const bool known = extension == ".jpg" || extension == ".svg" || extension == ".png" || extension == ".wav" ||
-                       extension == ".mid" || extension == ".htm" || e.path().filename() == "teacher.lgn";
+                       extension == ".mid" || extension == ".htm" || name == "teacher.lgn" ||
+                       name.starts_with("music_instruments.");
     EXPECT_TRUE(known) << e.path().filename() << ": only media and the delivered teacher";
   }
 
@@ -153,7 +156,7 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
   const ProcessOutcome appstream = RunProcess(SystemProgram("appstreamcli"), {"validate", "--no-net", metainfo}, {});
   EXPECT_EQ(appstream.status, 0) << appstream.output;
   const std::string xml = ReadBytes(metainfo);
-  EXPECT_NE(xml.find("<screenshot type=\"default\">"), std::string::npos);
+  EXPECT_NE(xml.find("<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0 AND MIT</project_license>"), std::string::npos);
   EXPECT_TRUE(std::regex_search(xml, std::regex("<release version=\"[0-9.]+\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\">")));
 }
 
