@@ -40,32 +40,33 @@ void ShowInputList(QListWidget* list, const std::vector<SwitchInput>& inputs) {
 // has to be told apart.
 struct LightLook {
   const char* shape;
-  const char* words;
+  const char* words;   // what happened
+  const char* detail;  // why, on a line of its own
   const char* style;
 };
 
 LightLook LookOf(CheckLight light) {
   switch (light) {
     case CheckLight::Waiting:  // yellow, as the activities' switch pictures flash
-      return {"\u25D4", "waiting", "background-color: #ffd800; color: black; border: 4px dashed black;"};
+      return {"\u25D4", "waiting", "", "background-color: #ffd800; color: black; border: 4px dashed black;"};
     case CheckLight::Counted:
-      return {"\u2714", "counted", "background-color: #1d7a33; color: white; border: 4px solid white; border-radius: 40px;"};
+      return {"\u2714", "counted", "", "background-color: #1d7a33; color: white; border: 4px solid white; border-radius: 40px;"};
     case CheckLight::IgnoredShort:
-      return {"\u25B2", "ignored: too short", "background-color: #ff9f1a; color: black; border: 4px solid black;"};
+      return {"\u25B2", "ignored", "too short", "background-color: #ff9f1a; color: black; border: 4px solid white;"};
     case CheckLight::IgnoredSoon:
-      return {"\u25A0", "ignored: too soon", "background-color: #b3003c; color: white; border: 4px double white;"};
+      return {"\u25A0", "ignored", "too soon", "background-color: #b3003c; color: white; border: 4px double white;"};
     case CheckLight::Off: break;
   }
-  return {"\u25CB", "no press yet", "background-color: #303030; color: #d0d0d0; border: 4px solid #606060;"};
+  return {"\u25CB", "no press yet", "", "background-color: #303030; color: #d0d0d0; border: 4px solid #606060;"};
 }
 
 void ShowLight(QLabel* light, SwitchSide side, const SwitchCheckSide& check) {
   const std::string name = SwitchName(side);
   const LightLook look = LookOf(check.light);
-  const std::string state = std::string(look.words) + (check.held ? ", held" : "");
-  light->setText(Text(name + "\n" + look.shape + " " + state));
-  light->setAccessibleName(Text(name + " switch: " + state));
-  light->setStyleSheet(QString(look.style) + " font-size: 22pt; font-weight: bold;");
+  const std::string detail = *look.detail ? std::string(look.detail) + (check.held ? ", held" : "") : (check.held ? "held" : "");
+  light->setText(Text(name + "\n" + look.shape + " " + look.words + "\n" + detail));
+  light->setAccessibleName(Text(name + " switch: " + look.words + (*look.detail ? ": " : detail.empty() ? "" : ", ") + detail));
+  light->setStyleSheet(QString(look.style) + " font-size: 20pt; font-weight: bold;");
 }
 
 // The keys that move the focus on the page; never switches on it.
