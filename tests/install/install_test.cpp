@@ -102,6 +102,11 @@ class Installed : public ::testing::Test {
   // `data`, a record of the activity in both, nothing half-written.
   void ExpectARunRecordedIn(const fs::path& data) {
     EXPECT_EQ(Logged("menu pictures: "), std::vector<std::string>{"5 of 5"}) << "the pictures come from share/";
+    const std::string entry = ReadBytes(prefix() / "share/applications/org.parvendal.Parvendal.desktop");
+    std::smatch wmClass;
+    ASSERT_TRUE(std::regex_search(entry, wmClass, std::regex("\nStartupWMClass=([^\n]+)"))) << entry;
+    EXPECT_EQ(Logged("window class: "), std::vector<std::string>{wmClass[1].str()});
+    EXPECT_EQ(Logged("window icon sizes: "), std::vector<std::string>{"16 22 24 32 48 64 128 256"});
     EXPECT_EQ(Logged("data folder note: "), std::vector<std::string>{"The students' files are kept in " + data.string()});
     const std::vector<std::string> lit = Logged("stage lit: ");
     ASSERT_EQ(lit.size(), 1u);

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -84,6 +85,16 @@ class Robot : public QObject {
                           if (auto* button = Child<QPushButton>("FormSplash", b); button && !button->icon().isNull()) ++pictures;
                         }
                         Note(QString("menu pictures: %1 of 5").arg(pictures));
+                        // What a dock matches the window to its desktop entry by, and shows.
+                        Note("window class: " + QGuiApplication::applicationName());
+                        std::vector<int> widths;
+                        for (const QSize& size : Window("FormSplash")->windowIcon().availableSizes()) {
+                          widths.push_back(size.width());
+                        }
+                        std::sort(widths.begin(), widths.end());
+                        QStringList sizes;
+                        for (int width : widths) sizes << QString::number(width);
+                        Note("window icon sizes: " + sizes.join(' '));
                         Click("FormSplash", "ImgSplashData");
                       }});
     steps_.push_back({"student page", [] { return Shown("FormSplash", "TextAddLogon"); }, [this] {
