@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "runtime/press_log.h"
+
 namespace pv {
 
 namespace {
@@ -20,10 +22,14 @@ SwitchPressState* StateOf(SwitchPresses& presses, SwitchSide side) {
 double Seconds(int ms) { return ms / 1000.0; }
 
 // An accepted press of a switch raises its flag in the activity window.
-void Raise(Context& cx, const PressReport& report) {
+void Raise(Context& cx, const PressReport& report, const SwitchInput& by, double at) {
   if (report.outcome != PressOutcome::Accepted) return;
-  if (report.side == SwitchSide::Step) cx.win.LeftPressed = 1;
-  if (report.side == SwitchSide::Select) cx.win.RightPressed = 1;
+  std::int16_t* flag = report.side == SwitchSide::Step ? &cx.win.LeftPressed
+                       : report.side == SwitchSide::Select ? &cx.win.RightPressed
+                                                           : nullptr;
+  if (!flag) return;
+  NoteAcceptedPress(cx, report.side, by, at, *flag != 1);
+  *flag = 1;
 }
 
 double Now(Context& cx) { return cx.platform.clock ? cx.platform.clock->MonotonicSeconds() : 0; }
@@ -102,13 +108,20 @@ std::optional<double> NextPressDue(const SwitchSettings& settings, const SwitchP
 }
 
 void SwitchInputDown(Context& cx, const SwitchInput& input) {
-  Raise(cx, PressDown(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx)));
+  const double now = Now(cx);
+  const PressReport report = PressDown(cx.switches, cx.win.presses, cx.win.KeyReleased, input, now);
+  if (report.outcome == PressOutcome::Ignored) NoteSettledPress(cx, report.side, input, now, PressCounted::IgnoredSoon);
+  Raise(cx, report, input, now);
 }
 
 void SwitchInputUp(Context& cx, const SwitchInput& input) {
   // Held for the acceptance time, it counts even when the wait had not looked yet.
   if (cx.win.WaitingForSwitch) PollSwitchInput(cx, cx.win.presses.waitStart);
-  PressUp(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx));
+  const PressReport report = PressUp(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx));
+  if (report.outcome == PressOutcome::Ignored) {
+    const SwitchPressState& s = report.side == SwitchSide::Step ? cx.win.presses.step : cx.win.presses.select;
+    NoteSettledPress(cx, report.side, s.by, s.downAt, PressCounted::IgnoredShort);
+  }
 }
 
 void PollSwitchInput(Context& cx, double waitStart) {
@@ -116,7 +129,12 @@ void PollSwitchInput(Context& cx, double waitStart) {
   cx.win.presses.waitStart = waitStart;
   for (const PressReport& report : PressesDue(settings, cx.win.presses, Now(cx))) {
     const SwitchPressState& s = report.side == SwitchSide::Step ? cx.win.presses.step : cx.win.presses.select;
-    if (s.downAt + Seconds(settings.acceptanceMs) >= waitStart) Raise(cx, report);
+    const double acceptedAt = s.downAt + Seconds(settings.acceptanceMs);
+    if (acceptedAt >= waitStart) {
+      Raise(cx, report, s.by, acceptedAt);
+    } else {
+      NoteSettledPress(cx, report.side, s.by, acceptedAt, PressCounted::Dropped);
+    }
   }
 }
 
