@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/model/progress_evidence.h"
+#include "frontend/model/progress_report.h"
 
 namespace pv {
 namespace {
@@ -78,9 +79,8 @@ TEST(ProgressEvidence, EachSessionGetsTheLinesOfItsTimeAndCloseSessionsAreParted
             "Presses logged from 3/1/27 on: the share without a prompt and the time to press are shown from then; "
             "earlier sessions show their counts only.");
   EXPECT_EQ(EvidenceSummary(kSoccer, s.records, e),
-            "In the first of 3 sessions logged: 100 % without a prompt, median time to press 2.0 s (Step 100 %, 2.0 s; "
-            "Select –, –). In the last: 100 % without a prompt, median time to press 2.0 s (Step 100 %, 1.0 s; Select "
-            "100 %, 3.0 s).");
+            "Without a prompt: 100 % in the first of 3 sessions logged, 100 % in the last. Median time to press: 2.0 s, "
+            "then 2.0 s.");
   EXPECT_TRUE(LogSinceText(MatchPressLog(s.records, {})).empty());
   EXPECT_TRUE(EvidenceSummary("Lesson 3: Bowling", s.records, e).empty());
 }
@@ -106,6 +106,21 @@ TEST(ProgressEvidence, GoalsAreCheckedOverTheSessionsOfTheActivityAndOfTheLesson
   const std::vector<GoalOverSessions> lesson = GoalsOfLesson({unprompted}, 3, s.records, e);
   ASSERT_EQ(lesson.size(), 1u);
   EXPECT_EQ(lesson[0].text, "Lesson 3: at least 50 % without a prompt, on 1 session running: goal met on 3/1/27 (1 session running)");
+}
+
+TEST(ProgressEvidence, TheSavedSummaryCarriesTheSessionsLogged) {
+  const Sample s;
+  ProgressReport report;
+  report.student = "Ann";
+  report.records = s.records;
+  report.tableFirst = s.records.back().date;
+  report.tableLast = s.records.front().date;
+  report.Choose({});
+  report.evidence = MatchPressLog(report.records, s.lines);
+  // Soccer's three sessions logged: 6 of 8 presses without a prompt; the middle two of the
+  // eight times (1, 2, 2, 2, 2, 2, 2, 3 s) are 2 s.
+  const std::string table = SummaryTable(report);
+  EXPECT_NE(table.find(",\"3\",\"75.0\",\"2.00\"\r\n"), std::string::npos) << table;
 }
 
 }  // namespace
