@@ -146,13 +146,10 @@ ProgressEvidence ReadPressEvidence(const std::string& dataFolder, const std::str
   // file larger than a gigabyte is no log of ours.
   constexpr std::uintmax_t kLargestLog = std::uintmax_t{1} << 30;
   const std::optional<std::string> path = StudentFilePath(dataFolder, student, kPressLogExtension);
-  std::error_code ec;
-  if (!path || !std::filesystem::is_regular_file(*path, ec) || std::filesystem::file_size(*path, ec) > kLargestLog || ec) {
-    return MatchPressLog(records, {});
-  }
+  if (!path) return MatchPressLog(records, {});
   bool exists = false;
   std::string bytes;
-  if (!SystemFileOperations().Read(*path, exists, bytes).Ok() || !exists) return MatchPressLog(records, {});
+  if (!SystemFileOperations().Read(*path, kLargestLog, exists, bytes).Ok() || !exists) return MatchPressLog(records, {});
   const PressLog log = ReadPressLog(bytes);
   ProgressEvidence evidence = MatchPressLog(records, log.lines);
   if (log.skippedLines > 0) {
