@@ -22,6 +22,8 @@ double Seconds(int ms) { return ms / 1000.0; }
 // An accepted press of a switch raises its flag in the activity window.
 void Raise(Context& cx, const PressReport& report) {
   if (report.outcome != PressOutcome::Accepted) return;
+  // While automatic scanning makes its step, a press of either switch selects once it is over.
+  if (cx.run.AutomaticStep) cx.run.SelectAfterAutomaticStep = true;
   if (report.side == SwitchSide::Step) cx.win.LeftPressed = 1;
   if (report.side == SwitchSide::Select) cx.win.RightPressed = 1;
 }
