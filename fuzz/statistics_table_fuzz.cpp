@@ -34,9 +34,11 @@ bool Writable(const pv::TableRecord& r) {
 std::string Count(int count) { return count == 0 ? std::string() : std::to_string(count); }
 
 void CheckInRange(const pv::SessionPresses& p) {
-  if (p.inappropriate < 0 || p.inappropriate > p.all) std::abort();
+  if (p.inappropriate < 0 || p.inappropriate > p.All() || p.step < 0 || p.select < 0) std::abort();
   if (const auto share = p.InappropriateShare(); share && (*share < 0 || *share > 1)) std::abort();
-  if (const auto rate = p.AppropriatePerMinute(); rate && *rate < 0) std::abort();
+  for (const auto rate : {p.AppropriatePerMinute(), p.StepPerMinute(), p.SelectPerMinute()}) {
+    if (rate && *rate < 0) std::abort();
+  }
 }
 
 }  // namespace
@@ -61,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const pv::Progress progress = pv::SummariseProgress(table.records);
   int sessions = 0;
   for (const pv::ActivityProgress& a : progress.activities) {
-    sessions += static_cast<int>(a.sessions.size());
-    for (const pv::Session& s : a.sessions) CheckInRange(s.presses);
+    sessions += a.sessions;
+    for (const pv::Session& s : a.points) CheckInRange(s.presses);
     CheckInRange(a.firstThree);
     CheckInRange(a.lastThree);
   }

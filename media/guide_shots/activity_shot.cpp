@@ -35,7 +35,7 @@ void ShootActivity(const Session& s) {
   // with the picture or without it.
   s.platform.events.afterEach = [&] {
     if (s.cx.run.QuitRequested == 1) return;
-    if (IsPrompt(s.platform.audio.LastWav())) {
+    if (IsPrompt(s.platform.audio.lastWav)) {
       picture = activities.grab().toImage();
     } else if (s.platform.clock.MonotonicSeconds() < giveUpAt) {
       return;

@@ -75,7 +75,10 @@ int main(int argc, char** argv) {
     pv::guide::ShootSwitchCheck(session);
     pv::guide::ShootReport(session);
     pv::guide::ShootProgress(session);
-    if (platform.dialogs.Count() > 0) throw std::runtime_error("a message came up while the shots were taken");
+    for (const std::string& text : platform.dialogs.messages) {
+      std::fprintf(stderr, "guide_shots: unexpected message: %s\n", text.c_str());
+    }
+    if (!platform.dialogs.messages.empty()) throw std::runtime_error("a message came up while the shots were taken");
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "guide_shots: %s\n", failure.what());
     return 1;

@@ -3,11 +3,8 @@
 #include "quiet_platform.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 namespace pv::guide {
-
-void SilentAudio::PlayWav(const std::string& path, bool, bool) { lastWav_ = path; }
 
 void ShotEventPump::DoEvents() {
   presenter_.Flush();
@@ -15,19 +12,10 @@ void ShotEventPump::DoEvents() {
   if (afterEach) afterEach();
 }
 
-void ReportingDialogs::ShowMessage(const std::string& text, const std::string& title) {
-  ++count_;
-  std::fprintf(stderr, "guide_shots: unexpected message \"%s\": %s\n", title.c_str(), text.c_str());
-}
-
-bool ReportingDialogs::AskOkCancel(const std::string& text, const std::string& title) {
-  ShowMessage(text, title);
-  return false;
-}
-
-double RepeatableRandom::Next() {
-  state_ = state_ * 1103515245u + 12345u;
-  return static_cast<double>(state_ >> 8) / static_cast<double>(1u << 24);
+QuietPlatform::QuietPlatform() {
+  dialogs.answerWhenNone = false;
+  shell.succeed = false;
+  audio.midiLength = 60000;
 }
 
 void QuietPlatform::Install(Platform& platform) {

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "frontend/model/main_menu.h"
+
 namespace pv {
 
 namespace {
@@ -49,7 +51,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   }
   if (parser.isSet(version)) {
     line.run = false;
-    line.message = std::string(kProgram) + " " + PARVENDAL_VERSION + "\n";
+    line.message = std::string(kProgram) + " " + PARVENDAL_VERSION + "\n" + kCopyrightNotice + "\n" + kLicenceNotice + "\n";
     return line;
   }
   if (parser.isSet(dataFolder)) {

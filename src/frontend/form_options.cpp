@@ -186,8 +186,10 @@ void FormOptions::ConnectPages() {
       {CmdSwitchInputs_, OptionsPanel::FrameSwitchInputs}, {CmdSwitchCheck_, OptionsPanel::FrameSwitchCheck},
       {CmdPresentation_, OptionsPanel::FramePresentation},
   };
-  for (const auto& [button, page] : pages) {
-    connect(button, &QPushButton::clicked, this, [this, page] {
+  // Not a structured binding: clang 14 cannot capture one in a lambda.
+  for (const auto& entry : pages) {
+    const OptionsPanel page = entry.second;
+    connect(entry.first, &QPushButton::clicked, this, [this, page] {
       model_.ShowPage(page);
       // The page's first control takes the keyboard (its texts do not).
       QWidget* panel = PanelWidget(page);

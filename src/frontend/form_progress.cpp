@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableWidget>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -27,6 +30,10 @@ namespace {
 // glance.
 qreal ReadingPoints(const QFont& font) { return std::max<qreal>(font.pointSizeF() * 1.25, 13); }
 
+// The widest a column of names may be; longer names are cut short with "…" and whole in
+// their tooltip.
+constexpr int kWidestNames = 320;
+
 template <std::size_t N>
 void Fill(QTableWidget* table, const std::array<const char*, N>& columns,
           const std::vector<std::array<std::string, N>>& rows) {
@@ -39,18 +46,53 @@ void Fill(QTableWidget* table, const std::array<const char*, N>& columns,
     for (std::size_t c = 0; c < N; ++c) {
       auto* item = new QTableWidgetItem(Text(rows[r][c]));
       if (c > 0) item->setTextAlignment(Qt::AlignCenter);
+      if (c == 0) item->setToolTip(item->text());
       table->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
   }
   table->verticalHeader()->setVisible(false);
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table->horizontalHeader()->setStretchLastSection(true);
+  table->setTextElideMode(Qt::ElideRight);
+  QHeaderView* header = table->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Interactive);
+  table->resizeColumnToContents(0);
+  header->resizeSection(0, std::min(header->sectionSize(0), kWidestNames));
+  header->setStretchLastSection(true);
 }
+
+QDate DateOf(const LocalDateTime& t) { return QDate(t.year, t.month, t.day); }
+LocalDateTime DayOf(const QDate& d) { return {d.year(), d.month(), d.day(), 0, 0}; }
 
 }  // namespace
 
 FormProgress::FormProgress(Context& cx, ProgressReport report, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::FormProgress>()), cx_(cx), report_(std::move(report)) {
+    : QDialog(parent), ui_(std::make_unique<Ui::FormProgress>()), cx_(cx) {
+  Prepare();
+  ShowReport(std::move(report));
+}
+
+FormProgress::FormProgress(Context& cx, const std::string& student, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::FormProgress>()), cx_(cx) {
+  report_.student = student;
+  Prepare();
+  reading_ = true;
+  ui_->LabProgressPeriod->setText(Text("Reading the table of " + student + "…"));
+  ui_->BarProgressReading->setVisible(true);
+  ui_->BarProgressReading->setAccessibleName("Reading the table");
+  // The window may close before the reading ends: the result then finds no window.
+  QPointer<FormProgress> window(this);
+  const std::string folder = cx.DataFolder;
+  QThreadPool::globalInstance()->start([window, folder, student] {
+    auto report = std::make_shared<ProgressReport>(ReadProgressReport(folder, student));
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [window, report] {
+      if (window) window->ShowReport(std::move(*report));
+    }, Qt::QueuedConnection);
+  });
+}
+
+FormProgress::~FormProgress() = default;
+
+void FormProgress::Prepare() {
   ui_->setupUi(this);
   QFont reading = font();
   reading.setPointSizeF(ReadingPoints(reading));
@@ -59,64 +101,205 @@ FormProgress::FormProgress(Context& cx, ProgressReport report, QWidget* parent)
   heading.setPointSizeF(reading.pointSizeF() * 1.4);
   heading.setBold(true);
   ui_->LabProgressHeading->setFont(heading);
-  setWindowTitle(Text(ProgressHeading(report_.student)));
-  ui_->LabProgressHeading->setText(Text(ProgressHeading(report_.student)));
-  ui_->LabProgressNote->setText(Text(report_.note));
-  ui_->LabProgressNote->setVisible(!report_.note.empty());
+  ShowHeading();
+  ui_->LabProgressNote->setVisible(false);
   ui_->LabProgressNote->setStyleSheet("color: #000000; background-color: #FFF3C4; padding: 4px;");
+  ui_->BarProgressReading->setVisible(false);
+  ui_->TabsProgress->setVisible(false);
+  for (QWidget* w : {static_cast<QWidget*>(ui_->LabProgressFrom), static_cast<QWidget*>(ui_->DateProgressFrom),
+                     static_cast<QWidget*>(ui_->LabProgressTo), static_cast<QWidget*>(ui_->DateProgressTo),
+                     static_cast<QWidget*>(ui_->CmdProgressAllDates), static_cast<QWidget*>(ui_->CheckProgressDays),
+                     static_cast<QWidget*>(ui_->LabProgressChartKind), static_cast<QWidget*>(ui_->ComboProgressChart)}) {
+    w->setVisible(false);
+  }
+  for (QPushButton* b : {ui_->CmdProgressPdf, ui_->CmdProgressPicture, ui_->CmdProgressSummaryTable}) b->setEnabled(false);
+  // Long words must not widen the window: the words wrap, a word wider than the chart is cut.
+  ui_->LabChartSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  ui_->LabProgressNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // The short labels of the rows of choices keep their whole width when the window is narrow.
+  for (QLabel* label : {ui_->LabProgressFrom, ui_->LabProgressTo, ui_->LabProgressChartKind, ui_->LabProgressTeacher,
+                        ui_->LabProgressSchool}) {
+    label->setMinimumWidth(label->sizeHint().width() + label->fontMetrics().averageCharWidth());
+  }
+  // Room the window has to spare goes to the charts and tables.
+  ui_->layoutProgress->setStretchFactor(ui_->TabsProgress, 1);
   ui_->ChartProgress->setRenderHint(QPainter::Antialiasing);
-  ui_->ChartProgress->setMinimumSize(600, 420);
+  ui_->ChartProgress->setMinimumSize(600, 360);
+
+  author_ = ReadReportAuthor(cx_.DataFolder);
+  ui_->EditProgressTeacher->setText(Text(author_.teacher));
+  ui_->EditProgressSchool->setText(Text(author_.school));
+  for (QLineEdit* edit : {ui_->EditProgressTeacher, ui_->EditProgressSchool}) {
+    edit->setMaxLength(static_cast<int>(kLongestAuthorText));
+    edit->setToolTip("Printed on the reports; kept for every student");
+    connect(edit, &QLineEdit::editingFinished, this, &FormProgress::SaveAuthor);
+  }
+
   connect(ui_->CmdProgressClose, &QPushButton::clicked, this, &QDialog::close);
   connect(ui_->CmdProgressPdf, &QPushButton::clicked, this, &FormProgress::SaveReport);
   connect(ui_->CmdProgressPicture, &QPushButton::clicked, this, &FormProgress::SaveChartPicture);
+  connect(ui_->CmdProgressSummaryTable, &QPushButton::clicked, this, &FormProgress::SaveSummaryTable);
+  connect(ui_->DateProgressFrom, &QDateEdit::dateChanged, this, &FormProgress::ChoicesChanged);
+  connect(ui_->DateProgressTo, &QDateEdit::dateChanged, this, &FormProgress::ChoicesChanged);
+  connect(ui_->CheckProgressDays, &QCheckBox::toggled, this, &FormProgress::ChoicesChanged);
+  connect(ui_->CmdProgressAllDates, &QPushButton::clicked, this, [this] {
+    const QSignalBlocker from(ui_->DateProgressFrom), to(ui_->DateProgressTo);
+    ui_->DateProgressFrom->setDate(DateOf(report_.tableFirst));
+    ui_->DateProgressTo->setDate(DateOf(report_.tableLast));
+    ChoicesChanged();
+  });
+  connect(ui_->ComboProgressChart, &QComboBox::currentIndexChanged, this,
+          [this] { ShowActivity(ui_->ListProgressActivities->currentRow()); });
+  connect(ui_->ListProgressActivities, &QListWidget::currentRowChanged, this, &FormProgress::ShowActivity);
   chooseFile_ = [this](const QString& caption, const QString& offered, const QString& filter) {
     // Replacing a file is asked by the window itself, in the program's own words.
     return QFileDialog::getSaveFileName(this, caption, offered, filter, nullptr, QFileDialog::DontConfirmOverwrite);
   };
-  if (report_.HasRecords()) {
-    ShowRecords();
-  } else {
-    ui_->LabProgressPeriod->setText(Text(NoRecordsText(report_.student)));
-    ui_->TabsProgress->setVisible(false);
-    ui_->CmdProgressPdf->setEnabled(false);
-    ui_->CmdProgressPicture->setEnabled(false);
-  }
   // As large as the smallest screen the program runs on allows.
-  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+  if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableSize() - QSize(40, 60);
     setMinimumSize(std::min(980, room.width()), std::min(700, room.height()));
   }
   PrepareForKeyboardAndScreenReaders(this);
   ui_->TableProgressSummary->setAccessibleName("Summary of every activity");
   ui_->TableProgressLessons->setAccessibleName("Lessons played");
+  ui_->ListProgressActivities->setAccessibleName("Activities played");
+  ui_->DateProgressFrom->setAccessibleName("First day shown");
+  ui_->DateProgressTo->setAccessibleName("Last day shown");
 }
 
-FormProgress::~FormProgress() = default;
+void FormProgress::ShowHeading() {
+  const QString heading = Text(ProgressHeading(report_.student));
+  setWindowTitle(heading);
+  ui_->LabProgressHeading->setText(heading);
+  ui_->LabProgressHeading->setAccessibleName(heading);
+}
+
+void FormProgress::ShowReport(ProgressReport report) {
+  report_ = std::move(report);
+  reading_ = false;
+  ShowHeading();
+  ui_->BarProgressReading->setVisible(false);
+  ui_->LabProgressNote->setText(Text(report_.note));
+  ui_->LabProgressNote->setAccessibleName(ui_->LabProgressNote->text());
+  ui_->LabProgressNote->setVisible(!report_.note.empty());
+  if (report_.HasRecords()) {
+    ShowRecords();
+  } else {
+    ui_->LabProgressPeriod->setText(Text(NoRecordsText(report_)));
+  }
+  ui_->LabProgressPeriod->setAccessibleName(ui_->LabProgressPeriod->text());
+}
 
 void FormProgress::ShowRecords() {
-  ui_->LabProgressPeriod->setText(Text(PeriodText(report_.progress)));
+  for (QWidget* w : ui_->TabsProgress->parentWidget()->findChildren<QWidget*>()) {
+    if (w != ui_->BarProgressReading && w->parentWidget() == this) w->setVisible(true);
+  }
+  ui_->LabProgressNote->setVisible(!report_.note.empty());
+  ui_->BarProgressReading->setVisible(false);
+  for (QDateEdit* edit : {ui_->DateProgressFrom, ui_->DateProgressTo}) {
+    const QSignalBlocker quiet(edit);
+    edit->setDateRange(DateOf(report_.tableFirst), DateOf(report_.tableLast));
+  }
+  {
+    const QSignalBlocker from(ui_->DateProgressFrom), to(ui_->DateProgressTo);
+    ui_->DateProgressFrom->setDate(DateOf(report_.choices.from.value_or(report_.tableFirst)));
+    ui_->DateProgressTo->setDate(DateOf(report_.choices.to.value_or(report_.tableLast)));
+  }
   QListWidget* list = ui_->ListProgressActivities;
-  for (const ActivityProgress& activity : report_.progress.activities) list->addItem(Text(ActivityEntry(activity)));
-  list->setAccessibleName("Activities played");
-  // Wide enough for every entry, up to a quarter of the smallest screen; longer ones wrap.
-  list->setWordWrap(true);
-  list->setFixedWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24, 260));
-  connect(list, &QListWidget::currentRowChanged, this, &FormProgress::ShowActivity);
-  list->setCurrentRow(0);
+  // Wide enough for the usual entries, up to a quarter of the smallest screen; longer ones
+  // are cut short with "…" and whole in their tooltip.
+  list->setWordWrap(false);
+  list->setTextElideMode(Qt::ElideRight);
+  list->setFixedWidth(260);
   list->setFocus();
+  ChoicesChanged();
+}
+
+void FormProgress::ChoicesChanged() {
+  if (!report_.HasRecords()) return;
+  QDate from = ui_->DateProgressFrom->date(), to = ui_->DateProgressTo->date();
+  if (from > to) {
+    // The date just moved takes the other along.
+    const QSignalBlocker a(ui_->DateProgressFrom), b(ui_->DateProgressTo);
+    if (sender() == ui_->DateProgressFrom) {
+      ui_->DateProgressTo->setDate(from);
+      to = from;
+    } else {
+      ui_->DateProgressFrom->setDate(to);
+      from = to;
+    }
+  }
+  ProgressChoices choices;
+  if (from != DateOf(report_.tableFirst)) choices.from = DayOf(from);
+  if (to != DateOf(report_.tableLast)) choices.to = DayOf(to);
+  choices.dayPoints = ui_->CheckProgressDays->isChecked();
+  const ActivityProgress* shown = CurrentActivity();
+  const std::string title = shown ? shown->title : std::string();
+  // The report comes summarised for every date and session.
+  if (!(choices == report_.choices)) report_.Choose(choices);
+  ui_->LabProgressPeriod->setText(Text(PeriodText(report_)));
+  ui_->LabProgressPeriod->setAccessibleName(ui_->LabProgressPeriod->text());
+
+  QListWidget* list = ui_->ListProgressActivities;
+  int current = 0;
+  {
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const ActivityProgress& activity : report_.progress.activities) {
+      if (activity.title == title) current = list->count();
+      auto* item = new QListWidgetItem(Text(ActivityEntry(activity)), list);
+      item->setToolTip(item->text());
+    }
+  }
+  const bool any = report_.progress.sessions > 0;
+  for (QPushButton* b : {ui_->CmdProgressPdf, ui_->CmdProgressPicture, ui_->CmdProgressSummaryTable}) b->setEnabled(any);
   FillTables();
+  if (any) {
+    list->setCurrentRow(current);
+    ShowActivity(current);
+  } else {
+    QChart* old = ui_->ChartProgress->chart();
+    ui_->ChartProgress->setChart(new QChart);
+    delete old;
+    ui_->LabChartSummary->clear();
+  }
+}
+
+const ActivityProgress* FormProgress::CurrentActivity() const {
+  const int row = ui_->ListProgressActivities->currentRow();
+  if (row < 0 || row >= static_cast<int>(report_.progress.activities.size())) return nullptr;
+  return &report_.progress.activities[static_cast<std::size_t>(row)];
+}
+
+ChartKind FormProgress::CurrentKind() const {
+  return ui_->ComboProgressChart->currentIndex() == 1 ? ChartKind::Switches : ChartKind::Presses;
 }
 
 void FormProgress::ShowActivity(int row) {
   if (row < 0 || row >= static_cast<int>(report_.progress.activities.size())) return;
   const ActivityProgress& activity = report_.progress.activities[static_cast<std::size_t>(row)];
   QChart* old = ui_->ChartProgress->chart();
-  ui_->ChartProgress->setChart(MakeProgressChart(activity, font().pointSizeF()));
+  ui_->ChartProgress->setChart(MakeProgressChart(activity, CurrentKind(), font().pointSizeF()));
   delete old;
   const QString summary = Text(ChartSummary(activity));
   ui_->LabChartSummary->setText(summary);
   ui_->ChartProgress->setAccessibleName(Text("Chart of " + ChartTitle(activity)));
   ui_->ChartProgress->setAccessibleDescription(summary);
+}
+
+void FormProgress::SaveAuthor() {
+  const ReportAuthor typed{AuthorText(ui_->EditProgressTeacher->text().toStdString()),
+                           AuthorText(ui_->EditProgressSchool->text().toStdString())};
+  if (typed == author_) return;
+  if (!WriteReportAuthor(cx_.DataFolder, typed)) {
+    if (cx_.platform.dialogs) {
+      cx_.platform.dialogs->ShowMessage("The teacher's name and school could not be saved in the data folder \"" +
+                                            cx_.DataFolder + "\"; they are used for this report only.",
+                                        kProgramTitle);
+    }
+  }
+  author_ = typed;
 }
 
 QString FormProgress::ChosenPath(const QString& caption, const std::string& offeredName, const QString& filter,
@@ -141,8 +324,9 @@ void FormProgress::SaveFailed(const QString& what, const QString& path, const QS
       kProgramTitle);
 }
 
-// Both are written beside the file they replace and put in its place only when complete.
+// Every file is written beside the file it replaces and put in its place only when complete.
 void FormProgress::SaveReport() {
+  SaveAuthor();
   const QString path = ChosenPath("Save the progress report as PDF", ReportFileName(report_.student),
                                   "PDF documents (*.pdf)", ".pdf");
   if (path.isEmpty()) return;
@@ -150,7 +334,7 @@ void FormProgress::SaveReport() {
   QString error;
   if (!file.open(QIODevice::WriteOnly)) {
     SaveFailed("The report", path, file.errorString());
-  } else if (!WriteProgressPdf(report_, file, error)) {
+  } else if (!WriteProgressPdf(report_, author_, file, error)) {
     file.cancelWriting();
     SaveFailed("The report", path, error);
   } else if (!file.commit()) {
@@ -159,17 +343,27 @@ void FormProgress::SaveReport() {
 }
 
 void FormProgress::SaveChartPicture() {
-  const int row = ui_->ListProgressActivities->currentRow();
-  if (row < 0 || row >= static_cast<int>(report_.progress.activities.size())) return;
-  const ActivityProgress& activity = report_.progress.activities[static_cast<std::size_t>(row)];
-  const QString path = ChosenPath("Save the chart as a picture", ChartFileName(report_.student, activity),
+  const ActivityProgress* activity = CurrentActivity();
+  if (!activity) return;
+  const QString path = ChosenPath("Save the chart as a picture", ChartFileName(report_.student, *activity),
                                   "PNG pictures (*.png)", ".png");
   if (path.isEmpty()) return;
-  ui_->TabsProgress->setCurrentWidget(ui_->TabActivities);
-  const QImage picture = ui_->ChartProgress->grab().toImage();
+  const QImage picture = ProgressChartPicture(report_.student, *activity, CurrentKind());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
     SaveFailed("The chart", path, file.errorString().isEmpty() ? QString("the picture could not be made") : file.errorString());
+  }
+}
+
+void FormProgress::SaveSummaryTable() {
+  const QString path = ChosenPath("Save the summary as a table", SummaryFileName(report_.student),
+                                  "Comma-separated tables (*.csv)", ".csv");
+  if (path.isEmpty()) return;
+  const std::string table = SummaryTable(report_);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(table.data(), static_cast<qint64>(table.size())) != static_cast<qint64>(table.size()) || !file.commit()) {
+    SaveFailed("The summary", path, file.errorString());
   }
 }
 

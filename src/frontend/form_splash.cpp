@@ -46,6 +46,7 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
   ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_.DataFolder)));
+  ui_->LabelAcknowledgement->setText(ui_->LabelAcknowledgement->text() + "\n\n" + kCopyrightNotice + " " + kLicenceNotice);
   PrepareForKeyboardAndScreenReaders(this);
   Connect();
 }
@@ -136,7 +137,7 @@ void FormSplash::ShowWindow() {
 }
 
 void FormSplash::ShowProgress(const std::string& student) {
-  auto* window = new FormProgress(cx_, ReadProgressReport(cx_, student), this);
+  auto* window = new FormProgress(cx_, student, this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::WindowModal);
   window->show();

@@ -3,6 +3,7 @@
 #include "frontend/progress_chart.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLegendMarker>
@@ -11,6 +12,7 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "frontend/model/progress_report.h"
 #include "frontend/window_support.h"
@@ -21,6 +23,19 @@ namespace {
 
 const QColor kBlue(0x00, 0x72, 0xB2);
 const QColor kVermilion(0xD5, 0x5E, 0x00);
+const QColor kGreen(0x00, 0x9E, 0x73);
+const QColor kPurple(0xCC, 0x79, 0xA7);
+
+// Above this many points the markers would only cover the line: it is drawn alone.
+constexpr qsizetype kMostMarkers = 400;
+// A line of more points than a chart is wide in pixels looks the same drawn through the
+// lowest and the highest point of each of this many stretches of the dates, and is drawn in
+// a fraction of the time.
+constexpr qsizetype kStretches = 600;
+// The room below 0 and above the top of a value axis, as a share of its span, so that a
+// series at 0 % or at the top is not hidden by the axis or the frame.
+constexpr qreal kAxisRoom = 0.04;
+constexpr const char* kWantedTitlePoints = "pvTitlePoints";
 
 QFont Sized(qreal points, bool bold = false) {
   QFont font;
@@ -29,29 +44,74 @@ QFont Sized(qreal points, bool bold = false) {
   return font;
 }
 
-QDateTime When(const LocalDateTime& t) {
-  return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute));
-}
+// The dates of the points as the date axis counts them: milliseconds since 1970 in UTC of the
+// local time. The local midnight of each day is looked up once for all its sessions.
+class Timeline {
+ public:
+  qreal operator()(const LocalDateTime& t) {
+    const QDate day(t.year, t.month, t.day);
+    if (day != day_) {
+      day_ = day;
+      midnight_ = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
+    }
+    return static_cast<qreal>(midnight_ + (t.hour * 60LL + t.minute) * 60'000);
+  }
 
-// One measure: a line, and markers on it that the legend shows.
-struct Measure {
-  QLineSeries* line;
-  QScatterSeries* markers;
+ private:
+  QDate day_;
+  qint64 midnight_ = 0;
 };
 
-Measure AddMeasure(QChart* chart, const QString& name, const QColor& colour, Qt::PenStyle style,
-                   QScatterSeries::MarkerShape shape, qreal points) {
-  Measure m{new QLineSeries, new QScatterSeries};
-  m.line->setName(name);
-  m.line->setPen(QPen(colour, points / 4, style, Qt::RoundCap, Qt::RoundJoin));
-  m.markers->setName(name);
-  m.markers->setMarkerShape(shape);
-  m.markers->setMarkerSize(points * 1.1);
-  m.markers->setColor(colour);
-  m.markers->setBorderColor(Qt::black);
-  chart->addSeries(m.line);
-  chart->addSeries(m.markers);
-  return m;
+struct Style {
+  QString name;
+  QColor colour;
+  Qt::PenStyle line;
+  QScatterSeries::MarkerShape marker;
+};
+
+// The points a line is drawn through: all of them, or for a long line the lowest and the
+// highest of each stretch of the dates, in their order.
+QList<QPointF> Drawn(const QList<QPointF>& points) {
+  if (points.size() <= 2 * kStretches) return points;
+  const qreal first = points.front().x(), span = points.back().x() - first;
+  QList<QPointF> drawn;
+  drawn.reserve(2 * kStretches + 2);
+  qsizetype begin = 0;
+  while (begin < points.size()) {
+    const qsizetype stretch = span > 0 ? static_cast<qsizetype>((points[begin].x() - first) / span * kStretches) : 0;
+    qsizetype end = begin, low = begin, high = begin;
+    while (end < points.size() &&
+           (span > 0 ? static_cast<qsizetype>((points[end].x() - first) / span * kStretches) : 0) == stretch) {
+      if (points[end].y() < points[low].y()) low = end;
+      if (points[end].y() > points[high].y()) high = end;
+      ++end;
+    }
+    drawn.append(points[std::min(low, high)]);
+    if (low != high) drawn.append(points[std::max(low, high)]);
+    begin = end;
+  }
+  return drawn;
+}
+
+// One measure: a line, and markers on it that the legend shows; both filled at once.
+void AddMeasure(QChart* chart, const Style& style, const QList<QPointF>& points, qreal size) {
+  auto* line = new QLineSeries;
+  line->setName(style.name);
+  // A long line goes up and down too often for dashes to show (and dashing it would take
+  // seconds): it is drawn solid and thinner, and told apart by its colour and axis.
+  const bool many = points.size() > kMostMarkers;
+  line->setPen(QPen(style.colour, many ? size / 8 : size / 4, many ? Qt::SolidLine : style.line, Qt::RoundCap,
+                    Qt::RoundJoin));
+  line->replace(Drawn(points));
+  auto* markers = new QScatterSeries;
+  markers->setName(style.name);
+  markers->setMarkerShape(style.marker);
+  markers->setMarkerSize(size * 1.1);
+  markers->setColor(style.colour);
+  markers->setBorderColor(Qt::black);
+  if (!many) markers->replace(points);
+  chart->addSeries(line);
+  chart->addSeries(markers);
 }
 
 // A round upper end for an axis that starts at 0: 1, 2 or 5 times a power of ten.
@@ -66,12 +126,15 @@ qreal RoundUp(qreal value) {
 
 QValueAxis* ValueAxis(const QString& title, const QColor& colour, qreal top, qreal points) {
   auto* axis = new QValueAxis;
-  axis->setRange(0, top);
-  axis->setTickCount(6);
+  axis->setRange(-top * kAxisRoom, top * (1 + kAxisRoom));
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setTickInterval(top / 5);
   axis->setLabelFormat("%.3g");
   axis->setTitleText(title);
   axis->setTitleBrush(colour.darker(115));
   axis->setTitleFont(Sized(points, true));
+  axis->setProperty(kWantedTitlePoints, points);
   axis->setLabelsFont(Sized(points));
   axis->setLabelsColor(Qt::black);
   axis->setLinePen(QPen(colour, 2));
@@ -79,9 +142,46 @@ QValueAxis* ValueAxis(const QString& title, const QColor& colour, qreal top, qre
   return axis;
 }
 
+QDateTimeAxis* DateAxis(const ActivityProgress& activity, qreal points) {
+  auto* dates = new QDateTimeAxis;
+  const LocalDateTime& f = activity.points.front().date;
+  const LocalDateTime& l = activity.points.back().date;
+  const QDateTime first(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute));
+  const QDateTime last(QDate(l.year, l.month, l.day), QTime(l.hour, l.minute));
+  const qint64 span = first.secsTo(last);
+  // Sessions of one day are told apart by their time, those of years by their month.
+  const bool oneDay = first.date() == last.date();
+  dates->setFormat(oneDay ? "h:mm AP" : span > 400 * 86400LL ? "MMM yyyy" : "M/d/yy");
+  const qint64 margin = span == 0 ? 3600 : std::max<qint64>(span / 20, 60);
+  dates->setRange(first.addSecs(-margin), last.addSecs(margin));
+  dates->setTickCount(std::clamp<int>(static_cast<int>(activity.points.size()) + 1, 3, 6));
+  dates->setTitleText(oneDay ? "Time on " + first.toString("M/d/yy") : QString("Date"));
+  dates->setTitleFont(Sized(points, true));
+  dates->setLabelsFont(Sized(points));
+  dates->setLabelsColor(Qt::black);
+  dates->setLinePen(QPen(Qt::black, 2));
+  dates->setGridLineColor(QColor(0xBB, 0xBB, 0xBB));
+  return dates;
+}
+
+// The points of one measure of every session that has it, and the highest value.
+template <class Measure>
+QList<QPointF> PointsOf(const ActivityProgress& activity, Measure measure, qreal& highest) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(activity.points.size()));
+  Timeline when;
+  for (const Session& s : activity.points) {
+    if (const std::optional<double> value = measure(s.presses)) {
+      points.append(QPointF(when(s.date), *value));
+      highest = std::max(highest, static_cast<qreal>(*value));
+    }
+  }
+  return points;
+}
+
 }  // namespace
 
-QChart* MakeProgressChart(const ActivityProgress& activity, qreal points) {
+QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qreal points) {
   auto* chart = new QChart;
   chart->setTitle(Text(ChartTitle(activity)));
   chart->setTitleFont(Sized(points * 1.3, true));
@@ -92,50 +192,39 @@ QChart* MakeProgressChart(const ActivityProgress& activity, qreal points) {
   chart->setMargins(QMargins(2, 2, 2, 2));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
 
-  const Measure rate = AddMeasure(chart, "Appropriate presses a minute", kBlue, Qt::SolidLine,
-                                  QScatterSeries::MarkerShapeCircle, points);
-  const Measure share = AddMeasure(chart, "Inappropriate presses (%)", kVermilion, Qt::DashLine,
-                                   QScatterSeries::MarkerShapeRectangle, points);
-  qreal highestRate = 0;
-  for (const Session& s : activity.sessions) {
-    const qreal x = static_cast<qreal>(When(s.date).toMSecsSinceEpoch());
-    if (const auto perMinute = s.presses.AppropriatePerMinute()) {
-      rate.line->append(x, *perMinute);
-      rate.markers->append(x, *perMinute);
-      highestRate = std::max(highestRate, *perMinute);
-    }
-    if (const auto inappropriate = s.presses.InappropriateShare()) {
-      share.line->append(x, *inappropriate * 100);
-      share.markers->append(x, *inappropriate * 100);
-    }
+  qreal highest = 0, percentTop = 0;
+  QValueAxis* left = nullptr;
+  QValueAxis* right = nullptr;
+  if (kind == ChartKind::Presses) {
+    const QList<QPointF> rate = PointsOf(activity, [](const SessionPresses& p) { return p.AppropriatePerMinute(); }, highest);
+    const QList<QPointF> share = PointsOf(activity, [](const SessionPresses& p) {
+      const std::optional<double> s = p.InappropriateShare();
+      return s ? std::optional<double>(*s * 100) : std::nullopt;
+    }, percentTop);
+    AddMeasure(chart, {"Appropriate presses a minute", kBlue, Qt::SolidLine, QScatterSeries::MarkerShapeCircle}, rate, points);
+    AddMeasure(chart, {"Inappropriate presses (%)", kVermilion, Qt::DashLine, QScatterSeries::MarkerShapeRectangle}, share, points);
+    left = ValueAxis("Appropriate a minute", kBlue, RoundUp(highest * 1.1), points);
+    right = ValueAxis("Inappropriate (%)", kVermilion, 100, points);
+    right->setGridLineVisible(false);  // its lines are the left axis's
+  } else {
+    const QList<QPointF> step = PointsOf(activity, [](const SessionPresses& p) { return p.StepPerMinute(); }, highest);
+    const QList<QPointF> select = PointsOf(activity, [](const SessionPresses& p) { return p.SelectPerMinute(); }, highest);
+    AddMeasure(chart, {"Step presses a minute", kGreen, Qt::SolidLine, QScatterSeries::MarkerShapeTriangle}, step, points);
+    AddMeasure(chart, {"Select presses a minute", kPurple, Qt::DashDotLine, QScatterSeries::MarkerShapeRotatedRectangle},
+               select, points);
+    left = ValueAxis("Presses a minute", Qt::black, RoundUp(highest * 1.1), points);
   }
 
-  auto* dates = new QDateTimeAxis;
-  QDateTime first = When(activity.sessions.front().date), last = When(activity.sessions.back().date);
-  const qint64 span = first.secsTo(last);
-  // Sessions of one day are told apart by their time.
-  const bool oneDay = first.date() == last.date();
-  dates->setFormat(oneDay ? "h:mm AP" : "M/d/yy");
-  const qint64 margin = span == 0 ? 3600 : std::max<qint64>(span / 20, 60);
-  dates->setRange(first.addSecs(-margin), last.addSecs(margin));
-  dates->setTickCount(std::clamp<int>(static_cast<int>(activity.sessions.size()) + 1, 3, 6));
-  dates->setTitleText(oneDay ? "Time on " + first.toString("M/d/yy") : QString("Date"));
-  dates->setTitleFont(Sized(points, true));
-  dates->setLabelsFont(Sized(points));
-  dates->setLabelsColor(Qt::black);
-  dates->setLinePen(QPen(Qt::black, 2));
-  dates->setGridLineColor(QColor(0xBB, 0xBB, 0xBB));
+  QDateTimeAxis* dates = DateAxis(activity, points);
   chart->addAxis(dates, Qt::AlignBottom);
-
-  QValueAxis* perMinute = ValueAxis("Appropriate a minute", kBlue, RoundUp(highestRate * 1.1), points);
-  chart->addAxis(perMinute, Qt::AlignLeft);
-  QValueAxis* percent = ValueAxis("Inappropriate (%)", kVermilion, 100, points);
-  chart->addAxis(percent, Qt::AlignRight);
-  for (const auto& [m, axis] : {std::pair{rate, perMinute}, std::pair{share, percent}}) {
-    for (QXYSeries* series : {static_cast<QXYSeries*>(m.line), static_cast<QXYSeries*>(m.markers)}) {
-      series->attachAxis(dates);
-      series->attachAxis(axis);
-    }
+  chart->addAxis(left, Qt::AlignLeft);
+  if (right) chart->addAxis(right, Qt::AlignRight);
+  const QList<QAbstractSeries*> series = chart->series();
+  for (qsizetype i = 0; i < series.size(); ++i) {
+    series[i]->attachAxis(dates);
+    // Each measure is a line and its markers; the second measure of the Presses chart is
+    // on the right.
+    series[i]->attachAxis(right && i >= 2 ? right : left);
   }
 
   QLegend* legend = chart->legend();
@@ -143,9 +232,30 @@ QChart* MakeProgressChart(const ActivityProgress& activity, qreal points) {
   legend->setFont(Sized(points));
   legend->setLabelColor(Qt::black);
   legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
-  for (QLegendMarker* marker : legend->markers(rate.line)) marker->setVisible(false);
-  for (QLegendMarker* marker : legend->markers(share.line)) marker->setVisible(false);
+  for (qsizetype i = 0; i < series.size(); i += 2) {
+    for (QLegendMarker* marker : legend->markers(series[i])) marker->setVisible(false);
+  }
+  QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { FitAxisTitles(chart); });
   return chart;
+}
+
+bool FitAxisTitles(QChart* chart) {
+  const qreal room = chart->plotArea().height() - 4;
+  if (room <= 0) return false;
+  bool changed = false;
+  for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+    const qreal wanted = axis->property(kWantedTitlePoints).toReal();
+    if (wanted <= 0) continue;
+    QFont font = axis->titleFont();
+    qreal size = wanted;
+    while (size > 5 && QFontMetricsF(Sized(size, true)).horizontalAdvance(axis->titleText()) > room) size -= 0.5;
+    if (std::abs(font.pointSizeF() - size) > 0.01) {
+      font.setPointSizeF(size);
+      axis->setTitleFont(font);
+      changed = true;
+    }
+  }
+  return changed;
 }
 
 }  // namespace pv

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The chart of one activity's sessions: appropriate presses a minute and the share of
-// inappropriate presses, over the dates. Two colours that stay apart for colour-blind
-// readers (blue and vermilion of the Okabe-Ito palette), and besides the colour a solid line
-// with round markers and a dashed line with square ones, so that print in grey tells them
-// apart too.
+// The charts of one activity's sessions over the dates. Colours that stay apart for
+// colour-blind readers (the Okabe-Ito palette), and besides the colour a line style and a
+// marker shape of each series, so that print in grey tells them apart too.
+//
+// Every series is filled in one call and every axis set once: a chart of 100,000 sessions
+// is made as fast as one of ten.
 
 #include <QtCharts/QChart>
 
@@ -13,7 +14,16 @@ namespace pv {
 
 struct ActivityProgress;
 
-// `points` is the size of the chart's body text; titles are larger.
-QChart* MakeProgressChart(const ActivityProgress& activity, qreal points);
+enum class ChartKind {
+  Presses,   // appropriate presses a minute, and the share of inappropriate presses
+  Switches,  // presses a minute of the Step switch and of the Select switch
+};
+
+// `points` is the size of the chart's body text; titles are larger. The axis titles shrink
+// to the height of the chart's plot, so that they are always whole.
+QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qreal points);
+
+// Sizes the vertical axes' titles to the plot as it is laid out now; true when one changed.
+bool FitAxisTitles(QChart* chart);
 
 }  // namespace pv

@@ -4,16 +4,20 @@
 
 #include <QDate>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QIODevice>
+#include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "frontend/model/progress_report.h"
+#include "frontend/model/report_author.h"
 #include "frontend/progress_chart.h"
 #include "frontend/window_support.h"
 #include "platform/platform.h"
@@ -26,6 +30,8 @@ namespace {
 constexpr int kPointsPerInch = 72;
 constexpr qreal kBody = 9;
 constexpr qreal kGap = 8;
+constexpr qreal kPadding = 3;
+constexpr qreal kChart = 7;  // the text of the charts
 
 QFont Sized(qreal points, bool bold = false) {
   QFont font;
@@ -34,113 +40,215 @@ QFont Sized(qreal points, bool bold = false) {
   return font;
 }
 
-// Draws a line of text at the top of `area` and takes its height off it.
-void Line(QPainter& p, QRectF& area, const QString& text, const QFont& font, int flags = Qt::AlignLeft) {
-  p.setFont(font);
-  const QRectF used = p.boundingRect(area, flags | Qt::TextWordWrap, text);
-  p.drawText(area, flags | Qt::TextWordWrap, text);
-  area.setTop(used.bottom() + kGap / 2);
-}
-
-// A table of text with a shaded heading row, at the top of `area`; its height is taken off.
-template <std::size_t N>
-void Table(QPainter& p, QRectF& area, const std::array<const char*, N>& columns,
-           const std::vector<std::array<std::string, N>>& rows, qreal points = kBody) {
-  const QFont body = Sized(points), bold = Sized(points, true);
-  const QFontMetricsF plain(body, p.device()), strong(bold, p.device());
-  std::array<qreal, N> widths{};
-  qreal headingHeight = 0;
-  for (std::size_t c = 0; c < N; ++c) {
-    const QRectF heading = strong.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, columns[c]);
-    widths[c] = heading.width();
-    headingHeight = std::max(headingHeight, heading.height());
-    for (const auto& row : rows) widths[c] = std::max(widths[c], plain.horizontalAdvance(Text(row[c])));
+// Lays the report out page by page. It runs twice: once only measuring, to count the pages,
+// then drawing, with "page N of M" in every footer.
+class Pages {
+ public:
+  Pages(QPainter& painter, QPdfWriter& writer, bool draw, int total)
+      : p_(painter), writer_(writer), draw_(draw), total_(total), page_(0, 0, writer.width(), writer.height()) {
+    Begin();
   }
-  const qreal padding = 4;
-  qreal total = 0;
-  for (qreal& w : widths) total += (w += 2 * padding + 2);
-  // A table too wide for the page is written smaller; one narrower spans it.
-  if (total > area.width() && points > 6) {
-    Table(p, area, columns, rows, std::max<qreal>(6, points * area.width() / total - 0.25));
-    return;
-  }
-  const qreal scale = area.width() / total;
-  const qreal rowHeight = plain.height() + padding;
-  headingHeight += padding;
 
-  p.setPen(QPen(Qt::black, 0.5));
-  qreal y = area.top();
-  auto drawRow = [&](qreal height, auto textOf, const QFont& font, bool shaded) {
-    qreal x = area.left();
-    p.setFont(font);
-    for (std::size_t c = 0; c < N; ++c) {
-      const QRectF cell(x, y, widths[c] * scale, height);
-      if (shaded) p.fillRect(cell, QColor(0xE6, 0xE6, 0xE6));
-      p.drawRect(cell);
-      p.drawText(cell.adjusted(padding, 0, -padding, 0), (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
-                 textOf(c));
-      x += cell.width();
+  int Count() const { return number_; }
+  QRectF& Area() { return area_; }
+  bool Drawing() const { return draw_; }
+  QPainter& Painter() { return p_; }
+
+  void NewPage() {
+    if (draw_) writer_.newPage();
+    Begin();
+  }
+  // Room for `height` on this page, on a new one when it is not the top of this one already.
+  void Need(qreal height) {
+    if (area_.height() < height && area_.top() > page_.top() + 1) NewPage();
+  }
+
+  // A paragraph at the top of the area.
+  void Text(const QString& text, const QFont& font) {
+    const qreal height = TextHeight(text, font, area_.width());
+    Need(height);
+    if (draw_) {
+      p_.setFont(font);
+      p_.drawText(area_, Qt::AlignLeft | Qt::TextWordWrap, text);
     }
-    y += height;
-  };
-  drawRow(headingHeight, [&](std::size_t c) { return QString(columns[c]); }, bold, true);
-  for (const auto& row : rows) drawRow(rowHeight, [&](std::size_t c) { return Text(row[c]); }, body, false);
-  area.setTop(y + kGap);
+    area_.setTop(area_.top() + height + kGap / 2);
+  }
+
+  qreal TextHeight(const QString& text, const QFont& font, qreal width) const {
+    return QFontMetricsF(font, &writer_).boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text).height();
+  }
+
+  // A table with a shaded heading row; rows that do not fit go on over the next page, under
+  // the heading again. A table too wide for the page is written smaller.
+  template <std::size_t N>
+  void Table(const std::array<const char*, N>& columns, const std::vector<std::array<std::string, N>>& rows) {
+    qreal points = kBody;
+    std::array<qreal, N> widths{};
+    qreal headingHeight = 0, rowHeight = 0;
+    for (;;) {
+      const QFontMetricsF plain(Sized(points), &writer_), strong(Sized(points, true), &writer_);
+      headingHeight = 0;
+      qreal total = 0;
+      for (std::size_t c = 0; c < N; ++c) {
+        const QRectF heading = strong.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, columns[c]);
+        widths[c] = heading.width();
+        headingHeight = std::max(headingHeight, heading.height());
+        for (const auto& row : rows) widths[c] = std::max(widths[c], plain.horizontalAdvance(pv::Text(row[c])));
+        total += (widths[c] += 2 * kPadding + 2);
+      }
+      rowHeight = plain.height() + kPadding;
+      if (total <= area_.width() || points <= 5) {
+        for (qreal& w : widths) w *= area_.width() / total;
+        break;
+      }
+      points = std::max<qreal>(5, points * area_.width() / total - 0.25);
+    }
+    headingHeight += kPadding;
+    const auto drawRow = [&](qreal height, const std::function<QString(std::size_t)>& textOf, const QFont& font, bool shaded) {
+      if (draw_) {
+        qreal x = area_.left();
+        p_.setFont(font);
+        p_.setPen(QPen(Qt::black, 0.5));
+        for (std::size_t c = 0; c < N; ++c) {
+          const QRectF cell(x, area_.top(), widths[c], height);
+          if (shaded) p_.fillRect(cell, QColor(0xE6, 0xE6, 0xE6));
+          p_.drawRect(cell);
+          const QString text = QFontMetricsF(font, &writer_).elidedText(textOf(c), Qt::ElideRight, widths[c] - 2 * kPadding);
+          p_.drawText(cell.adjusted(kPadding, 0, -kPadding, 0),
+                      (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, c == 0 ? text : textOf(c));
+          x += widths[c];
+        }
+      }
+      area_.setTop(area_.top() + height);
+    };
+    const auto heading = [&] { drawRow(headingHeight, [&](std::size_t c) { return QString(columns[c]); }, Sized(points, true), true); };
+    Need(headingHeight + rowHeight);
+    heading();
+    for (const auto& row : rows) {
+      if (area_.height() < rowHeight) {
+        NewPage();
+        heading();
+      }
+      drawRow(rowHeight, [&](std::size_t c) { return pv::Text(row[c]); }, Sized(points), false);
+    }
+    area_.setTop(area_.top() + kGap);
+  }
+
+ private:
+  void Begin() {
+    ++number_;
+    area_ = page_;
+    const QFont font = Sized(kBody - 1);
+    const qreal footerHeight = QFontMetricsF(font, &writer_).height();
+    if (draw_) {
+      p_.setFont(font);
+      const QString footer = pv::Text(std::string("Made with ") + kProgramTitle + " on ") +
+                             QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat) +
+                             pv::Text("; page " + std::to_string(number_) + " of " + std::to_string(total_));
+      p_.drawText(QRectF(page_.left(), page_.bottom() - footerHeight, page_.width(), footerHeight), Qt::AlignRight, footer);
+    }
+    area_.setBottom(page_.bottom() - footerHeight - kGap);
+  }
+
+  QPainter& p_;
+  QPdfWriter& writer_;
+  bool draw_;
+  int total_;
+  int number_ = 0;
+  QRectF page_, area_;
+};
+
+void FirstPage(Pages& pages, const ProgressReport& report, const ReportAuthor& author) {
+  pages.Text(Text(ProgressHeading(report.student)), Sized(18, true));
+  if (const std::string by = AuthorLine(author); !by.empty()) pages.Text(Text(by), Sized(kBody + 1));
+  pages.Text(Text(PeriodText(report)), Sized(kBody + 2));
+  if (!report.note.empty()) pages.Text(Text(report.note), Sized(kBody));
+  pages.Text(Text(MeaningText()), Sized(kBody));
+  pages.Text("Lessons played", Sized(kBody + 2, true));
+  pages.Table(kLessonColumns, LessonRows(report.progress));
+  pages.Text("Every activity", Sized(kBody + 2, true));
+  pages.Table(kSummaryColumns, SummaryRows(report.progress));
 }
 
-void Page(QPainter& p, const QRectF& page, const ProgressReport& report, const ReportPage& lesson, int number, int pages) {
-  QRectF area = page;
-  // The footer first, so that the charts know where to stop.
-  p.setFont(Sized(kBody - 1));
-  const QString footer = Text(std::string("Made with ") + kProgramTitle + " on ") +
-                         QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat) +
-                         Text("; page " + std::to_string(number) + " of " + std::to_string(pages));
-  const qreal footerHeight = QFontMetricsF(p.font(), p.device()).height();
-  p.drawText(QRectF(page.left(), page.bottom() - footerHeight, page.width(), footerHeight), Qt::AlignRight, footer);
-  area.setBottom(page.bottom() - footerHeight - kGap);
-
-  Line(p, area, Text(ProgressHeading(report.student)), Sized(18, true));
-  Line(p, area, Text(PeriodText(report.progress)), Sized(kBody + 2));
-  if (number == 1) {
-    if (!report.note.empty()) Line(p, area, Text(report.note), Sized(kBody));
-    Line(p, area, "Lessons played", Sized(kBody + 2, true));
-    Table(p, area, kLessonColumns, LessonRows(report.progress));
+// An activity's two charts side by side, its words below them.
+void ActivityBlock(Pages& pages, const ActivityProgress& activity, qreal height) {
+  QRectF& area = pages.Area();
+  const QFont font = Sized(kBody - 1);
+  const QString words = Text(ChartSummary(activity));
+  const qreal wordsHeight = pages.TextHeight(words, font, area.width());
+  const qreal chartWidth = (area.width() - kGap) / 2;
+  const qreal chartHeight = std::min(height - wordsHeight - kGap, chartWidth * 0.75);
+  if (pages.Drawing()) {
+    QPainter& p = pages.Painter();
+    PaintProgressChart(p, QRectF(area.left(), area.top(), chartWidth, chartHeight), activity, ChartKind::Presses, kChart);
+    PaintProgressChart(p, QRectF(area.left() + chartWidth + kGap, area.top(), chartWidth, chartHeight), activity,
+                       ChartKind::Switches, kChart);
+    p.setFont(font);
+    p.drawText(QRectF(area.left(), area.top() + chartHeight + kGap / 2, area.width(), wordsHeight),
+               Qt::AlignLeft | Qt::TextWordWrap, words);
   }
-  Line(p, area, Text(LessonName(lesson.lesson)), Sized(14, true));
-  Table(p, area, kSummaryColumns, SummaryRows(report.progress, lesson.lesson));
+  area.setTop(area.top() + chartHeight + wordsHeight + kGap * 1.5);
+}
 
-  // The charts fill what is left, one or two across, each with its summary in words.
-  const int count = static_cast<int>(lesson.activities.size());
-  const int across = count <= 2 ? 1 : 2;
-  const int down = (count + across - 1) / across;
-  const qreal cellWidth = (area.width() - (across - 1) * kGap) / across;
-  const qreal cellHeight = (area.height() - (down - 1) * kGap) / down;
-  for (int i = 0; i < count; ++i) {
-    const ActivityProgress& activity = report.progress.activities[lesson.activities[static_cast<std::size_t>(i)]];
-    const QRectF cell(area.left() + (i % across) * (cellWidth + kGap), area.top() + (i / across) * (cellHeight + kGap),
-                cellWidth, cellHeight);
-    p.setFont(Sized(kBody - 1));
-    const QString words = Text(ChartSummary(activity));
-    const qreal wordsHeight = p.boundingRect(cell, Qt::AlignLeft | Qt::TextWordWrap, words).height();
-    // A chart at most three quarters as tall as it is wide, its words right below it.
-    const QRectF chart(cell.topLeft(), QSizeF(cell.width(), std::min(cell.height() - wordsHeight - kGap / 2, cell.width() * 0.75)));
-    PaintProgressChart(p, chart, activity, kBody);
-    p.drawText(QRectF(chart.left(), chart.bottom() + kGap / 2, cell.width(), wordsHeight), Qt::AlignLeft | Qt::TextWordWrap, words);
+void LessonPage(Pages& pages, const ProgressReport& report, const ReportPage& page, bool firstOfLesson) {
+  pages.NewPage();
+  const QString lesson = Text(LessonName(page.lesson));
+  pages.Text(Text(report.student + ": ") + lesson + (firstOfLesson ? QString() : QString(" (continued)")), Sized(14, true));
+  if (firstOfLesson) pages.Table(kSummaryColumns, SummaryRows(report.progress, page.lesson));
+  // The charts share what is left, at least a third of a page each.
+  const qreal each = std::max(pages.Area().height() / static_cast<qreal>(page.activities.size()), 200.0);
+  for (const std::size_t index : page.activities) {
+    pages.Need(each);
+    ActivityBlock(pages, report.progress.activities[index], std::min(each, pages.Area().height()));
   }
+}
+
+int Lay(QPainter& painter, QPdfWriter& writer, const ProgressReport& report, const ReportAuthor& author, bool draw,
+        int total) {
+  Pages pages(painter, writer, draw, total);
+  FirstPage(pages, report, author);
+  int lesson = -1;
+  for (const ReportPage& page : ReportPages(report.progress)) {
+    LessonPage(pages, report, page, page.lesson != lesson);
+    lesson = page.lesson;
+  }
+  return pages.Count();
 }
 
 }  // namespace
 
-void PaintProgressChart(QPainter& painter, const QRectF& target, const ActivityProgress& activity, qreal points) {
+void PaintProgressChart(QPainter& painter, const QRectF& target, const ActivityProgress& activity, ChartKind kind,
+                        qreal points, const QString& title) {
   QGraphicsScene scene;
-  QChart* chart = MakeProgressChart(activity, points);
+  QChart* chart = MakeProgressChart(activity, kind, points);
+  if (!title.isEmpty()) chart->setTitle(title);
   scene.addItem(chart);
-  chart->setGeometry(QRectF(QPointF(0, 0), target.size()));
+  // The chart lays its text out in pixels of the screen; drawn on a device of other units
+  // (the points of a page) it is laid out that much larger and scaled down, so that its
+  // fonts keep their size against the page.
+  const qreal dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+  const qreal scale = std::max<qreal>(1, 96 / std::max<qreal>(dpi, 1));
+  chart->setGeometry(QRectF(QPointF(0, 0), target.size() * scale));
+  // The axis titles fit the plot once it is laid out; fitting them lays it out again.
+  for (int i = 0; i < 3 && FitAxisTitles(chart); ++i) {
+    chart->layout()->invalidate();
+    chart->layout()->activate();
+  }
   scene.setSceneRect(chart->geometry());
   scene.render(&painter, target, chart->geometry());
 }
 
-bool WriteProgressPdf(const ProgressReport& report, QIODevice& device, QString& error) {
+QImage ProgressChartPicture(const std::string& student, const ActivityProgress& activity, ChartKind kind) {
+  QImage picture(kChartPictureSize, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QString title = Text(PictureTitle(student, activity));
+  PaintProgressChart(painter, QRectF(QPointF(0, 0), QSizeF(kChartPictureSize)), activity, kind, 22, title);
+  return picture;
+}
+
+bool WriteProgressPdf(const ProgressReport& report, const ReportAuthor& author, QIODevice& device, QString& error) {
   QPdfWriter writer(&device);
   const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
   writer.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
@@ -155,12 +263,8 @@ bool WriteProgressPdf(const ProgressReport& report, QIODevice& device, QString& 
     return false;
   }
   painter.setRenderHint(QPainter::Antialiasing);
-  const std::vector<ReportPage> pages = ReportPages(report.progress);
-  const QRectF page(0, 0, writer.width(), writer.height());
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) writer.newPage();
-    Page(painter, page, report, pages[i], static_cast<int>(i + 1), static_cast<int>(pages.size()));
-  }
+  const int total = Lay(painter, writer, report, author, false, 0);
+  Lay(painter, writer, report, author, true, total);
   painter.end();
   return true;
 }

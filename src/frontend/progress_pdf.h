@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The printable progress report: one page for each lesson played, with the student's name,
-// the period of the records, the lesson's summary table and the chart of each of its
-// activities with its summary in words; the first page also has the lesson overview.
+// The printable progress report. The first page: the student's name, who made the report,
+// the period, what the numbers mean, the lesson overview and the summary of every activity.
+// Then the pages of each lesson played: its summary table and, for each of its activities,
+// its two charts with their summary in words. A table longer than a page goes on over the
+// next, with its heading again.
 
+#include <QSize>
 #include <QString>
+#include <string>
 
 class QIODevice;
+class QImage;
 class QPainter;
 class QRectF;
 
@@ -15,11 +20,20 @@ namespace pv {
 
 struct ActivityProgress;
 struct ProgressReport;
+struct ReportAuthor;
+enum class ChartKind;
 
-// The chart of an activity drawn into a rectangle of any painter (a PDF page, a picture).
-void PaintProgressChart(QPainter& painter, const QRectF& target, const ActivityProgress& activity, qreal points);
+// A chart of an activity drawn into a rectangle of any painter (a PDF page, a picture);
+// `title` replaces the chart's own when given.
+void PaintProgressChart(QPainter& painter, const QRectF& target, const ActivityProgress& activity, ChartKind kind,
+                        qreal points, const QString& title = {});
+
+// The chart as a picture to save: at least 1600 x 1000, titled with the student and the
+// period.
+inline constexpr QSize kChartPictureSize{1800, 1100};
+QImage ProgressChartPicture(const std::string& student, const ActivityProgress& activity, ChartKind kind);
 
 // False, with the reason, when the report could not be written to the device.
-bool WriteProgressPdf(const ProgressReport& report, QIODevice& device, QString& error);
+bool WriteProgressPdf(const ProgressReport& report, const ReportAuthor& author, QIODevice& device, QString& error);
 
 }  // namespace pv

@@ -7,13 +7,26 @@
 
 #include "platform/surface.h"
 
+// Under ThreadSanitizer the block loops below have one version: choosing the AVX2 one runs
+// before the sanitizer's runtime is ready and crashes the program before main.
+#if defined(__SANITIZE_THREAD__)
+#define PV_BLOCK_VERSIONS
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PV_BLOCK_VERSIONS
+#endif
+#endif
+#ifndef PV_BLOCK_VERSIONS
+#define PV_BLOCK_VERSIONS __attribute__((target_clones("avx2", "default")))
+#endif
+
 namespace pv {
 
 namespace {
 
 // The block loops are written so the compiler vectorises their rows (this file is built at
 // -O3); an AVX2 version is chosen once per block where the processor has it.
-__attribute__((target_clones("avx2", "default")))
+PV_BLOCK_VERSIONS
 void AndBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s, std::ptrdiff_t sStride, int w,
               int h) {
   for (int r = 0; r < h; ++r, d += dStride, s += sStride) {
@@ -21,7 +34,7 @@ void AndBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restri
   }
 }
 
-__attribute__((target_clones("avx2", "default")))
+PV_BLOCK_VERSIONS
 void PaintBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s, std::ptrdiff_t sStride,
                 int w, int h) {
   for (int r = 0; r < h; ++r, d += dStride, s += sStride) {
@@ -30,7 +43,7 @@ void PaintBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __rest
 }
 
 // Mask ANDed and picture ORed in one pass over the destination.
-__attribute__((target_clones("avx2", "default")))
+PV_BLOCK_VERSIONS
 void MaskedBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict m, const Pixel* __restrict p,
                  std::ptrdiff_t sStride, int w, int h) {
   for (int r = 0; r < h; ++r, d += dStride, m += sStride, p += sStride) {

@@ -19,36 +19,54 @@ bool Blank(const std::string& field) {
   return std::all_of(field.begin(), field.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-// The record of one row, or why the row is none.
+std::string Fields(std::size_t n) { return std::to_string(n) + (n == 1 ? " field" : " fields"); }
+
+std::string TitleProblem(const std::string& title) {
+  if (title.size() > kLongestActivityTitle) {
+    return "its activity name is longer than " + std::to_string(kLongestActivityTitle) + " characters";
+  }
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+  if (std::any_of(title.begin(), title.end(), control)) return "its activity name holds control characters";
+  return {};
+}
+
+std::string DateProblem(const std::string& field) { return "its date \"" + field.substr(0, 40) + "\" cannot be read"; }
+
+// A row read but for its date, which waits for the order of the table's dates; or why the
+// row is none.
 struct RowReading {
   std::optional<TableRecord> record;
+  DateFields date;
+  std::string dateText;
   std::string problem;  // empty for a row that holds nothing at all
 };
 
 RowReading ReadRow(const std::string& line) {
   std::vector<std::string> fields;
-  if (!SplitTableFields(line, fields)) return {std::nullopt, "it is cut off inside a quoted field"};
+  if (!SplitTableFields(line, fields)) return {std::nullopt, {}, {}, "it is cut off inside a quoted field"};
   if (std::all_of(fields.begin(), fields.end(), Blank)) return {};
   // A spreadsheet that saved the table gives every row the heading's eight cells.
   while (fields.size() > kFields && Blank(fields.back())) fields.pop_back();
-  if (fields.size() != kFields) {
-    return {std::nullopt, "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(kFields)};
-  }
+  if (fields.size() != kFields) return {std::nullopt, {}, {}, "it has " + Fields(fields.size()) + ", not " + std::to_string(kFields)};
+  RowReading row;
   TableRecord record;
-  const std::optional<LocalDateTime> date = ParseDateText(fields[0]);
-  if (!date) return {std::nullopt, "its date \"" + fields[0].substr(0, 40) + "\" cannot be read"};
-  record.date = *date;
-  record.activity = fields[1];
+  const std::optional<DateFields> date = ReadDateFields(fields[0]);
+  if (!date) return {std::nullopt, {}, {}, DateProblem(fields[0])};
+  row.date = *date;
+  row.dateText = std::move(fields[0]);
+  if (std::string problem = TitleProblem(fields[1]); !problem.empty()) return {std::nullopt, {}, {}, std::move(problem)};
+  record.activity = std::move(fields[1]);
   const std::optional<long long> seconds = ParseDurationText(fields[2]);
-  if (!seconds) return {std::nullopt, "its duration \"" + fields[2].substr(0, 40) + "\" cannot be read"};
+  if (!seconds) return {std::nullopt, {}, {}, "its duration \"" + fields[2].substr(0, 40) + "\" cannot be read"};
   record.seconds = *seconds;
   int* const counts[] = {&record.left, &record.right, &record.inappropriateLeft, &record.inappropriateRight};
   for (std::size_t i = 0; i < std::size(counts); ++i) {
     const std::optional<int> count = ParseCountText(fields[3 + i]);
-    if (!count) return {std::nullopt, "its count \"" + fields[3 + i].substr(0, 20) + "\" is not a number of presses"};
+    if (!count) return {std::nullopt, {}, {}, "its count \"" + fields[3 + i].substr(0, 20) + "\" is not a number of presses"};
     *counts[i] = *count;
   }
-  return {record, {}};
+  row.record = std::move(record);
+  return row;
 }
 
 }  // namespace
@@ -94,15 +112,34 @@ StatisticsTable ReadStatisticsTable(const std::string& bytes) {
     SplitTableFields(lines[0], heading);
     if (!heading.empty()) table.student = heading[0];
   }
+  const auto skip = [&table](std::size_t index, std::string reason) {
+    if (table.skippedRows++ == 0) {
+      table.firstSkippedLine = static_cast<int>(index + 1);
+      table.firstSkippedReason = std::move(reason);
+    }
+  };
+  // The dates wait until every row is read, for the order of the whole table.
+  std::vector<std::pair<std::size_t, RowReading>> rows;
+  std::vector<DateFields> dates;
   for (std::size_t i = kTableHeadingLines; i < lines.size(); ++i) {
     RowReading row = ReadRow(lines[i]);
     if (row.record) {
-      table.records.push_back(std::move(*row.record));
+      dates.push_back(row.date);
+      rows.emplace_back(i, std::move(row));
     } else if (!row.problem.empty()) {
-      if (table.skippedRows++ == 0) {
-        table.firstSkippedLine = static_cast<int>(i + 1);
-        table.firstSkippedReason = std::move(row.problem);
-      }
+      rows.emplace_back(i, std::move(row));
+    }
+  }
+  table.dates = DecideDateOrder(dates);
+  table.records.reserve(dates.size());
+  for (auto& [index, row] : rows) {
+    if (!row.record) {
+      skip(index, std::move(row.problem));
+    } else if (const std::optional<LocalDateTime> date = DateIn(row.date, table.dates.order)) {
+      row.record->date = *date;
+      table.records.push_back(std::move(*row.record));
+    } else {
+      skip(index, DateProblem(row.dateText));
     }
   }
   return table;

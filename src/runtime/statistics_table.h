@@ -3,13 +3,15 @@
 #pragma once
 // Reading a student's table (NAME.csv) back: its heading, then one record a row, newest
 // first. Rows that are not records of ours (edited by hand, cut off, written by another
-// program) are left out and counted; reading never fails.
+// program, a title too long to show or holding control characters) are left out and
+// counted; reading never fails.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/local_time.h"
+#include "runtime/table_dates.h"
 
 namespace pv {
 
@@ -27,7 +29,11 @@ struct StatisticsTable {
   int skippedRows = 0;
   int firstSkippedLine = 0;          // counted from 1, heading included
   std::string firstSkippedReason;    // why, as the end of a sentence: "it has 5 fields, not 7"
+  DateOrderFinding dates;            // how the dates that could be day or month first were read
 };
+
+// The longest activity title a record may have; the program's own are under 60 characters.
+inline constexpr std::size_t kLongestActivityTitle = 200;
 
 // The fields of one row, each quoted as the writer quotes them (a doubled quote inside
 // stands for one) or bare, as a spreadsheet may save them. False when a quoted field does

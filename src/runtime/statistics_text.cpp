@@ -114,30 +114,34 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
-std::optional<LocalDateTime> ParseDateText(std::string_view text) {
-  Scanner s(Trimmed(text));
-  const auto month = s.Number(1, 2);
-  const char separator = s.OneOf("/.-");
-  if (!month || !separator) return std::nullopt;
-  const auto day = s.Number(1, 2);
-  if (!day || s.OneOf(std::string_view(&separator, 1)) == 0) return std::nullopt;
-  auto year = s.Number(2, 4);
-  if (!year || (*year > 99 && *year < 1000)) return std::nullopt;
-  // Two digits: 69 to 99 are 1969 to 1999, 00 to 68 are 2000 to 2068.
-  if (*year < 100) *year += *year >= 69 ? 1900 : 2000;
-  if (!s.Blanks()) return std::nullopt;
+std::optional<DateFields> ReadDateFields(std::string_view text) {
+  const std::string_view trimmed = Trimmed(text);
+  Scanner s(trimmed);
+  DateFields date;
+  if (const auto fullYear = s.Number(4, 4)) {
+    const char separator = s.OneOf("/.-");
+    const auto month = separator ? s.Number(1, 2) : std::nullopt;
+    const auto day = month && s.OneOf(std::string_view(&separator, 1)) ? s.Number(1, 2) : std::nullopt;
+    if (!day || *fullYear < 1000 || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
+    date = {static_cast<int>(*month), static_cast<int>(*day), static_cast<int>(*fullYear), true};
+  } else {
+    const auto first = s.Number(1, 2);
+    const char separator = first ? s.OneOf("/.-") : 0;
+    const auto second = separator ? s.Number(1, 2) : std::nullopt;
+    auto year = second && s.OneOf(std::string_view(&separator, 1)) ? s.Number(2, 4) : std::nullopt;
+    if (!year || (*year > 99 && *year < 1000)) return std::nullopt;
+    // Two digits: 69 to 99 are 1969 to 1999, 00 to 68 are 2000 to 2068.
+    if (*year < 100) *year += *year >= 69 ? 1900 : 2000;
+    if (*first < 1 || *second < 1 || *first > 31 || *second > 31 || (*first > 12 && *second > 12)) return std::nullopt;
+    date = {static_cast<int>(*first), static_cast<int>(*second), static_cast<int>(*year), false};
+  }
+  if (s.AtEnd()) return date;  // a date alone is midnight
+  if (!s.Blanks() && !(date.yearFirst && s.Take("T"))) return std::nullopt;
   auto hour = s.Number(1, 2);
-  const char timeSeparator = s.OneOf(":.");
-  if (!hour || !timeSeparator) return std::nullopt;
-  const auto minute = s.Number(2, 2);
+  const char timeSeparator = hour ? s.OneOf(":.") : 0;
+  const auto minute = timeSeparator ? s.Number(2, 2) : std::nullopt;
   if (!minute) return std::nullopt;
   if (s.OneOf(std::string_view(&timeSeparator, 1)) && !s.Number(2, 2)) return std::nullopt;
   s.SkipBlanks();
@@ -148,12 +152,12 @@ std::optional<LocalDateTime> ParseDateText(std::string_view text) {
     if (*hour < 1 || *hour > 12) return std::nullopt;
     *hour = *hour % 12 + (pm ? 12 : 0);
   }
-  if (*month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(static_cast<int>(*year), static_cast<int>(*month)) ||
-      *hour > 23 || *minute > 59) {
-    return std::nullopt;
-  }
-  return LocalDateTime{static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day),
-                       static_cast<int>(*hour), static_cast<int>(*minute)};
+  if (*hour > 23 || *minute > 59) return std::nullopt;
+  date.hour = static_cast<int>(*hour);
+  date.minute = static_cast<int>(*minute);
+  date.programsOwn = !date.yearFirst && date.first <= 12 &&
+                     DateText({date.year, date.first, date.second, date.hour, date.minute}) == trimmed;
+  return date;
 }
 
 std::optional<long long> ParseDurationText(std::string_view text) {

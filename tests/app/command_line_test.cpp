@@ -29,7 +29,12 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     SCOPED_TRACE(option);
     const pv::test::ProcessOutcome outcome = pv::test::RunProcess(PV_PROGRAM, {option}, {});
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_TRUE(std::regex_match(outcome.output, std::regex("parvendal [0-9]+(\\.[0-9]+)+\n"))) << outcome.output;
+    EXPECT_TRUE(std::regex_search(outcome.output, std::regex("^parvendal [0-9]+(\\.[0-9]+)+\n"))) << outcome.output;
+    // The licences by their names, as a school's IT person would look for them.
+    for (const char* named : {"Copyright", "GNU General Public License, version 3 or later",
+                              "Creative Commons Attribution-ShareAlike 4.0"}) {
+      EXPECT_NE(outcome.output.find(named), std::string::npos) << named << " in " << outcome.output;
+    }
   }
 }
 

@@ -18,9 +18,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ std::string ReadFile(const fs::path& path) {
 class SwitchesUnderXvfb : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    data_ = fs::temp_directory_path() / ("pv-xvfb-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(data_);
+    data_ = folder_.path;
     runtime_ = data_ / "runtime";
     fs::create_directories(runtime_);
     fs::permissions(runtime_, fs::perms::owner_all);
@@ -65,8 +64,6 @@ class SwitchesUnderXvfb : public ::testing::Test {
     app_.reset();
     xvfb_.terminate();
     xvfb_.waitForFinished(5000);
-    std::error_code ec;
-    fs::remove_all(data_, ec);
   }
 
   // The settings file: speed 2000, three repetitions, no music, the red switch picture for
@@ -171,6 +168,7 @@ class SwitchesUnderXvfb : public ::testing::Test {
   int argc_ = 1;
   char name_[32] = "test_app_switches_xvfb";
   char* argv_[2] = {name_, nullptr};
+  pv::test::TempFolder folder_;
   fs::path data_, runtime_;
   QProcess xvfb_, program_;
   std::unique_ptr<QGuiApplication> app_;

@@ -220,6 +220,17 @@ TEST_F(Windows, TheStudentPageShowsTheDataFolderItsStudentsComeFrom) {
   EXPECT_EQ(list->item(0)->text(), "Cleo");
 }
 
+TEST_F(Windows, TheMainMenuNamesWhoMadeTheProgramAndItsLicences) {
+  FormSplash splash(h.cx, {});
+  splash.ShowAndActivate();
+  auto* acknowledgement = Find<QLabel>(&splash, "LabelAcknowledgement");
+  EXPECT_TRUE(acknowledgement->isVisible());
+  for (const char* named : {"Copyright 2026 The Parvendal developers", "GNU General Public License, version 3 or later",
+                            "Creative Commons Attribution-ShareAlike 4.0"}) {
+    EXPECT_NE(acknowledgement->text().toStdString().find(named), std::string::npos) << named;
+  }
+}
+
 // The three student lists, each reached by the keyboard or by a click. What a list shows
 // highlighted is its selection, and nothing else: Qt's keyboard cursor, which Tab puts on the
 // first entry without highlighting it, chooses no student.

@@ -86,7 +86,7 @@ struct ExpectedActivity {
   int sessions;
   LocalDateTime first, last;
   long long totalSeconds;
-  std::vector<long long> allPresses;  // per session, oldest first
+  std::vector<long long> step, select;  // per session, oldest first
   std::optional<double> firstShare, lastShare, firstPerMinute, lastPerMinute;
 };
 
@@ -102,12 +102,13 @@ TEST(ProgressSummary, PerActivityTheSessionsTotalsAndFirstAndLastThreeAsComputed
   // Pinball stage 1 counts the disabled switch's presses apart: 6 + 4 = 10 presses, 4 wrong,
   // in 60 s; then 1 press in no time. Stage 2: 6 presses, 4 wrong, in 120 s.
   const ExpectedActivity expected[] = {
-      {"Lesson 3: Soccer", 5, At(3, 1, 9), At(3, 5, 9), 480, {10, 10, 18, 6, 2},
+      {"Lesson 3: Soccer", 5, At(3, 1, 9), At(3, 5, 9), 480, {6, 5, 9, 3, 2}, {4, 5, 9, 3, 0},
        7.0 / 38, 1.0 / 26, 31.0 / 6, 5.0},
-      {"Lesson 4: Pinball - Stage 1", 2, At(3, 2, 10), At(3, 2, 10), 60, {10, 1}, 4.0 / 11, 4.0 / 11, 7.0, 7.0},
-      {"Lesson 4: Pinball - Stage 2", 1, At(3, 6, 8), At(3, 6, 8), 120, {6}, 4.0 / 6, 4.0 / 6, 1.0, 1.0},
-      {"Lesson 7: Basketball", 1, {2008, 1, 5, 0, 5}, {2008, 1, 5, 0, 5}, 600, {20}, 0.25, 0.25, 1.5, 1.5},
-      {"Hand typed game", 1, At(2, 28, 8), At(2, 28, 8), 60, {1}, 0.0, 0.0, 1.0, 1.0},
+      // The disabled switch's presses are presses of that switch: 4 + 3 Step, 2 + 1 Select.
+      {"Lesson 4: Pinball - Stage 1", 2, At(3, 2, 10), At(3, 2, 10), 60, {7, 1}, {3, 0}, 4.0 / 11, 4.0 / 11, 7.0, 7.0},
+      {"Lesson 4: Pinball - Stage 2", 1, At(3, 6, 8), At(3, 6, 8), 120, {4}, {2}, 4.0 / 6, 4.0 / 6, 1.0, 1.0},
+      {"Lesson 7: Basketball", 1, {2008, 1, 5, 0, 5}, {2008, 1, 5, 0, 5}, 600, {10}, {10}, 0.25, 0.25, 1.5, 1.5},
+      {"Hand typed game", 1, At(2, 28, 8), At(2, 28, 8), 60, {1}, {0}, 0.0, 0.0, 1.0, 1.0},
   };
   const Progress progress = SummariseProgress(kRecords);
   ASSERT_EQ(progress.activities.size(), std::size(expected));
@@ -115,13 +116,18 @@ TEST(ProgressSummary, PerActivityTheSessionsTotalsAndFirstAndLastThreeAsComputed
     const ExpectedActivity& e = expected[i];
     const ActivityProgress& a = progress.activities[i];
     EXPECT_EQ(a.title, e.title);
-    ASSERT_EQ(a.sessions.size(), static_cast<std::size_t>(e.sessions)) << e.title;
-    EXPECT_EQ(a.sessions.front().date, e.first) << e.title;
-    EXPECT_EQ(a.sessions.back().date, e.last) << e.title;
-    EXPECT_EQ(a.totalSeconds, e.totalSeconds) << e.title;
-    std::vector<long long> all;
-    for (const Session& s : a.sessions) all.push_back(s.presses.all);
-    EXPECT_EQ(all, e.allPresses) << e.title;
+    EXPECT_EQ(a.sessions, e.sessions) << e.title;
+    ASSERT_EQ(a.points.size(), static_cast<std::size_t>(e.sessions)) << e.title;
+    EXPECT_EQ(a.first, e.first) << e.title;
+    EXPECT_EQ(a.last, e.last) << e.title;
+    EXPECT_EQ(a.total.seconds, e.totalSeconds) << e.title;
+    std::vector<long long> step, select;
+    for (const Session& s : a.points) {
+      step.push_back(s.presses.step);
+      select.push_back(s.presses.select);
+    }
+    EXPECT_EQ(step, e.step) << e.title;
+    EXPECT_EQ(select, e.select) << e.title;
     ExpectNear(a.firstThree.InappropriateShare(), e.firstShare, std::string(e.title) + " first share");
     ExpectNear(a.lastThree.InappropriateShare(), e.lastShare, std::string(e.title) + " last share");
     ExpectNear(a.firstThree.AppropriatePerMinute(), e.firstPerMinute, std::string(e.title) + " first rate");
@@ -129,9 +135,9 @@ TEST(ProgressSummary, PerActivityTheSessionsTotalsAndFirstAndLastThreeAsComputed
   }
   // One session: 2.5 appropriate presses a minute, half of them inappropriate; one without
   // time has no rate.
-  ExpectNear(progress.activities[0].sessions[0].presses.AppropriatePerMinute(), 2.5, "Soccer 1 rate");
-  ExpectNear(progress.activities[0].sessions[0].presses.InappropriateShare(), 0.5, "Soccer 1 share");
-  ExpectNear(progress.activities[1].sessions[1].presses.AppropriatePerMinute(), std::nullopt, "Pinball 2 rate");
+  ExpectNear(progress.activities[0].points[0].presses.AppropriatePerMinute(), 2.5, "Soccer 1 rate");
+  ExpectNear(progress.activities[0].points[0].presses.InappropriateShare(), 0.5, "Soccer 1 share");
+  ExpectNear(progress.activities[1].points[1].presses.AppropriatePerMinute(), std::nullopt, "Pinball 2 rate");
 }
 
 TEST(ProgressSummary, LessonsPlayedHowOftenAndWhenLastWithTheWholePeriod) {
@@ -161,11 +167,43 @@ TEST(ProgressSummary, CountsThatMakeNoSenseGiveNoShareAboveOneAndNoRateBelowZero
   // Edited by hand: more inappropriate presses than presses, none at all.
   const Progress progress = SummariseProgress({Record(At(3, 1, 9), "Lesson 3: Soccer", 60, 1, 0, 5, 0),
                                                Record(At(3, 1, 8), "Lesson 3: Soccer", 60, 0, 0, 0, 0)});
-  const std::vector<Session>& sessions = progress.activities.at(0).sessions;
+  const std::vector<Session>& sessions = progress.activities.at(0).points;
   ExpectNear(sessions[0].presses.InappropriateShare(), std::nullopt, "no presses");
   ExpectNear(sessions[0].presses.AppropriatePerMinute(), 0.0, "no presses");
   ExpectNear(sessions[1].presses.InappropriateShare(), 1.0, "more wrong than pressed");
   ExpectNear(sessions[1].presses.AppropriatePerMinute(), 0.0, "more wrong than pressed");
+}
+
+TEST(ProgressSummary, OnlyThePeriodChosenAndADaysSessionsAsOnePoint) {
+  // 2 to 4 March: Soccer 5 + 5, 9 + 9, 3 + 3 presses (2, 0, 1 inappropriate) in 60, 180 and
+  // 90 s; both Pinball stage 1 sessions of 2 March, 8 Step and 3 Select presses in 60 s.
+  const Progress progress = SummariseProgress(kRecords, {At(3, 2, 0), At(3, 4, 0), true});
+  ASSERT_EQ(progress.activities.size(), 2u);
+  EXPECT_EQ(progress.sessions, 5);
+  EXPECT_EQ(progress.first, At(3, 2, 9));
+  EXPECT_EQ(progress.last, At(3, 4, 9));
+  const ActivityProgress& soccer = progress.activities[0];
+  EXPECT_EQ(soccer.sessions, 3);
+  EXPECT_EQ(soccer.points.size(), 3u);
+  EXPECT_EQ(soccer.total.seconds, 330);
+  EXPECT_EQ(soccer.total.step, 17);
+  EXPECT_EQ(soccer.total.select, 17);
+  EXPECT_EQ(soccer.total.inappropriate, 3);
+  ExpectNear(soccer.total.AppropriatePerMinute(), 31 * 60.0 / 330, "Soccer rate");
+  ExpectNear(soccer.total.StepPerMinute(), 17 * 60.0 / 330, "Soccer Step rate");
+  const ActivityProgress& pinball = progress.activities[1];
+  EXPECT_EQ(pinball.sessions, 2);
+  ASSERT_EQ(pinball.points.size(), 1u) << "one point for the day";
+  EXPECT_EQ(pinball.points[0].sessions, 2);
+  EXPECT_EQ(pinball.points[0].presses.step, 8);
+  EXPECT_EQ(pinball.points[0].presses.select, 3);
+  EXPECT_EQ(pinball.points[0].presses.seconds, 60);
+  // The first and last three are of sessions, whatever the points.
+  ExpectNear(pinball.firstThree.InappropriateShare(), 4.0 / 11, "Pinball share");
+
+  const Progress open = SummariseProgress(kRecords, {At(3, 5, 0), std::nullopt, false});
+  EXPECT_EQ(open.sessions, 3) << "5 March on: Soccer, Pinball stage 2, Basketball";
+  EXPECT_EQ(SummariseProgress(kRecords, {At(4, 1, 0), At(4, 30, 0), false}).sessions, 0);
 }
 
 TEST(ProgressSummary, NoRecordsNoActivities) {

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,12 +18,15 @@
 #include <QImage>
 #include <QTest>
 #include <QtCharts/QChartView>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <QtCharts/QLineSeries>
 
 #include "frontend/form_progress.h"
 #include "frontend/form_splash.h"
@@ -70,12 +78,18 @@ struct ProgressWindow : ::testing::Test {
     const QRect entry = list->visualItemRect(list->findItems(QString::fromStdString(student), Qt::MatchExactly).value(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
   }
-  // Clicks "Progress"; the window it opened, or none.
+  // Clicks "Progress"; the window it opened once it has read the table, or none.
   FormProgress* OpenProgress() {
     QTest::mouseClick(Find<QPushButton>("CmdProgress"), Qt::LeftButton);
     QCoreApplication::processEvents();
     const QList<FormProgress*> windows = splash.findChildren<FormProgress*>();
-    return windows.isEmpty() ? nullptr : windows.back();
+    if (windows.isEmpty()) return nullptr;
+    FormProgress* window = windows.back();
+    QElapsedTimer waited;
+    waited.start();
+    while (window->Reading() && waited.elapsed() < 60'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(window->Reading());
+    return window;
   }
   std::map<std::string, std::pair<std::string, fs::file_time_type>> Files() const {
     std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
@@ -124,8 +138,9 @@ TEST_F(ProgressWindow, ShowsEveryActivityWithItsChartSummaryAndTheLessons) {
   EXPECT_EQ(chart->chart()->title().toStdString(), "Soccer (Lesson 3)");
   EXPECT_EQ(chart->accessibleName().toStdString(), "Chart of Soccer (Lesson 3)");
   const std::string words =
-      "Soccer (Lesson 3): 3 sessions from 3/5/07 to 3/7/07, 1 h 03 min in all. Appropriate presses a minute over "
-      "the 3 sessions: 1.1. Inappropriate presses over the 3 sessions: 27 % of all presses.";
+      "Soccer (Lesson 3): 3 sessions from 3/5/07 to 3/7/07, 1 h 03 min in all, 47 Step presses and 45 Select "
+      "presses. Appropriate presses a minute over the 3 sessions: 1.1 (Step 0.7, Select 0.7 presses a minute). "
+      "Inappropriate presses over the 3 sessions: 27 % of all presses.";
   EXPECT_EQ(chart->accessibleDescription().toStdString(), words);
   EXPECT_EQ(Find<QLabel>("LabChartSummary", window)->text().toStdString(), words);
 
@@ -133,12 +148,16 @@ TEST_F(ProgressWindow, ShowsEveryActivityWithItsChartSummaryAndTheLessons) {
   // presses come on top of the switches' own: 12 presses, 2 inappropriate, in two minutes.
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(chart->chart()->title().toStdString(), "Pinball - Stage 1 (Lesson 4)");
-  EXPECT_NE(Find<QLabel>("LabChartSummary", window)->text().indexOf("a minute: 5.0. Inappropriate presses: 17 %"), -1)
+  EXPECT_NE(Find<QLabel>("LabChartSummary", window)->text().indexOf("8 Step presses and 4 Select presses. Appropriate "
+                                                                    "presses a minute: 5.0 (Step 4.0, Select 2.0 "
+                                                                    "presses a minute). Inappropriate presses: 17 %"), -1)
       << Find<QLabel>("LabChartSummary", window)->text().toStdString();
 
   auto* summary = Find<QTableWidget>("TableProgressSummary", window);
   ASSERT_EQ(summary->rowCount(), 3);
-  const std::vector<std::string> soccer = {"Soccer", "Lesson 3", "3", "3/5/07", "3/7/07", "1 h 03 min", "27 %", "27 %"};
+  const std::vector<std::string> soccer = {"Soccer", "Lesson 3", "3",   "3/5/07", "3/7/07", "1 h 03 min", "47",
+                                           "45",     "25",       "1.1", "1.1",    "27 %",   "27 %"};
+  ASSERT_EQ(summary->columnCount(), static_cast<int>(soccer.size()));
   for (int c = 0; c < summary->columnCount(); ++c) EXPECT_EQ(summary->item(0, c)->text().toStdString(), soccer[c]) << c;
   auto* lessons = Find<QTableWidget>("TableProgressLessons", window);
   ASSERT_EQ(lessons->rowCount(), 3);
@@ -187,7 +206,7 @@ int PdfPages(const fs::path& pdf) {
   return pclose(out) == 0 ? pages : -1;
 }
 
-TEST_F(ProgressWindow, SavesAReportOfOnePageALessonAndAChartPictureOfTheChartsSize) {
+TEST_F(ProgressWindow, SavesAReportOfAFirstPageAndOnePageALessonAndALargeChartPicture) {
   ASSERT_STRNE(PV_PDFINFO, "") << "pdfinfo (poppler-utils) is missing";
   Highlight("Ann");
   FormProgress* window = OpenProgress();
@@ -201,15 +220,15 @@ TEST_F(ProgressWindow, SavesAReportOfOnePageALessonAndAChartPictureOfTheChartsSi
 
   QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
   EXPECT_EQ(offered.back(), (h.folder / "Ann progress.pdf").string()) << "offered in the students' folder";
-  EXPECT_EQ(PdfPages(chosen), 3) << "Lessons 3, 4 and 7";
+  EXPECT_EQ(PdfPages(chosen), 4) << "the first page, then Lessons 3, 4 and 7";
 
   chosen = h.folder / "chart";  // the extension is added
   QTest::keyClick(Find<QListWidget>("ListProgressActivities", window), Qt::Key_Down);
   QTest::mouseClick(Find<QPushButton>("CmdProgressPicture", window), Qt::LeftButton);
   EXPECT_EQ(offered.back(), (h.folder / "Ann - Pinball - Stage 1.png").string());
   const QImage picture(QString::fromStdString((h.folder / "chart.png").string()));
-  auto* chart = Find<QChartView>("ChartProgress", window);
-  EXPECT_EQ(picture.size(), chart->size() * chart->devicePixelRatio());
+  EXPECT_GE(picture.width(), 1600);
+  EXPECT_GE(picture.height(), 1000);
   EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
@@ -247,6 +266,158 @@ TEST_F(ProgressWindow, NothingToSaveWithoutRecords) {
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(Find<QPushButton>("CmdProgressPdf", window)->isEnabled());
   EXPECT_FALSE(Find<QPushButton>("CmdProgressPicture", window)->isEnabled());
+}
+
+TEST_F(ProgressWindow, ThePeriodChosenRulesTheChartsTablesReportAndSavedSummary) {
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  auto* from = Find<QDateEdit>("DateProgressFrom", window);
+  auto* to = Find<QDateEdit>("DateProgressTo", window);
+  EXPECT_EQ(from->date(), QDate(2007, 3, 5));
+  EXPECT_EQ(to->date(), QDate(2007, 3, 9));
+  auto* period = Find<QLabel>("LabProgressPeriod", window);
+  auto* list = Find<QListWidget>("ListProgressActivities", window);
+
+  from->setDate(QDate(2007, 3, 6));
+  EXPECT_EQ(period->text().toStdString(), "From 3/6/07 to 3/9/07 (the period chosen): 4 sessions in 3 lessons.");
+  EXPECT_EQ(list->item(0)->text().toStdString(), "Lesson 3: Soccer, 2 sessions");
+  to->setDate(QDate(2007, 3, 7));
+  EXPECT_EQ(period->text().toStdString(), "From 3/6/07 to 3/7/07 (the period chosen): 2 sessions in 1 lesson.");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(Find<QTableWidget>("TableProgressSummary", window)->rowCount(), 1);
+  EXPECT_EQ(Find<QTableWidget>("TableProgressLessons", window)->rowCount(), 1);
+
+  fs::path chosen = h.folder / "term.pdf";
+  window->ChooseFilesWith([&](const QString&, const QString&, const QString&) { return QString::fromStdString(chosen.string()); });
+  QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
+  EXPECT_EQ(PdfPages(chosen), 2) << "the first page and Lesson 3's";
+  chosen = h.folder / "term";
+  QTest::mouseClick(Find<QPushButton>("CmdProgressSummaryTable", window), Qt::LeftButton);
+  const std::string saved = h.Read("term.csv");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 2) << saved;
+  EXPECT_NE(saved.find("\"Ann\",\"2007-03-06\",\"2007-03-07\",\"Soccer\",\"Lesson 3\",\"2\","), std::string::npos) << saved;
+
+  // A first day after the last takes the last along.
+  from->setDate(QDate(2007, 3, 9));
+  EXPECT_EQ(to->date(), QDate(2007, 3, 9));
+  EXPECT_EQ(period->text().toStdString(), "On 3/9/07 (the period chosen): 1 session in 1 lesson.");
+  QTest::mouseClick(Find<QPushButton>("CmdProgressAllDates", window), Qt::LeftButton);
+  EXPECT_EQ(period->text().toStdString(), "From 3/5/07 to 3/9/07: 5 sessions in 3 lessons.");
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST_F(ProgressWindow, ADaysSessionsAsOnePointAndTheSwitchesApart) {
+  Write("Eve.lgn", FormatStudentSettings(StudentSettings{5}));
+  Write("Eve.csv", Table("Eve", {
+                                    {"3/8/07 02:00 PM", "Lesson 3: Soccer", "0 Hours, 2 Minutes, 0 Seconds ", "4", "2", "", ""},
+                                    {"3/8/07 10:00 AM", "Lesson 3: Soccer", "0 Hours, 1 Minutes, 0 Seconds ", "3", "3", "1", ""},
+                                    {"3/7/07 10:00 AM", "Lesson 3: Soccer", "0 Hours, 1 Minutes, 0 Seconds ", "5", "1", "", ""},
+                                }));
+  splash.ShowAndActivate();
+  QTest::mouseClick(Find<QPushButton>("ImgSplashData"), Qt::LeftButton);
+  Highlight("Eve");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  auto* chart = Find<QChartView>("ChartProgress", window);
+  const auto firstLine = [&] { return static_cast<QLineSeries*>(chart->chart()->series().at(0)); };
+  ASSERT_EQ(firstLine()->count(), 3);
+  EXPECT_EQ(firstLine()->name().toStdString(), "Appropriate presses a minute");
+  QTest::mouseClick(Find<QCheckBox>("CheckProgressDays", window), Qt::LeftButton);
+  ASSERT_EQ(firstLine()->count(), 2) << "one point a day";
+  // 8 March: 12 presses, 1 inappropriate, in 3 minutes.
+  EXPECT_NEAR(firstLine()->at(1).y(), 11.0 / 3, 1e-9);
+  EXPECT_EQ(Find<QListWidget>("ListProgressActivities", window)->item(0)->text().toStdString(), "Lesson 3: Soccer, 3 sessions");
+
+  Find<QComboBox>("ComboProgressChart", window)->setCurrentIndex(1);
+  ASSERT_EQ(chart->chart()->series().size(), 4);
+  EXPECT_EQ(chart->chart()->series().at(0)->name().toStdString(), "Step presses a minute");
+  EXPECT_EQ(chart->chart()->series().at(2)->name().toStdString(), "Select presses a minute");
+  // 8 March: 7 Step and 5 Select presses in 3 minutes.
+  EXPECT_NEAR(firstLine()->at(1).y(), 7.0 / 3, 1e-9);
+  EXPECT_NEAR(static_cast<QLineSeries*>(chart->chart()->series().at(2))->at(1).y(), 5.0 / 3, 1e-9);
+}
+
+TEST_F(ProgressWindow, TheTeachersNameAndSchoolAreTypedOnceForEveryReport) {
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  auto* teacher = Find<QLineEdit>("EditProgressTeacher", window);
+  EXPECT_TRUE(teacher->text().isEmpty());
+  teacher->setFocus();
+  QTest::keyClicks(teacher, "Mrs Ames");
+  QTest::keyClick(teacher, Qt::Key_Tab);
+  auto* school = Find<QLineEdit>("EditProgressSchool", window);
+  QTest::keyClicks(school, "Hill School");
+  window->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(h.Read("report_author.txt"), "Teacher: Mrs Ames\r\nSchool: Hill School\r\n");
+
+  Highlight("Dee");
+  FormProgress* again = OpenProgress();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(Find<QLineEdit>("EditProgressTeacher", again)->text().toStdString(), "Mrs Ames");
+  EXPECT_EQ(Find<QLineEdit>("EditProgressSchool", again)->text().toStdString(), "Hill School");
+}
+
+TEST_F(ProgressWindow, RowsThatCanNoneBeReadAreToldSoNotAsNoRecords) {
+  Write("Cy.csv", Table("Cy", {{"2026-13-07 12:30", "Lesson 3: Soccer", "0 Hours, 2 Minutes, 0 Seconds ", "4", "", "", ""},
+                               {"3/7/26 12:30 PM", std::string(200'000, 'x'), "0 Hours, 2 Minutes, 0 Seconds ", "4", "", "", ""}}));
+  Highlight("Cy");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Find<QLabel>("LabProgressPeriod", window)->text().toStdString(),
+            "The table of Cy has 2 rows, but none of them could be read.");
+  EXPECT_EQ(Find<QLabel>("LabProgressNote", window)->text().toStdString(),
+            "2 rows of the table could not be read and are left out; the first is line 5: its date \"2026-13-07 12:30\" "
+            "cannot be read.");
+  EXPECT_FALSE(Find<QPushButton>("CmdProgressPdf", window)->isEnabled());
+}
+
+TEST_F(ProgressWindow, ALongTitleIsLeftOutAndTheWindowKeepsToTheScreen) {
+  std::vector<StatisticsRecord> records = {kAnnsRecords[2], kAnnsRecords[3]};
+  records.insert(records.begin() + 1, {"3/6/07 06:00 PM", std::string(200'000, 'y'), "0 Hours, 2 Minutes, 0 Seconds ", "8", "", "", ""});
+  records.push_back({"3/5/07 06:00 PM", "Lesson 3: " + std::string(190, 'z'), "0 Hours, 2 Minutes, 0 Seconds ", "8", "", "", ""});
+  Write("Ann.csv", Table("Ann", records));
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Find<QLabel>("LabProgressNote", window)->text().toStdString(),
+            "One row of the table could not be read and is left out; it is line 6: its activity name is longer than "
+            "200 characters.");
+  auto* list = Find<QListWidget>("ListProgressActivities", window);
+  ASSERT_EQ(list->count(), 2);
+  list->setCurrentRow(1);
+  QCoreApplication::processEvents();
+  EXPECT_LE(window->frameGeometry().width(), 1024) << "a title of 200 characters does not widen the window";
+  EXPECT_LE(list->width(), 300);
+}
+
+TEST_F(ProgressWindow, OpensATableOfAHundredThousandRows) {
+  std::vector<std::string> lines = TableHeading("Ann");
+  const char* const titles[] = {"Lesson 3: Soccer", "Lesson 5: Arcade", "Lesson 7: Basketball", "Level 6: Pizza"};
+  for (int i = 99'999; i >= 0; --i) {
+    const int day = i / 20;
+    const std::string date = std::to_string(1 + day / 28 % 12) + "/" + std::to_string(1 + day % 28) + "/" +
+                             std::to_string(10 + day / 336) + " 10:00 AM";
+    lines.push_back(TableRow({date, titles[i % 4], "0 Hours, 2 Minutes, 0 Seconds ", std::to_string(1 + i % 9), "3", "1", ""}));
+  }
+  Write("Ann.csv", JoinCrlfLines(lines));
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Report().progress.sessions, 100'000);
+  EXPECT_EQ(Find<QLabel>("LabProgressPeriod", window)->text().toStdString(),
+            "From 1/1/10 to 11/16/24: 100000 sessions in 4 lessons.");
+  auto* list = Find<QListWidget>("ListProgressActivities", window);
+  ASSERT_EQ(list->count(), 4);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "Lesson 3: Soccer, 25000 sessions");
+  auto* chart = Find<QChartView>("ChartProgress", window);
+  ASSERT_FALSE(chart->chart()->series().isEmpty());
+  EXPECT_GT(static_cast<QLineSeries*>(chart->chart()->series().at(0))->count(), 0);
+  EXPECT_FALSE(chart->grab().isNull());
+  EXPECT_TRUE(Find<QPushButton>("CmdProgressPdf", window)->isEnabled());
 }
 
 }  // namespace

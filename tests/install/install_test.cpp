@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <regex>
 #include <sstream>
 
 #include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -48,17 +48,11 @@ std::string SystemProgram(const std::string& name) {
 class Installed : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    root = fs::temp_directory_path() / ("pv-install-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(root / "home");
     fs::create_directories(root / "run");
     fs::permissions(root / "run", fs::perms::owner_all);
     const ProcessOutcome installed = RunProcess(PV_CMAKE, {"--install", PV_BUILD_DIR, "--prefix", prefix().string()}, {});
     ASSERT_EQ(installed.status, 0) << installed.output;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
 
   fs::path prefix() const { return root / "usr"; }
@@ -124,20 +118,24 @@ class Installed : public ::testing::Test {
     }
   }
 
-  fs::path root;
+  pv::test::TempFolder folder;
+  const fs::path root = folder.path;
 };
 
 TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
   EXPECT_TRUE(fs::is_regular_file(prefix() / "bin/parvendal"));
   const fs::path media = prefix() / "share/parvendal";
   EXPECT_EQ(ReadBytes(media / "teacher.lgn"), ReadBytes(PV_DELIVERED_TEACHER)) << "the delivered teacher, uncalibrated";
-  for (const char* file : {"aobj_gong.wav", "aobj_user_guide.htm", "aobj_switch_red.jpg", "aobj_switch_mask.jpg"}) {
+  for (const char* file : {"aobj_gong.wav", "aobj_user_guide.htm", "aobj_switch_red.jpg", "aobj_switch_mask.jpg",
+                           "music_instruments.sf2", "music_instruments.notes", "music_instruments.sf2.license"}) {
     EXPECT_TRUE(fs::is_regular_file(media / file)) << file;
   }
   for (const fs::directory_entry& e : fs::directory_iterator(media)) {
     const std::string extension = e.path().extension().string();
+    const std::string name = e.path().filename().string();
     const bool known = extension == ".jpg" || extension == ".svg" || extension == ".png" || extension == ".wav" ||
-                       extension == ".mid" || extension == ".htm" || e.path().filename() == "teacher.lgn";
+                       extension == ".mid" || extension == ".htm" || name == "teacher.lgn" ||
+                       name.starts_with("music_instruments.");
     EXPECT_TRUE(known) << e.path().filename() << ": only media and the delivered teacher";
   }
 
@@ -158,7 +156,7 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
   const ProcessOutcome appstream = RunProcess(SystemProgram("appstreamcli"), {"validate", "--no-net", metainfo}, {});
   EXPECT_EQ(appstream.status, 0) << appstream.output;
   const std::string xml = ReadBytes(metainfo);
-  EXPECT_NE(xml.find("<screenshot type=\"default\">"), std::string::npos);
+  EXPECT_NE(xml.find("<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0 AND MIT</project_license>"), std::string::npos);
   EXPECT_TRUE(std::regex_search(xml, std::regex("<release version=\"[0-9.]+\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\">")));
 }
 
@@ -196,8 +194,8 @@ TEST_F(Installed, AChosenDataFolderTakesThePlaceOfTheDefaultOne) {
 }
 
 TEST(Package, TheDebianPackageNamesItsDependenciesAndLintianFindsNoError) {
-  std::random_device rd;
-  const fs::path out = fs::temp_directory_path() / ("pv-package-" + std::to_string(rd()) + std::to_string(rd()));
+  const pv::test::TempFolder folder;
+  const fs::path out = folder.path;
   const ProcessOutcome packed =
       RunProcess(PV_CPACK, {"-G", "DEB", "--config", std::string(PV_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()},
                  {"PATH=/usr/bin:/bin"}, 240);
@@ -216,8 +214,6 @@ TEST(Package, TheDebianPackageNamesItsDependenciesAndLintianFindsNoError) {
       RunProcess(SystemProgram("lintian"), {"--fail-on", "error", deb.string()}, {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, 240);
   EXPECT_EQ(lintian.status, 0) << lintian.output;
   EXPECT_EQ(lintian.output.find("E: "), std::string::npos) << lintian.output;
-  std::error_code ec;
-  fs::remove_all(out, ec);
 }
 
 }  // namespace

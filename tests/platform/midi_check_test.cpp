@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace pv {
 namespace {
@@ -44,15 +45,13 @@ const Bytes kFastTempo = {0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90};
 // Two notes, the second under running status: 96 + 96 ticks.
 const Bytes kNotes = {0x00, 0x90, 60, 100, 0x60, 60, 0, 0x00, 64, 100, 0x60, 64, 0};
 
-// The file `bytes` under a name of its own (other test programs may run at the same time),
+// The file `bytes` in a folder of its own (other test programs may run at the same time),
 // removed afterwards.
 struct FileOnDisk {
-  explicit FileOnDisk(const Bytes& bytes) {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("pv midi check " + std::to_string(rd()) + std::to_string(rd()) + ".mid");
+  explicit FileOnDisk(const Bytes& bytes) : path(folder.path / "piece.mid") {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  ~FileOnDisk() { fs::remove(path); }
+  pv::test::TempFolder folder;
   fs::path path;
 };
 
@@ -192,7 +191,8 @@ TEST(ReadCheckedMidi, HandsOverTheFileUpToItsLastTrack) {
   const FileOnDisk tooLarge(Header(0, 1, 96) + Track(kNotes + Repeat(Bytes{0x00, 0xFF, 0x01, 0x00}, 300000) + kEnd));
   EXPECT_NE(ReadCheckedMidi(tooLarge.path.string(), read, facts), "");
   EXPECT_TRUE(read.empty());
-  EXPECT_NE(ReadCheckedMidi((fs::temp_directory_path() / "pv no such piece.mid").string(), read, facts), "");
+  const pv::test::TempFolder empty;
+  EXPECT_NE(ReadCheckedMidi(empty.In("no such piece.mid"), read, facts), "");
 }
 
 TEST(ReadCheckedMidi, TheProgramsOwnPiecesPassAndTheHostileOneDoesNot) {

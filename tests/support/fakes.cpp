@@ -71,7 +71,7 @@ void FakeDialogs::ShowMessage(const std::string& text, const std::string&) { mes
 
 bool FakeDialogs::AskOkCancel(const std::string& text, const std::string&) {
   messages.push_back(text);
-  if (answers.empty()) return true;
+  if (answers.empty()) return answerWhenNone;
   const bool answer = answers.front();
   answers.pop_front();
   return answer;
@@ -114,6 +114,7 @@ double FakeRandom::Next() {
 
 void FakeAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
   Note("wav " + path + (loop ? " loop" : " once") + (synchronous ? " sync" : " async"));
+  lastWav = path;
   wavVolumes.push_back(wavVolume);
   if (synchronous && clock_) clock_->Advance(syncDuration);
 }

@@ -101,7 +101,8 @@ class FakeDialogs : public Dialogs {
   void ShowMessage(const std::string& text, const std::string& title) override;
   bool AskOkCancel(const std::string& text, const std::string& title) override;
   std::vector<std::string> messages;  // every text shown, in order
-  std::deque<bool> answers;           // answers to OK/Cancel questions; OK when empty
+  std::deque<bool> answers;           // answers to OK/Cancel questions, then answerWhenNone
+  bool answerWhenNone = true;         // OK
 };
 
 class FakeShell : public Shell {
@@ -148,6 +149,7 @@ class FakeAudio : public Audio {
   std::vector<double> times;  // the fake clock's monotonic time of each line of the log
   std::function<void(const std::string& line)> onNote;  // called with each line as it is logged
   std::vector<std::string> WavsPlayed() const;  // paths of every WAV, in order
+  std::string lastWav;                          // the path of the last one
   // When the first WAV whose file name is `name` started, on the fake clock.
   std::optional<double> TimeOfFirst(const std::string& name) const;
   double syncDuration = 0.5;  // seconds a synchronous WAV takes on the fake clock

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "runtime/driver.h"
@@ -15,9 +14,6 @@ namespace pv::test {
 
 Harness::Harness() {
   cx.platform = {&clock, &events, &presenter, &dialogs, &shell, &screen, &audio, &pictures, &random, &view, &delays, &locks};
-  std::random_device rd;
-  folder = std::filesystem::temp_directory_path() / ("pv-test-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(folder);
   previousWorkingFolder_ = std::filesystem::current_path();
   std::filesystem::current_path(folder);
   cx.MediaFolder = folder.string();
@@ -40,7 +36,6 @@ Harness::~Harness() {
   EXPECT_EQ(locks.takenTwice, std::vector<std::string>{}) << "a student's lock was taken while it was held";
   std::error_code ec;
   std::filesystem::current_path(previousWorkingFolder_, ec);
-  std::filesystem::remove_all(folder, ec);
 }
 
 void Harness::Touch(const std::string& name) const { std::ofstream(folder / name).put('\0'); }

@@ -9,6 +9,7 @@
 
 #include "state/context.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace pv::test {
 
@@ -33,7 +34,8 @@ struct Harness {
   Context cx;
 
   // A fresh temporary folder, used as media, data and working folder; removed afterwards.
-  std::filesystem::path folder;
+  TempFolder temp;
+  std::filesystem::path folder = temp.path;
   // Creates a file of one byte in the folder (e.g. a sound that must exist).
   void Touch(const std::string& name) const;
   // The bytes of a file in the folder; empty when it is not there.

@@ -21,12 +21,6 @@ TEST(Delay, MakesFloorOfCountPlusOnePasses) {
   }
 }
 
-TEST(Delay, LeavesTheCountAsGiven) {
-  const double count = 12.5;
-  Delay(count);
-  EXPECT_EQ(count, 12.5);
-}
-
 TEST(WaitSeconds, ReturnsOnceMoreThanTheTimeHasPassed) {
   for (double seconds : {0.0, 0.01, 0.5, 2.0}) {
     test::Harness h;

@@ -50,6 +50,11 @@ void LetEventsRun(Context& cx) {
 
 std::string DataFolderNote(const std::string& dataFolder) { return "The students' files are kept in " + dataFolder; }
 
+const char* const kCopyrightNotice = "Copyright 2026 The Parvendal developers.";
+const char* const kLicenceNotice =
+    "Free software: the program under the GNU General Public License, version 3 or later; its pictures, "
+    "sounds, music and guide under Creative Commons Attribution-ShareAlike 4.0. There is no warranty.";
+
 void MainMenu::Show(SplashPanel p) {
   panel = p;
   if (view_) view_->Refresh();

@@ -79,6 +79,11 @@ class MainMenu {
 // Which folder the students' files are kept in, for the student page.
 std::string DataFolderNote(const std::string& dataFolder);
 
+// Who made the program and under which licences it may be copied, for the main menu's
+// acknowledgement and `--version`.
+extern const char* const kCopyrightNotice;
+extern const char* const kLicenceNotice;
+
 // Texts of the main menu that more than one place shows.
 extern const char* const kScreenTooSmallMessage;
 extern const char* const kFirstCalibrationMessage;

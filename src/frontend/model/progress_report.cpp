@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/model/progress_report.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -14,17 +15,18 @@ namespace pv {
 
 namespace {
 
+// The activities a page of the printed report holds, each with its two charts.
+constexpr std::size_t kActivitiesPerPage = 3;
+
 std::string Counted(long long n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string OneDecimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
+std::string Decimals(double value, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
 }
-
-std::string RateText(const std::optional<double>& rate) { return rate ? OneDecimal(*rate) : "–"; }
 
 std::string SkippedNote(const StatisticsTable& table) {
   const std::string rows = table.skippedRows == 1 ? "One row of the table could not be read and is left out"
@@ -32,6 +34,21 @@ std::string SkippedNote(const StatisticsTable& table) {
                                                         " rows of the table could not be read and are left out";
   const std::string first = table.skippedRows == 1 ? "; it is line " : "; the first is line ";
   return rows + first + std::to_string(table.firstSkippedLine) + ": " + table.firstSkippedReason + ".";
+}
+
+std::string DatesNote(const DateOrderFinding& dates) {
+  if (dates.mixed) {
+    return "Some dates of the table are day-first and others month-first; each is read as it shows, and those "
+           "that could be either are read month-first.";
+  }
+  if (dates.undecided) return "The dates could be day-first or month-first; they are read month-first.";
+  return {};
+}
+
+void AddSentence(std::string& text, const std::string& sentence) {
+  if (sentence.empty()) return;
+  if (!text.empty()) text += ' ';
+  text += sentence;
 }
 
 // A name fit for a file: no separators, no control characters, no colons.
@@ -44,12 +61,44 @@ std::string FileNamePart(const std::string& text) {
   return part;
 }
 
+// A date a spreadsheet reads the same in every country: "2007-03-07".
+std::string IsoDate(const LocalDateTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
+  return text;
+}
+
+// One cell of the saved summary, quoted. A text that a spreadsheet would take for a formula
+// is kept as text by a leading apostrophe.
+std::string Cell(const std::string& text) {
+  std::string cell = "\"";
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) cell += '\'';
+  for (const char c : text) {
+    cell += c;
+    if (c == '"') cell += '"';
+  }
+  return cell + '"';
+}
+
+std::string Number(const std::optional<double>& value, int decimals) {
+  return value ? Decimals(*value, decimals) : std::string();
+}
+
+std::optional<double> Percent(const std::optional<double>& share) {
+  return share ? std::optional<double>(*share * 100) : std::nullopt;
+}
+
 }  // namespace
 
-ProgressReport ReadProgressReport(const Context& cx, const std::string& student, FileOperations& files) {
+void ProgressReport::Choose(const ProgressChoices& chosen) {
+  choices = chosen;
+  progress = SummariseProgress(records, choices);
+}
+
+ProgressReport ReadProgressReport(const std::string& dataFolder, const std::string& student, FileOperations& files) {
   ProgressReport report;
   report.student = student;
-  const std::optional<std::string> path = StudentFilePath(cx.DataFolder, student, ".csv");
+  const std::optional<std::string> path = StudentFilePath(dataFolder, student, ".csv");
   if (!path) return report;
   bool exists = false;
   std::string bytes;
@@ -58,18 +107,39 @@ ProgressReport ReadProgressReport(const Context& cx, const std::string& student,
     report.note = "The table of " + student + " could not be read (" + status.error + ").";
     return report;
   }
-  const StatisticsTable table = ReadStatisticsTable(bytes);
-  report.progress = SummariseProgress(table.records);
+  return ProgressReportOf(student, ReadStatisticsTable(bytes));
+}
+
+ProgressReport ProgressReportOf(const std::string& student, StatisticsTable table) {
+  ProgressReport report;
+  report.student = student;
+  report.records = std::move(table.records);
+  report.unreadRows = table.skippedRows;
   if (table.skippedRows > 0) report.note = SkippedNote(table);
+  if (!report.records.empty()) {
+    AddSentence(report.note, DatesNote(table.dates));
+    const auto [first, last] = std::minmax_element(report.records.begin(), report.records.end(),
+                                                   [](const TableRecord& a, const TableRecord& b) { return a.date < b.date; });
+    report.tableFirst = first->date;
+    report.tableLast = last->date;
+  }
+  report.Choose({});
   return report;
 }
 
-std::string DaysText(const LocalDateTime& first, const LocalDateTime& last) {
-  const bool oneDay = first.year == last.year && first.month == last.month && first.day == last.day;
-  return oneDay ? "on " + ShortDate(first) : "from " + ShortDate(first) + " to " + ShortDate(last);
+ProgressReport ReadProgressReport(const Context& cx, const std::string& student, FileOperations& files) {
+  return ReadProgressReport(cx.DataFolder, student, files);
 }
 
-std::string NoRecordsText(const std::string& student) { return "No records yet for " + student; }
+std::string DaysText(const LocalDateTime& first, const LocalDateTime& last) {
+  return SameDay(first, last) ? "on " + ShortDate(first) : "from " + ShortDate(first) + " to " + ShortDate(last);
+}
+
+std::string NoRecordsText(const ProgressReport& report) {
+  if (report.unreadRows == 0) return "No records yet for " + report.student;
+  return "The table of " + report.student + " has " + Counted(report.unreadRows, "row", "rows") +
+         (report.unreadRows == 1 ? ", but it could not be read." : ", but none of them could be read.");
+}
 
 std::string ProgressHeading(const std::string& student) { return "Progress of " + student; }
 
@@ -79,19 +149,23 @@ std::string ShortDate(const LocalDateTime& date) {
   return text;
 }
 
-std::string PeriodText(const Progress& progress) {
-  std::string when = DaysText(progress.first, progress.last);
+std::string PeriodText(const ProgressReport& report) {
+  const ProgressChoices& c = report.choices;
+  const bool chosen = c.from || c.to;
+  const std::string period = DaysText(c.from.value_or(report.tableFirst), c.to.value_or(report.tableLast));
+  const Progress& p = report.progress;
+  if (p.sessions == 0) return "No sessions " + period + ".";
+  std::string when = chosen ? period + " (the period chosen)" : DaysText(p.first, p.last);
   when[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(when[0])));
-  return when + ": " + Counted(progress.sessions, "session", "sessions") + " in " +
-         Counted(static_cast<long long>(progress.lessons.size()), "lesson", "lessons") + ".";
+  return when + ": " + Counted(p.sessions, "session", "sessions") + " in " +
+         Counted(static_cast<long long>(p.lessons.size()), "lesson", "lessons") + ".";
 }
 
 std::string LessonName(int lesson) { return lesson == 0 ? "Other activities" : "Lesson " + std::to_string(lesson); }
 
 std::string ActivityEntry(const ActivityProgress& activity) {
   const std::string lesson = activity.kind.lesson == 0 ? "" : LessonName(activity.kind.lesson) + ": ";
-  return lesson + activity.kind.name + ", " +
-         Counted(static_cast<long long>(activity.sessions.size()), "session", "sessions");
+  return lesson + activity.kind.name + ", " + Counted(activity.sessions, "session", "sessions");
 }
 
 std::string ChartTitle(const ActivityProgress& activity) {
@@ -99,21 +173,42 @@ std::string ChartTitle(const ActivityProgress& activity) {
 }
 
 std::string ChartSummary(const ActivityProgress& a) {
-  const std::size_t n = a.sessions.size();
-  std::string text = ChartTitle(a) + ": " + Counted(static_cast<long long>(n), "session", "sessions") + " " +
-                     DaysText(a.sessions.front().date, a.sessions.back().date);
-  text += ", " + TimeText(a.totalSeconds) + " in all. ";
+  const int n = a.sessions;
+  std::string text = ChartTitle(a) + ": " + Counted(n, "session", "sessions") + " " + DaysText(a.first, a.last);
+  text += ", " + TimeText(a.total.seconds) + " in all, " + Counted(a.total.step, "Step press", "Step presses") +
+          " and " + Counted(a.total.select, "Select press", "Select presses") + ". ";
   if (n <= 3) {
     const std::string over = n == 1 ? "" : " over the " + std::to_string(n) + " sessions";
     return text + "Appropriate presses a minute" + over + ": " + RateText(a.firstThree.AppropriatePerMinute()) +
-           ". Inappropriate presses" + over + ": " + ShareText(a.firstThree.InappropriateShare()) +
+           " (Step " + RateText(a.firstThree.StepPerMinute()) + ", Select " + RateText(a.firstThree.SelectPerMinute()) +
+           " presses a minute). Inappropriate presses" + over + ": " + ShareText(a.firstThree.InappropriateShare()) +
            " of all presses.";
   }
   return text + "Appropriate presses a minute: " + RateText(a.firstThree.AppropriatePerMinute()) +
          " over the first three sessions, " + RateText(a.lastThree.AppropriatePerMinute()) +
-         " over the last three. Inappropriate presses: " + ShareText(a.firstThree.InappropriateShare()) +
+         " over the last three. Step presses a minute: " + RateText(a.firstThree.StepPerMinute()) + ", then " +
+         RateText(a.lastThree.StepPerMinute()) + "; Select presses a minute: " +
+         RateText(a.firstThree.SelectPerMinute()) + ", then " + RateText(a.lastThree.SelectPerMinute()) +
+         ". Inappropriate presses: " + ShareText(a.firstThree.InappropriateShare()) +
          " of all presses over the first three sessions, " + ShareText(a.lastThree.InappropriateShare()) +
          " over the last three.";
+}
+
+std::string MeaningText() {
+  return "What the numbers mean. Step is the left switch, Select the right one. A press is appropriate when it is "
+         "the press the activity waits for at that moment: in Lesson 2 a press of a switch whose side is still "
+         "playing; in Lesson 3 a press of the switch on the side where the object rests; in Lessons 4 to 7 a Step "
+         "press that moves the pointer on, or a Select press on the right place. Any other press is inappropriate: "
+         "a switch whose side has closed, the side without the object, a Select press that misses, a Step press "
+         "onto an item already used. Presses a minute are counted over the whole time of the sessions, from the "
+         "start of each activity to its end. In stage 1 of Lesson 4 the switch that should not be pressed is "
+         "switched off: its presses do nothing and are counted only as inappropriate, on top of the switches' "
+         "other presses; in stage 2 and in every other lesson an inappropriate press is one of its switch's "
+         "presses. The inappropriate share is of all presses.";
+}
+
+std::string PictureTitle(const std::string& student, const ActivityProgress& activity) {
+  return student + ": " + ChartTitle(activity) + ", " + DaysText(activity.first, activity.last);
 }
 
 std::string TimeText(long long seconds) {
@@ -133,15 +228,48 @@ std::string ShareText(const std::optional<double>& share) {
   return share ? std::to_string(static_cast<int>(std::lround(*share * 100))) + " %" : "–";
 }
 
-std::vector<std::array<std::string, 8>> SummaryRows(const Progress& progress, std::optional<int> lesson) {
-  std::vector<std::array<std::string, 8>> rows;
+std::string RateText(const std::optional<double>& rate) { return rate ? Decimals(*rate, 1) : "–"; }
+
+std::vector<SummaryRow> SummaryRows(const Progress& progress, std::optional<int> lesson) {
+  std::vector<SummaryRow> rows;
   for (const ActivityProgress& a : progress.activities) {
     if (lesson && a.kind.lesson != *lesson) continue;
-    rows.push_back({a.kind.name, LessonName(a.kind.lesson), std::to_string(a.sessions.size()),
-                    ShortDate(a.sessions.front().date), ShortDate(a.sessions.back().date), TimeText(a.totalSeconds),
+    rows.push_back({a.kind.name, LessonName(a.kind.lesson), std::to_string(a.sessions), ShortDate(a.first),
+                    ShortDate(a.last), TimeText(a.total.seconds), std::to_string(a.total.step),
+                    std::to_string(a.total.select), std::to_string(a.total.inappropriate),
+                    RateText(a.firstThree.AppropriatePerMinute()), RateText(a.lastThree.AppropriatePerMinute()),
                     ShareText(a.firstThree.InappropriateShare()), ShareText(a.lastThree.InappropriateShare())});
   }
   return rows;
+}
+
+std::string SummaryTable(const ProgressReport& report) {
+  static const char* const kHeadings[] = {
+      "Student", "From", "To", "Activity", "Lesson", "Sessions", "First session", "Last session", "Minutes",
+      "Step presses", "Select presses", "Inappropriate presses", "Step presses a minute",
+      "Select presses a minute", "Appropriate presses a minute", "Appropriate presses a minute, first 3 sessions",
+      "Appropriate presses a minute, last 3 sessions", "Inappropriate %", "Inappropriate %, first 3 sessions",
+      "Inappropriate %, last 3 sessions"};
+  const auto row = [](const std::vector<std::string>& cells) {
+    std::string line;
+    for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + Cell(cell);
+    return line + "\r\n";
+  };
+  std::string table = "\xEF\xBB\xBF";  // the byte-order mark tells spreadsheets the text is UTF-8
+  table += row(std::vector<std::string>(std::begin(kHeadings), std::end(kHeadings)));
+  const std::string from = IsoDate(report.choices.from.value_or(report.tableFirst));
+  const std::string to = IsoDate(report.choices.to.value_or(report.tableLast));
+  for (const ActivityProgress& a : report.progress.activities) {
+    const SessionPresses& t = a.total;
+    table += row({report.student, from, to, a.kind.name, LessonName(a.kind.lesson), std::to_string(a.sessions),
+                  IsoDate(a.first), IsoDate(a.last), Decimals(static_cast<double>(t.seconds) / 60, 2),
+                  std::to_string(t.step), std::to_string(t.select), std::to_string(t.inappropriate),
+                  Number(t.StepPerMinute(), 2), Number(t.SelectPerMinute(), 2), Number(t.AppropriatePerMinute(), 2),
+                  Number(a.firstThree.AppropriatePerMinute(), 2), Number(a.lastThree.AppropriatePerMinute(), 2),
+                  Number(Percent(t.InappropriateShare()), 1), Number(Percent(a.firstThree.InappropriateShare()), 1),
+                  Number(Percent(a.lastThree.InappropriateShare()), 1)});
+  }
+  return table;
 }
 
 std::vector<std::array<std::string, 4>> LessonRows(const Progress& progress) {
@@ -156,7 +284,9 @@ std::vector<ReportPage> ReportPages(const Progress& progress) {
   std::vector<ReportPage> pages;
   for (std::size_t i = 0; i < progress.activities.size(); ++i) {
     const int lesson = progress.activities[i].kind.lesson;
-    if (pages.empty() || pages.back().lesson != lesson) pages.push_back({lesson, {}});
+    if (pages.empty() || pages.back().lesson != lesson || pages.back().activities.size() == kActivitiesPerPage) {
+      pages.push_back({lesson, {}});
+    }
     pages.back().activities.push_back(i);
   }
   return pages;
@@ -167,5 +297,7 @@ std::string ReportFileName(const std::string& student) { return FileNamePart(stu
 std::string ChartFileName(const std::string& student, const ActivityProgress& activity) {
   return FileNamePart(student + " - " + activity.kind.name) + ".png";
 }
+
+std::string SummaryFileName(const std::string& student) { return FileNamePart(student) + " summary.csv"; }
 
 }  // namespace pv

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress window's logic: a student's table read once, without ever writing it, and
-// every text the window, its charts and its printed report show.
+// every text the window, its charts, its printed report and its saved summary show.
 
 #include <array>
 #include <optional>
@@ -18,25 +18,36 @@ struct Context;
 
 struct ProgressReport {
   std::string student;
-  Progress progress;
-  // What the teacher must know about the table: rows left out, or that it could not be
-  // read at all. Empty when all is well.
+  std::vector<TableRecord> records;  // as the table holds them, newest first
+  int unreadRows = 0;                // rows of the table that could not be read
+  LocalDateTime tableFirst, tableLast;  // the first and last day of the records
+  ProgressChoices choices;
+  Progress progress;  // of the records, as chosen
+  // What the teacher must know about the table: rows left out, how its dates were read, or
+  // that it could not be read at all. Empty when all is well.
   std::string note;
 
-  bool HasRecords() const { return progress.sessions > 0; }
+  bool HasRecords() const { return !records.empty(); }
+  // Summarises the records again for the teacher's choice of period and points.
+  void Choose(const ProgressChoices& chosen);
 };
 
 // Reads the student's table from the data folder. A missing, empty or unreadable table is a
-// report without records.
+// report without records. Safe on any thread: it reads only the files.
+ProgressReport ReadProgressReport(const std::string& dataFolder, const std::string& student,
+                                  FileOperations& files = SystemFileOperations());
 ProgressReport ReadProgressReport(const Context& cx, const std::string& student,
                                   FileOperations& files = SystemFileOperations());
+// The report of a table read.
+ProgressReport ProgressReportOf(const std::string& student, StatisticsTable table);
 
-// "No records yet for Ann".
-std::string NoRecordsText(const std::string& student);
+// "No records yet for Ann" for a table without rows; for one whose rows could none be read,
+// that.
+std::string NoRecordsText(const ProgressReport& report);
 // "Progress of Ann".
 std::string ProgressHeading(const std::string& student);
-// "From 3/1/07 to 1/5/08: 10 sessions in 4 lessons."
-std::string PeriodText(const Progress& progress);
+// "From 3/1/07 to 1/5/08: 10 sessions in 4 lessons.", with the period chosen when it is one.
+std::string PeriodText(const ProgressReport& report);
 // "Lesson 3", or "Other activities" for titles that are none of the program's.
 std::string LessonName(int lesson);
 // An entry of the list of activities: "Lesson 3: Soccer, 5 sessions".
@@ -45,6 +56,10 @@ std::string ActivityEntry(const ActivityProgress& activity);
 std::string ChartTitle(const ActivityProgress& activity);
 // What the chart shows, in words.
 std::string ChartSummary(const ActivityProgress& activity);
+// What appropriate and inappropriate presses are, and what the rates count.
+std::string MeaningText();
+// The title of a saved chart picture: "Ann: Soccer (Lesson 3), from 3/1/07 to 3/5/07".
+std::string PictureTitle(const std::string& student, const ActivityProgress& activity);
 
 // A date as the table writes it, without the time: "3/7/07".
 std::string ShortDate(const LocalDateTime& date);
@@ -54,18 +69,26 @@ std::string DaysText(const LocalDateTime& first, const LocalDateTime& last);
 std::string TimeText(long long seconds);
 // "18 %", or "–" without presses.
 std::string ShareText(const std::optional<double>& share);
+// "4.5", or "–" without a second of play.
+std::string RateText(const std::optional<double>& rate);
 
 // The summary table: a row per activity.
-inline constexpr std::array<const char*, 8> kSummaryColumns = {
-    "Activity", "Lesson", "Sessions", "First", "Last", "Total time",
-    "Inappropriate\nfirst 3", "Inappropriate\nlast 3"};
-std::vector<std::array<std::string, 8>> SummaryRows(const Progress& progress, std::optional<int> lesson = std::nullopt);
+inline constexpr std::array<const char*, 13> kSummaryColumns = {
+    "Activity", "Lesson", "Sessions", "First", "Last", "Total time", "Step\npresses", "Select\npresses",
+    "Inappro-\npriate\npresses", "Appropriate\na minute,\nfirst 3", "Appropriate\na minute,\nlast 3",
+    "Inappro-\npriate,\nfirst 3", "Inappro-\npriate,\nlast 3"};
+using SummaryRow = std::array<std::string, kSummaryColumns.size()>;
+std::vector<SummaryRow> SummaryRows(const Progress& progress, std::optional<int> lesson = std::nullopt);
+
+// The summary for the school's own spreadsheet: UTF-8 comma-separated values, a heading
+// row, then a row per activity with the period, the counts and the rates as plain numbers.
+std::string SummaryTable(const ProgressReport& report);
 
 // The lesson overview: a row per lesson played.
 inline constexpr std::array<const char*, 4> kLessonColumns = {"Lesson", "Sessions", "Activities", "Last played"};
 std::vector<std::array<std::string, 4>> LessonRows(const Progress& progress);
 
-// The activities of each lesson played, one page of the printed report each.
+// The activities of each lesson played, for the pages of the printed report.
 struct ReportPage {
   int lesson = 0;
   std::vector<std::size_t> activities;  // indexes into Progress::activities
@@ -75,5 +98,6 @@ std::vector<ReportPage> ReportPages(const Progress& progress);
 // Names the file dialogs offer.
 std::string ReportFileName(const std::string& student);
 std::string ChartFileName(const std::string& student, const ActivityProgress& activity);
+std::string SummaryFileName(const std::string& student);
 
 }  // namespace pv

@@ -21,51 +21,90 @@ SessionPresses Over(std::vector<Session>::const_iterator from, std::vector<Sessi
 // Lesson 0 (titles of no lesson) goes after the lessons.
 int LessonOrder(int lesson) { return lesson == 0 ? 100 : lesson; }
 
+auto Day(const LocalDateTime& t) { return std::tuple(t.year, t.month, t.day); }
+
+bool Chosen(const LocalDateTime& date, const ProgressChoices& choices) {
+  return (!choices.from || Day(date) >= Day(*choices.from)) && (!choices.to || Day(date) <= Day(*choices.to));
+}
+
+// The sessions of each day as one point.
+std::vector<Session> ByDay(const std::vector<Session>& sessions) {
+  std::vector<Session> days;
+  for (const Session& s : sessions) {
+    if (!days.empty() && SameDay(days.back().date, s.date)) {
+      days.back().presses += s.presses;
+      days.back().sessions += s.sessions;
+    } else {
+      days.push_back(s);
+    }
+  }
+  return days;
+}
+
 }  // namespace
 
-std::optional<double> SessionPresses::AppropriatePerMinute() const {
+std::optional<double> SessionPresses::PerMinute(long long presses) const {
   if (seconds <= 0) return std::nullopt;
-  return static_cast<double>(Appropriate()) * 60.0 / static_cast<double>(seconds);
+  return static_cast<double>(presses) * 60.0 / static_cast<double>(seconds);
 }
 
 std::optional<double> SessionPresses::InappropriateShare() const {
-  if (all <= 0) return std::nullopt;
-  return static_cast<double>(inappropriate) / static_cast<double>(all);
+  if (All() <= 0) return std::nullopt;
+  return static_cast<double>(inappropriate) / static_cast<double>(All());
 }
 
 SessionPresses& SessionPresses::operator+=(const SessionPresses& other) {
   seconds += other.seconds;
-  all += other.all;
+  step += other.step;
+  select += other.select;
   inappropriate += other.inappropriate;
   return *this;
 }
 
 SessionPresses PressesOf(const TableRecord& record, const ActivityKind& kind) {
-  const long long counted = static_cast<long long>(record.left) + record.right;
-  const long long inappropriate = static_cast<long long>(record.inappropriateLeft) + record.inappropriateRight;
-  const long long all = InappropriateOutsidePresses(kind) ? counted + inappropriate : counted;
+  // Where the disabled switch's presses are counted only as inappropriate, they are presses
+  // of that switch all the same.
+  const bool outside = InappropriateOutsidePresses(kind);
+  SessionPresses p;
+  p.seconds = record.seconds;
+  p.step = record.left + (outside ? record.inappropriateLeft : 0LL);
+  p.select = record.right + (outside ? record.inappropriateRight : 0LL);
   // A table edited by hand may claim more inappropriate presses than presses.
-  return {record.seconds, all, std::min(inappropriate, all)};
+  p.inappropriate = std::min(static_cast<long long>(record.inappropriateLeft) + record.inappropriateRight, p.All());
+  return p;
 }
 
-Progress SummariseProgress(const std::vector<TableRecord>& newestFirst) {
+bool SameDay(const LocalDateTime& a, const LocalDateTime& b) { return Day(a) == Day(b); }
+
+Progress SummariseProgress(const std::vector<TableRecord>& newestFirst, const ProgressChoices& choices) {
   std::vector<const TableRecord*> played;
-  for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) played.push_back(&*it);
+  for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) {
+    if (Chosen(it->date, choices)) played.push_back(&*it);
+  }
   std::stable_sort(played.begin(), played.end(), [](const TableRecord* a, const TableRecord* b) { return a->date < b->date; });
 
   Progress progress;
   std::map<std::string, std::size_t> byTitle;
   for (const TableRecord* record : played) {
     auto [it, added] = byTitle.try_emplace(record->activity, progress.activities.size());
-    if (added) progress.activities.push_back({record->activity, KindOfActivity(record->activity), {}, 0, {}, {}});
+    if (added) {
+      ActivityProgress activity;
+      activity.title = record->activity;
+      activity.kind = KindOfActivity(record->activity);
+      progress.activities.push_back(std::move(activity));
+    }
     ActivityProgress& activity = progress.activities[it->second];
-    activity.sessions.push_back({record->date, PressesOf(*record, activity.kind)});
-    activity.totalSeconds += record->seconds;
+    activity.points.push_back({record->date, PressesOf(*record, activity.kind)});
+    activity.total += activity.points.back().presses;
   }
   for (ActivityProgress& a : progress.activities) {
-    const std::size_t n = std::min(kStretch, a.sessions.size());
-    a.firstThree = Over(a.sessions.begin(), a.sessions.begin() + static_cast<std::ptrdiff_t>(n));
-    a.lastThree = Over(a.sessions.end() - static_cast<std::ptrdiff_t>(n), a.sessions.end());
+    const std::size_t n = std::min(kStretch, a.points.size());
+    a.firstThree = Over(a.points.begin(), a.points.begin() + static_cast<std::ptrdiff_t>(n));
+    a.lastThree = Over(a.points.end() - static_cast<std::ptrdiff_t>(n), a.points.end());
+    a.sessions = static_cast<int>(a.points.size());
+    a.first = a.points.front().date;
+    a.last = a.points.back().date;
+    if (choices.dayPoints) a.points = ByDay(a.points);
   }
   std::sort(progress.activities.begin(), progress.activities.end(), [](const ActivityProgress& a, const ActivityProgress& b) {
     return std::tuple(LessonOrder(a.kind.lesson), a.kind.segment, a.kind.stage, a.title) <
@@ -74,12 +113,12 @@ Progress SummariseProgress(const std::vector<TableRecord>& newestFirst) {
 
   for (const ActivityProgress& a : progress.activities) {
     if (progress.lessons.empty() || progress.lessons.back().lesson != a.kind.lesson) {
-      progress.lessons.push_back({a.kind.lesson, 0, 0, a.sessions.back().date});
+      progress.lessons.push_back({a.kind.lesson, 0, 0, a.last});
     }
     LessonProgress& lesson = progress.lessons.back();
-    lesson.sessions += static_cast<int>(a.sessions.size());
+    lesson.sessions += a.sessions;
     ++lesson.activities;
-    lesson.last = std::max(lesson.last, a.sessions.back().date);
+    lesson.last = std::max(lesson.last, a.last);
   }
   progress.sessions = static_cast<int>(played.size());
   if (!played.empty()) {

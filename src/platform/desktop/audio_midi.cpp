@@ -20,7 +20,6 @@ constexpr double kMusicGain = 0.5;
 constexpr int kPolyphony = 64;
 constexpr int kChannels = 16;
 constexpr int kDrumChannel = 9;
-constexpr int kDrumBank = 128;
 constexpr int kResetAllControllers = 121;
 
 // The General MIDI soundfont where Debian installs one, or empty.

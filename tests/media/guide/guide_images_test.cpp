@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace pv::test {
 namespace {
@@ -113,8 +113,8 @@ TEST(GuideImages, EveryImageIsAScreenshotInTheProgramFolder) {
 TEST(GuideImages, TheScreenshotsAreTheSameWhereverTheyAreTaken) {
   App();
   namespace fs = std::filesystem;
-  std::random_device rd;
-  const fs::path root = fs::temp_directory_path() / ("pv guide elsewhere " + std::to_string(rd()));
+  const pv::test::TempFolder elsewhere;
+  const fs::path& root = elsewhere.path;
   const fs::path program = root / "program", work = root / "another work folder", run = root / "run";
   fs::create_directories(program);
   fs::create_directories(run);
@@ -138,8 +138,6 @@ TEST(GuideImages, TheScreenshotsAreTheSameWhereverTheyAreTaken) {
     EXPECT_FALSE(again.isNull()) << image.src;
     EXPECT_TRUE(built == again) << image.src << " differs when taken in " << work;
   }
-  std::error_code ec;
-  fs::remove_all(root, ec);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "listening.h"
 #include "loudness.h"
@@ -24,6 +23,7 @@
 #include "music_level.h"
 #include "recipe.h"
 #include "wav_file.h"
+#include "support/temp_folder.h"
 
 namespace pv::media {
 namespace {
@@ -287,11 +287,9 @@ class Voice : public SoundFiles {
     SoundFiles::SetUp();
     ASSERT_TRUE(fs::exists(fs::path(kRecogniserModel) / "cmudict-en-us.dict"))
         << "the recogniser's model is missing: Debian packages pocketsphinx, pocketsphinx-en-us";
-    work_ = fs::temp_directory_path() / ("pv_voice_" + std::to_string(::getpid()) + "_" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(work_);
+    work_ = folder_.path;
   }
-  void TearDown() override { fs::remove_all(work_); }
+  pv::test::TempFolder folder_;
   fs::path work_;
 };
 

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include <unistd.h>
 
 #include "listening.h"
 #include "loudness.h"
@@ -18,6 +17,7 @@
 #include "recipe.h"
 #include "synth.h"
 #include "wav_file.h"
+#include "support/temp_folder.h"
 
 namespace pv::media {
 namespace {
@@ -26,16 +26,7 @@ namespace fs = std::filesystem;
 
 // A file in a folder of this test program's own, removed when the program ends.
 fs::path TempFile(const std::string& name) {
-  static const struct Folder {
-    Folder() : path(fs::temp_directory_path() / ("pv_sound_tools_" + std::to_string(::getpid()))) {
-      fs::create_directories(path);
-    }
-    ~Folder() {
-      std::error_code ec;
-      fs::remove_all(path, ec);
-    }
-    fs::path path;
-  } folder;
+  static const pv::test::TempFolder folder;
   return folder.path / name;
 }
 
