@@ -55,7 +55,7 @@ FormSplash::~FormSplash() = default;
 
 void FormSplash::Connect() {
   connect(ui_->ImgButSplashStart, &QPushButton::clicked, this, [this] {
-    model_.ImgButSplashStart_Click();
+    model_.ImgButSplashStart_Click(cx_);
     ui_->ListLogon->setFocus();
   });
   connect(ui_->ImgButSplashOptions, &QPushButton::clicked, this, [this] {

@@ -291,19 +291,66 @@ TEST_F(MenuFixture, ViewingDataOpensTheFilesThroughTheDesktop) {
                                                       (h.folder / "aobj_user_guide.htm").string()}));
 }
 
-// A guide that no program could open is not passed over in silence: the teacher is told,
+// A file that no program could open is not passed over in silence: the teacher is told,
 // with the file's path, so that it can be opened by hand.
-TEST_F(MenuFixture, AGuideThatNoProgramOpensIsToldWithItsPath) {
+TEST_F(MenuFixture, AGuideReportOrTableThatNoProgramOpensIsToldWithItsPath) {
   Student("teacher", 50);
+  Student("Bob", 50);
+  h.Touch("Bob.sta");
+  h.Touch("Bob.csv");
   menu.Form_Activate(h.cx);
-  const std::string guide = (h.folder / "aobj_user_guide.htm").string();
-  menu.ImgButSplashUG_Click(h.cx);
-  EXPECT_TRUE(h.dialogs.messages.empty()) << "opened: nothing to say";
-  h.shell.succeed = false;
-  menu.ImgButSplashUG_Click(h.cx);
-  ASSERT_EQ(h.dialogs.messages.size(), 1u);
-  EXPECT_NE(h.dialogs.messages[0].find(guide), std::string::npos) << h.dialogs.messages[0];
-  EXPECT_EQ(h.shell.opened, (std::vector<std::string>{guide, guide}));
+  menu.ImgSplashData_Click(h.cx);
+  menu.ListLogon2.Select("Bob");
+  const struct {
+    const char* button;
+    void (MainMenu::*click)(Context&);
+    const char* file;
+    const char* kind;
+  } cases[] = {
+      {"User Guide", &MainMenu::ImgButSplashUG_Click, "aobj_user_guide.htm", "the user guide"},
+      {"Simple Format", &MainMenu::CmdViewStudentData_Click, "Bob.sta", "the report"},
+      {"Spreadsheet Format", &MainMenu::CmdSpreadsheet_Click, "Bob.csv", "the table"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    const std::string path = (h.folder / c.file).string();
+    h.dialogs.messages.clear();
+    h.shell.opened.clear();
+    h.shell.succeed = true;
+    (menu.*c.click)(h.cx);
+    EXPECT_TRUE(h.dialogs.messages.empty()) << "opened: nothing to say";
+    h.shell.succeed = false;
+    (menu.*c.click)(h.cx);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_NE(h.dialogs.messages[0].find(path), std::string::npos) << h.dialogs.messages[0];
+    EXPECT_NE(h.dialogs.messages[0].find(c.kind), std::string::npos) << h.dialogs.messages[0];
+    EXPECT_EQ(h.shell.opened, (std::vector<std::string>{path, path}));
+  }
+}
+
+// A student removed while the program runs (on another computer sharing the folder, or by
+// hand) is not offered once a list shows again, and a click on it logs nobody on.
+TEST_F(MenuFixture, AStudentRemovedWhileTheProgramRunsIsNotOffered) {
+  Student("teacher", 50);
+  Student("Ann", 50, 4);
+  Student("Bob", 50, 7);
+  menu.Form_Activate(h.cx);
+  ASSERT_EQ(menu.ListLogon.items, (std::vector<std::string>{"Ann", "Bob", "teacher"}));
+
+  std::filesystem::remove(h.folder / "Ann.lgn");
+  menu.ImgButSplashStart_Click(h.cx);
+  EXPECT_EQ(menu.ListLogon.items, (std::vector<std::string>{"Bob", "teacher"})) << "read again as the page shows";
+  menu.CmdLogonBack_Click();
+  menu.ImgSplashData_Click(h.cx);
+  EXPECT_EQ(menu.ListLogon2.items, (std::vector<std::string>{"Bob", "teacher"}));
+
+  // Gone after the list was read.
+  std::filesystem::remove(h.folder / "Bob.lgn");
+  menu.ListLogon_Click(h.cx, 0);
+  EXPECT_EQ(h.cx.CurrentStudent, "teacher");
+  EXPECT_EQ(h.cx.settings.NumIterations, 3);
+  EXPECT_EQ(menu.ListLogon.items, std::vector<std::string>{"teacher"});
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Bob.lgn"));
 }
 
 TEST_F(MenuFixture, TheProgramsStartBringsATableLeftBehindUpToItsReport) {
@@ -331,7 +378,7 @@ TEST_F(MenuFixture, TheProgramsStartBringsATableLeftBehindUpToItsReport) {
 TEST_F(MenuFixture, PanelsFollowTheButtons) {
   Student("teacher", 50);
   menu.Form_Activate(h.cx);
-  menu.ImgButSplashStart_Click();
+  menu.ImgButSplashStart_Click(h.cx);
   EXPECT_EQ(menu.panel, SplashPanel::FrameStartLogon);
   menu.CmdLogonContinue_Click();
   EXPECT_EQ(menu.panel, SplashPanel::FrameMain);

@@ -106,6 +106,22 @@ TEST_F(OptionsFixture, PickingAnotherStudentStoresThePreviousOneFirst) {
   EXPECT_EQ(h.cx.settings, expected);
 }
 
+// Removed on another computer after the list was read: picking it would write its file anew
+// from the controls.
+TEST_F(OptionsFixture, AStudentRemovedMeanwhileIsNotPickedNorMadeAgain) {
+  Student("Ann", kAnn);
+  Student("Bob", kBob);
+  h.cx.CurrentStudent = "Ann";
+  window.Form_Activate(h.cx);
+  std::filesystem::remove(h.folder / "Bob.lgn");
+  window.ListLogonOptions_Click(h.cx, 1);  // Bob
+  EXPECT_EQ(h.cx.CurrentStudent, "Ann");
+  EXPECT_EQ(window.ListLogonOptions.items, std::vector<std::string>{"Ann"});
+  EXPECT_EQ(*window.ListLogonOptions.Selected(), "Ann");
+  window.CmdDone_Click(h.cx);
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Bob.lgn"));
+}
+
 TEST_F(OptionsFixture, SaveTakesEveryGroupAndLeavesAGroupWithoutChoice) {
   Student("Ann", kAnn);
   h.cx.CurrentStudent = "Ann";

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -78,6 +80,7 @@ struct BoxAnswer {
   QMessageBox::StandardButton press;
   QString title, text;
   bool hadCancel = false;
+  qreal points = 0;  // of the text
 
   void Arm() {
     QTimer::singleShot(0, [this] {
@@ -86,6 +89,7 @@ struct BoxAnswer {
       title = box->windowTitle();
       text = box->text();
       hadCancel = box->button(QMessageBox::Cancel) != nullptr;
+      points = box->findChild<QLabel*>("qt_msgbox_label")->font().pointSizeF();
       box->button(press)->click();
     });
   }
@@ -122,6 +126,34 @@ TEST(DesktopDialogs, MessageBoxesShowTheTextAndAnswerAsClicked) {
   }
   // The stage is brought up to date before the box blocks the program.
   EXPECT_EQ(presenter.flushes, 3);
+}
+
+// A desktop may give messages a smaller font of their own; the teacher reads them at the
+// size of the window they come from.
+TEST(DesktopDialogs, AMessageIsWrittenAtTheSizeOfTheWindowItComesFrom) {
+  test::FakePresenter presenter;
+  DesktopDialogs dialogs(presenter);
+  const QFont everyday = QApplication::font();
+  QFont small = everyday;
+  small.setPointSizeF(everyday.pointSizeF() * 0.7);
+  QApplication::setFont(small, "QMessageBox");
+
+  BoxAnswer answer{QMessageBox::Ok, {}, {}};
+  answer.Arm();
+  dialogs.ShowMessage("No window is active.", "");
+  EXPECT_EQ(answer.points, everyday.pointSizeF());
+
+  QWidget window;
+  QFont large = everyday;
+  large.setPointSizeF(everyday.pointSizeF() * 1.5);
+  window.setFont(large);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  answer.Arm();
+  dialogs.ShowMessage("From the window.", "");
+  EXPECT_EQ(answer.points, large.pointSizeF());
+  QApplication::setFont(everyday, "QMessageBox");
 }
 
 class UrlRecorder : public QObject {

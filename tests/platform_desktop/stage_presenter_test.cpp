@@ -66,7 +66,8 @@ TEST_F(StagePresenterTest, LettingEventsRunFlushesFirst) {
   presenter.Present({0, 0, 1, 1});
   PresentRedBlock();
   ControllerInput controllers([](const SwitchInput&, bool) {});
-  DesktopEventPump pump(presenter, controllers);
+  ControllerWake wake(controllers);
+  DesktopEventPump pump(presenter, wake);
   pump.DoEvents();
   EXPECT_EQ(Shown(stage, 120, 120), kRed);
 }

@@ -8,6 +8,7 @@
 
 #include "runtime/driver.h"
 #include "runtime/keys.h"
+#include "support/built_pictures.h"
 
 namespace pv::test {
 
@@ -70,7 +71,7 @@ ActivityRunner::ActivityRunner(Harness& h) : h_(h) {
                      "aobj_switch_any_key.wav", "aobj_switch_press_any.wav", "aobj_say_good_job.wav",
                      "aobj_say_very_good.wav", "aobj_say_excellent.wav", "aobj_say_u_did_great.wav",
                      "aobj_say_fantastic.wav"});
-  ProvidePictures(h_, {{"aobj_switch_space_bar", 120, 40}, {"aobj_switch_enter_key", 60, 60}});
+  ProvideBuiltPictures(h_, {{"aobj_switch_space_bar"}, {"aobj_switch_enter_key"}});
   h_.events.WhenIdle([this] { OnIdle(); });
   h_.audio.onNote = [this](const std::string& line) {
     if (keepStages_ && actionRunning_ && !turns_.empty() && turns_.back().action.landed.IsEmpty() &&
@@ -320,6 +321,15 @@ void ProvidePictures(Harness& h, const std::vector<PictureSpec>& pictures) {
 
 void ProvidePictures(Harness& h, std::initializer_list<PictureSpec> pictures) {
   ProvidePictures(h, std::vector<PictureSpec>(pictures));
+}
+
+void ProvideBuiltPictures(Harness& h, const std::vector<BuiltPicture>& pictures) {
+  std::vector<PictureSpec> specs;
+  for (const BuiltPicture& p : pictures) {
+    const Size size = PictureSize(p.frames > 0 ? p.name + "_1" : p.name);
+    specs.push_back({p.name, size.w, size.h, p.frames});
+  }
+  ProvidePictures(h, specs);
 }
 
 void ProvideSounds(Harness& h, std::initializer_list<std::string> names) {

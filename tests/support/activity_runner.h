@@ -144,6 +144,13 @@ struct PictureSpec {
 };
 void ProvidePictures(Harness& h, std::initializer_list<PictureSpec> pictures);
 void ProvidePictures(Harness& h, const std::vector<PictureSpec>& pictures);
+// The same at the sizes the build rendered the program's own pictures at
+// (support/built_pictures.h); a series of frames is given by its first frame.
+struct BuiltPicture {
+  std::string name;
+  int frames = 0;
+};
+void ProvideBuiltPictures(Harness& h, const std::vector<BuiltPicture>& pictures);
 // The colour of the shape of a picture given by ProvidePictures.
 Pixel PictureColour(const std::string& name);
 // The rectangle, border included, around everything of a picture given by ProvidePictures

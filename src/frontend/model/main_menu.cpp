@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "frontend/model/speed_calibration.h"
+#include "frontend/model/student_lists.h"
 #include "runtime/statistics.h"
 #include "state/context.h"
 #include "students/profile_file.h"
@@ -33,6 +34,11 @@ const char* const kFirstCalibrationMessage =
 
 const char* const kNoProgramForTheGuide =
     "No program on this computer could open the user guide. It can be read in any web browser; it is the file\n\n";
+const char* const kNoProgramForTheReport =
+    "No program on this computer could open the report. It can be read in any text editor; it is the file\n\n";
+const char* const kNoProgramForTheTable =
+    "No program on this computer could open the table. It can be opened in any spreadsheet program; it is the "
+    "file\n\n";
 
 namespace {
 
@@ -109,19 +115,21 @@ void MainMenu::RunFirstCalibration(Context& cx) {
 }
 
 void MainMenu::FillLogonList(Context& cx) {
-  ListLogon.items = ListStudentNames(cx);
-  if (cx.CurrentStudent.empty()) cx.CurrentStudent = kTeacher;
+  ListLogon.items = ReadStudentList(cx);
   ListLogon.Select(cx.CurrentStudent);
   if (view_) view_->Refresh();
 }
 
 void MainMenu::FillStudentList(Context& cx) {
-  ListLogon2.items = ListStudentNames(cx);
+  ListLogon2.items = ReadStudentList(cx);
   ListLogon2.selected = -1;
   if (view_) view_->Refresh();
 }
 
-void MainMenu::ImgButSplashStart_Click() { Show(SplashPanel::FrameStartLogon); }
+void MainMenu::ImgButSplashStart_Click(Context& cx) {
+  FillLogonList(cx);
+  Show(SplashPanel::FrameStartLogon);
+}
 
 void MainMenu::ImgSplashData_Click(Context& cx) {
   FillStudentList(cx);
@@ -137,6 +145,10 @@ void MainMenu::ListLogon_Click(Context& cx, int index) {
   ListLogon.selected = index;
   const std::string* name = ListLogon.Selected();
   if (!name) return;
+  if (!StillAStudent(cx, *name)) {
+    FillLogonList(cx);
+    return;
+  }
   cx.CurrentStudent = *name;
   ReadStudentSettings(cx, cx.CurrentStudent);
 }
@@ -216,7 +228,7 @@ const std::string* MainMenu::StudentWithData(Context& cx) {
   return selected;
 }
 
-void MainMenu::OpenStudentData(Context& cx, const std::string& extension) {
+void MainMenu::OpenStudentData(Context& cx, const std::string& extension, const char* noProgram) {
   const std::string* selected = StudentWithData(cx);
   if (!selected) return;
   const std::optional<std::string> path = StudentFilePath(cx.DataFolder, *selected, extension);
@@ -226,12 +238,12 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension) {
     return;
   }
   // Opened with the desktop's program for the file type; no command line is ever built.
-  if (cx.platform.shell) cx.platform.shell->OpenFile(*path);
+  if (cx.platform.shell && !cx.platform.shell->OpenFile(*path)) Message(cx, noProgram + *path);
 }
 
-void MainMenu::CmdViewStudentData_Click(Context& cx) { OpenStudentData(cx, ".sta"); }
+void MainMenu::CmdViewStudentData_Click(Context& cx) { OpenStudentData(cx, ".sta", kNoProgramForTheReport); }
 
-void MainMenu::CmdSpreadsheet_Click(Context& cx) { OpenStudentData(cx, ".csv"); }
+void MainMenu::CmdSpreadsheet_Click(Context& cx) { OpenStudentData(cx, ".csv", kNoProgramForTheTable); }
 
 std::optional<std::string> MainMenu::CmdProgress_Click(Context& cx) {
   const std::string* selected = StudentWithData(cx);

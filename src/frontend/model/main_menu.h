@@ -38,7 +38,7 @@ class MainMenu {
 
   // Each showing of the window; ScreenTooSmall means the program must end now.
   Activation Form_Activate(Context& cx);
-  void ImgButSplashStart_Click();
+  void ImgButSplashStart_Click(Context& cx);
   void ImgSplashData_Click(Context& cx);
   void ImgButSplashUG_Click(Context& cx);
   void ListLogon_Click(Context& cx, int index);
@@ -71,8 +71,9 @@ class MainMenu {
   // The student selected in the student page, if one is and data are kept for the student;
   // otherwise none, after the message that says why.
   const std::string* StudentWithData(Context& cx);
-  // Opens the report (".sta") or table (".csv") of the student selected in the student page.
-  void OpenStudentData(Context& cx, const std::string& extension);
+  // Opens the report (".sta") or table (".csv") of the student selected in the student page;
+  // `noProgram`, followed by the file's path, when no program on the computer opens it.
+  void OpenStudentData(Context& cx, const std::string& extension, const char* noProgram);
   MainMenuView* view_;
 };
 
@@ -87,7 +88,9 @@ extern const char* const kLicenceNotice;
 // Texts of the main menu that more than one place shows.
 extern const char* const kScreenTooSmallMessage;
 extern const char* const kFirstCalibrationMessage;
-// Followed by the guide's path.
+// Followed by the path of the guide, the report or the table.
 extern const char* const kNoProgramForTheGuide;
+extern const char* const kNoProgramForTheReport;
+extern const char* const kNoProgramForTheTable;
 
 }  // namespace pv

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frontend/model/speed_calibration.h"
+#include "frontend/model/student_lists.h"
 #include "students/profile_file.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
@@ -79,9 +80,8 @@ void OptionsWindow::StopSpeedLoops() {
 }
 
 void OptionsWindow::Form_Activate(Context& cx) {
+  ListLogonOptions.items = ReadStudentList(cx);
   LoadOptionsControls(cx, controls);
-  ListLogonOptions.items = ListStudentNames(cx);
-  if (cx.CurrentStudent.empty()) cx.CurrentStudent = kTeacher;
   ListLogonOptions.Select(cx.CurrentStudent);
   panel = OptionsPanel::FrameAllOptions;
   buttons = SpeedButtons{};
@@ -106,6 +106,13 @@ void OptionsWindow::PageDone_Click(Context& cx) {
 void OptionsWindow::ListLogonOptions_Click(Context& cx, int index) {
   if (index < 0 || index >= static_cast<int>(ListLogonOptions.items.size())) {
     // No student is without a record here: the current one stays, and shows as chosen.
+    Changed();
+    return;
+  }
+  if (!StillAStudent(cx, ListLogonOptions.items[index])) {
+    // Removed meanwhile: choosing it would make it again from the controls.
+    ListLogonOptions.items = ReadStudentList(cx);
+    ListLogonOptions.Select(cx.CurrentStudent);
     Changed();
     return;
   }

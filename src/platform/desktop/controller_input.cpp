@@ -68,6 +68,21 @@ void ControllerInput::Poll() {
   }
 }
 
+std::vector<std::string> ControllerInput::DeviceFiles(bool& someWithout) const {
+  std::vector<std::string> files;
+  const auto add = [&](SDL_Joystick* joystick) {
+    const char* path = joystick ? SDL_JoystickPath(joystick) : nullptr;
+    if (path && *path) {
+      files.emplace_back(path);
+    } else {
+      someWithout = true;
+    }
+  };
+  for (const auto& [id, controller] : controllers_) add(SDL_GameControllerGetJoystick(controller));
+  for (const auto& [id, joystick] : joysticks_) add(joystick);
+  return files;
+}
+
 void ControllerInput::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_JOYDEVICEADDED: Open(event.jdevice.which); break;
@@ -93,6 +108,7 @@ void ControllerInput::Handle(const SDL_Event& event) {
 void ControllerInput::Open(int deviceIndex) {
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
   if (id < 0 || controllers_.contains(id) || joysticks_.contains(id)) return;
+  ++changes_;
   if (SDL_IsGameController(deviceIndex)) {
     if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) controllers_[id] = controller;
     return;
@@ -101,6 +117,7 @@ void ControllerInput::Open(int deviceIndex) {
 }
 
 void ControllerInput::Close(int instanceId) {
+  ++changes_;
   if (auto it = controllers_.find(instanceId); it != controllers_.end()) {
     SDL_GameControllerClose(it->second);
     controllers_.erase(it);

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/switch_input.h"
 
@@ -37,6 +39,11 @@ class ControllerInput {
   void Poll();
 
   int OpenDevices() const { return static_cast<int>(controllers_.size() + joysticks_.size()); }
+  // The device files of the open devices; `someWithout` is set when a device has none (a
+  // virtual one).
+  std::vector<std::string> DeviceFiles(bool& someWithout) const;
+  // Counts the devices opened and closed so far: what is open changed when it changed.
+  unsigned Changes() const { return changes_; }
 
  private:
   void Handle(const SDL_Event& event);
@@ -47,6 +54,7 @@ class ControllerInput {
   bool started_ = false;
   std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
   std::map<int, _SDL_Joystick*> joysticks_;
+  unsigned changes_ = 0;
 };
 
 }  // namespace pv

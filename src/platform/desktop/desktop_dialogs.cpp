@@ -3,6 +3,7 @@
 #include "platform/desktop/desktop_dialogs.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 
 #include "platform/platform.h"
@@ -14,8 +15,12 @@ namespace {
 QMessageBox::StandardButton Ask(const std::string& text, const std::string& title,
                                 QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
   const QString caption = QString::fromStdString(title.empty() ? kProgramTitle : title);
-  QMessageBox box(icon, caption, QString::fromStdString(text), buttons,
-                  QApplication::activeWindow());
+  QWidget* owner = QApplication::activeWindow();
+  QMessageBox box(icon, caption, QString::fromStdString(text), buttons, owner);
+  // The size of the window the message is about, not a desktop's smaller one for messages.
+  QFont font = box.font();
+  font.setPointSizeF((owner ? owner->font() : QApplication::font()).pointSizeF());
+  box.setFont(font);
   box.setDefaultButton(QMessageBox::Ok);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }

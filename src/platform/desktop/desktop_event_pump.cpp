@@ -8,7 +8,7 @@
 
 namespace pv {
 
-DesktopEventPump::DesktopEventPump(Presenter& presenter, ControllerInput& controllers)
+DesktopEventPump::DesktopEventPump(Presenter& presenter, ControllerWake& controllers)
     : presenter_(presenter), controllers_(controllers) {
   waitLimit_.setSingleShot(true);
   waitLimit_.setTimerType(Qt::PreciseTimer);
@@ -23,7 +23,7 @@ bool DesktopEventPump::WaitForEvents(double seconds) {
 
 void DesktopEventPump::DoEvents() {
   presenter_.Flush();
-  controllers_.Poll();
+  controllers_.Look();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

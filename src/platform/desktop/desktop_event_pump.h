@@ -7,20 +7,20 @@
 
 #include <QTimer>
 
-#include "platform/desktop/controller_input.h"
+#include "platform/desktop/controller_wake.h"
 #include "platform/services.h"
 
 namespace pv {
 
 class DesktopEventPump : public EventPump {
  public:
-  DesktopEventPump(Presenter& presenter, ControllerInput& controllers);
+  DesktopEventPump(Presenter& presenter, ControllerWake& controllers);
   void DoEvents() override;
   bool WaitForEvents(double seconds) override;
 
  private:
   Presenter& presenter_;
-  ControllerInput& controllers_;
+  ControllerWake& controllers_;
   QTimer waitLimit_;  // ends a wait for events that none came to
 };
 

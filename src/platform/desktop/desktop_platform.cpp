@@ -4,26 +4,11 @@
 
 namespace pv {
 
-namespace {
-// With a device plugged in, its buttons are looked at every millisecond (SDL tells nobody
-// when one is pressed); without one, only a device being plugged in is looked for.
-constexpr int kButtonPollMs = 1;
-constexpr int kPlugPollMs = 50;
-}  // namespace
-
-DesktopPlatform::DesktopPlatform() {
-  controllerPoll_.setInterval(kPlugPollMs);
-  controllerPoll_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&controllerPoll_, &QTimer::timeout, [this] {
-    controllers_.Poll();
-    const int interval = controllers_.OpenDevices() > 0 ? kButtonPollMs : kPlugPollMs;
-    if (controllerPoll_.interval() != interval) controllerPoll_.setInterval(interval);
-  });
-}
+DesktopPlatform::DesktopPlatform() = default;
 
 void DesktopPlatform::StartControllers() {
   if (controllers_.Started() || !controllers_.Start()) return;
-  controllerPoll_.start();
+  controllerWake_.Start();
 }
 
 void DesktopPlatform::Install(Platform& platform) {

@@ -4,9 +4,8 @@
 // The desktop services in one place. Construct it after the QApplication; it must
 // outlive every Context it is installed into.
 
-#include <QTimer>
-
 #include "platform/desktop/controller_input.h"
+#include "platform/desktop/controller_wake.h"
 #include "platform/desktop/desktop_clock.h"
 #include "platform/desktop/desktop_dialogs.h"
 #include "platform/desktop/desktop_event_pump.h"
@@ -34,15 +33,15 @@ class DesktopPlatform {
 
   // Game controllers and joysticks start on first use (a run of activities, the options
   // window), not in front of the main menu; from then on they are looked at whenever window
-  // events run and on a timer of their own.
+  // events run and whenever a device has something to say (controller_wake.h).
   void StartControllers();
 
  private:
   DesktopClock clock_;
   StagePresenter presenter_{clock_};
   ControllerInput controllers_{PostToActiveWindow};
-  QTimer controllerPoll_;
-  DesktopEventPump events_{presenter_, controllers_};
+  ControllerWake controllerWake_{controllers_};
+  DesktopEventPump events_{presenter_, controllerWake_};
   DesktopDialogs dialogs_{presenter_};
   DesktopShell shell_;
   DesktopScreen screen_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "activities/segment_table.h"
+#include "key_pictures.h"
 #include "support/activity_runner.h"
 #include "support/harness.h"
 
@@ -48,7 +49,7 @@ struct ActivityPin {
   std::string title = {};  // recorded in the statistics; empty: no record
   std::string music = {};  // the MIDI piece; empty: none
   Introduction intro = {};
-  // Where the keyboard pictures flash (space bar 120 x 40, Enter key 60 x 60); empty: never.
+  // Where the keyboard pictures flash (key_pictures.h); empty: never.
   Rect leftSwitch = {}, rightSwitch = {};
   int iterations = 1;
   int stage = 1;
@@ -161,13 +162,14 @@ inline void ExpectAsPinned(const PinnedRun& r, const ActivityPin& pin) {
   }
 
   int lefts = 0, rights = 0;
+  const Size left = KeySize(Key::Step), right = KeySize(Key::Select);
   for (const Turn& t : turns) {
     for (const Rect& shown : t.prompted) {
-      if (shown.w == 120 && shown.h == 40) {
+      if (shown.w == left.w && shown.h == left.h) {
         EXPECT_EQ(shown, pin.leftSwitch) << "left switch picture";
         ++lefts;
       }
-      if (shown.w == 60 && shown.h == 60) {
+      if (shown.w == right.w && shown.h == right.h) {
         EXPECT_EQ(shown, pin.rightSwitch) << "right switch picture";
         ++rights;
       }

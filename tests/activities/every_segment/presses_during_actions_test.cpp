@@ -42,7 +42,8 @@ Played Play(const SegmentPlay& c, bool pressDuringActions) {
   Harness h;
   ActivityRunner run(h);
   ProvideEveryActivityMedia(h);
-  ProvidePictures(h, {{"aobj_switch_red", 80, 90}, {"aobj_switch_purple", 80, 90}, {"aobj_switch", 80, 90}});
+  ProvideBuiltPictures(h, {{"aobj_switch_red"}, {"aobj_switch_purple"}});
+  ProvidePictures(h, {{"aobj_switch", 80, 90}});
   ProvideSounds(h, {"aobj_switch_press_red.wav", "aobj_switch_press_purple.wav"});
   h.cx.settings.LeftSwitchImage = 2;
   h.cx.settings.RightSwitchImage = 5;

@@ -261,8 +261,8 @@ TEST_P(Lessons1And2AsDescribed, PlaysAsDescribed) {
 // A 1024 x 768 stage, speed 16, one repetition (one press of each switch). The fade of a
 // closed half takes 30 pauses of 0.01 seconds.
 constexpr double kFade = 0.3;
-constexpr Rect kTopLeftSwitch{196, 172, 120, 40};   // centred on (ColQuarter, RowQuarter)
-constexpr Rect kTopRightSwitch{738, 162, 60, 60};  // centred on (ColThreeQuarters, RowQuarter)
+const Rect kTopLeftSwitch = KeyCentredOn(Key::Step, 256, 192);      // on (ColQuarter, RowQuarter)
+const Rect kTopRightSwitch = KeyCentredOn(Key::Select, 768, 192);   // on (ColThreeQuarters, RowQuarter)
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lessons1And2AsDescribed,
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         // pause; the seventh press ends the activity. The left switch picture stands in the
         // middle of the stage; the right switch is never active.
         LessonOneTwoPin{{.segment = 1,
-                         .leftSwitch = {452, 364, 120, 40},
+                         .leftSwitch = KeyCentredOn(Key::Step, 512, 384),
                          .random = {0.0},
                          .acts = {{S, {15}, 2},
                                   {S, {15}, 2},

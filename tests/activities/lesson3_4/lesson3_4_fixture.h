@@ -8,6 +8,7 @@
 
 #include "../common/activity_checks.h"
 #include "../common/activity_media.h"
+#include "../common/key_pictures.h"
 #include "support/activity_runner.h"
 #include "support/harness.h"
 
@@ -25,5 +26,37 @@ struct ActivityCase {
   Harness h;
   ActivityRunner run{h};
 };
+
+// The switch pictures of the scenes that place them by their objects, on a 1024 x 768 stage.
+// Billiards: the ball at (ColQuarter, the bottom edge), the left picture 15 right of it, level
+// with its top; the cue at the right edge centred on RowHalf, the right picture at its left,
+// 20 above it.
+inline Rect BilliardsLeftKey() {
+  const Size ball = PictureSize("aobj_pool_ball");
+  return KeyAt(Key::Step, 256 + ball.w + 15, 768 - ball.h);
+}
+inline Rect BilliardsRightKey() {
+  const Size cue = PictureSize("aobj_pool_cue");
+  return KeyAt(Key::Select, 1024 - cue.w, 384 - RoundHalf(cue.h / 2.0) - 20 - KeySize(Key::Select).h);
+}
+// Bowling: the ball return at the left edge, its top a ball's height above RowTwoThirds; the
+// ball stops 20 right of it on its bottom line. The left picture at the ball's left, 30 below
+// it; the right one 10 from the right edge, 30 above the ball return.
+inline Rect BowlingLeftKey() {
+  const Size ballReturn = PictureSize("aobj_bowling_ball_return"), ball = PictureSize("aobj_bowling_ball");
+  return KeyAt(Key::Step, ballReturn.w + 20, 512 - ball.h + ballReturn.h + 30);
+}
+inline Rect BowlingRightKey() {
+  const Size ball = PictureSize("aobj_bowling_ball");
+  return KeyAt(Key::Select, 1024 - 10 - KeySize(Key::Select).w, 512 - ball.h - 30 - KeySize(Key::Select).h);
+}
+// Pinball: the flipper at place 4 of 5 (centred on 683), its top at RowThreeQuarters. The left
+// picture centred on half the flipper's left, 30 below its top; the right one 30 right of it,
+// level with its top.
+inline int PinballFlipperLeft() { return 683 - RoundHalf(PictureSize("aobj_flipper_1").w / 2.0); }
+inline Rect PinballLeftKey() { return KeyCentredAcross(Key::Step, RoundHalf(PinballFlipperLeft() / 2.0), 576 + 30); }
+inline Rect PinballRightKey() {
+  return KeyAt(Key::Select, PinballFlipperLeft() + PictureSize("aobj_flipper_1").w + 30, 576);
+}
 
 }  // namespace pv::test

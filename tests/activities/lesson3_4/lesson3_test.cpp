@@ -147,7 +147,7 @@ TEST_P(Lesson3AsDescribed, PlaysAsDescribed) {
 const std::vector<double> kStrike{4, 18, 1, 2, 1, 4, 1, 2, 1, 8};
 
 // A 1024 x 768 stage, speed 16, one repetition unless stated. The switch pictures are the
-// keyboard keys: space bar 120 x 40, Enter key 60 x 60.
+// keyboard keys (key_pictures.h).
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lesson3AsDescribed,
     ::testing::Values(
@@ -157,16 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
                     .title = "Lesson 3: Soccer",
                     .music = "circus.mid",
                     .intro = {"aobj_say_kick_ball.wav", false, 1},
-                    .leftSwitch = {196, 172, 120, 40},
-                    .rightSwitch = {738, 162, 60, 60},
+                    .leftSwitch = KeyCentredOn(Key::Step, 256, 192),
+                    .rightSwitch = KeyCentredOn(Key::Select, 768, 192),
                     .acts = {{S, {1, 4, 1}}, {E, {1, 4}, 1, true}}},
         // 10 pixels from the side edges, centred on RowQuarter. The last stroke: a reward, no pause.
         ActivityPin{.segment = 7,
                     .title = "Lesson 3: Ball Hitting Ball",
                     .music = "circus.mid",
                     .intro = {"aobj_say_hit_ball.wav", false, 1},
-                    .leftSwitch = {10, 172, 120, 40},
-                    .rightSwitch = {954, 162, 60, 60},
+                    .leftSwitch = KeyFromSideEdge(Key::Step, 10, 192),
+                    .rightSwitch = KeyFromSideEdge(Key::Select, 10, 192),
                     .acts = {{S, {4, 2, 5, 10}}, {E, {4, 2, 5, 10}, 0, true}}},
         // The ball (80 x 80) at (ColQuarter, bottom edge): the left picture 15 right of it, level
         // with its top; the cue (360 x 43) at the right edge centred on RowHalf: the right
@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     .title = "Lesson 3: Billiards",
                     .music = "pool.mid",
                     .intro = {"aobj_say_move_hit_ball.wav", false, 1},
-                    .leftSwitch = {351, 688, 120, 40},
-                    .rightSwitch = {664, 282, 60, 60},
+                    .leftSwitch = BilliardsLeftKey(),
+                    .rightSwitch = BilliardsRightKey(),
                     .acts = {{S, {6}}, {E, {4, 2, 5, 4}, 1 + 1, true}}},
         // Two repetitions: strike, new rack, strike. The ball (80 x 80) stops 20 right of the ball
         // return (160 wide) on its bottom line (RowTwoThirds - 80 + 150): the left picture at its
@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                     .title = "Lesson 3: Bowling",
                     .music = "bowling.mid",
                     .intro = {"aobj_say_bowling.wav", true, 1},
-                    .leftSwitch = {180, 612, 120, 40},
-                    .rightSwitch = {954, 342, 60, 60},
+                    .leftSwitch = BowlingLeftKey(),
+                    .rightSwitch = BowlingRightKey(),
                     .iterations = 2,
                     .acts = {{S, kStrike}, {E, {4, 5}}, {S, kStrike, 0, true}}}),
     PinName);

@@ -157,7 +157,7 @@ TEST_P(Lesson4AsDescribed, PlaysAsDescribed) {
 }
 
 // A 1024 x 768 stage, speed 16, stage 1 (the switch that does not fit does nothing), one
-// repetition. The switch pictures are the keyboard keys: space bar 120 x 40, Enter key 60 x 60.
+// repetition. The switch pictures are the keyboard keys (key_pictures.h).
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lesson4AsDescribed,
     ::testing::Values(
@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                     .title = "Lesson 4: Alligator Game - Stage 1",
                     .music = "smash_pegs.mid",
                     .intro = {"aobj_say_smash_pegs.wav", false, 1},
-                    .leftSwitch = {196, 192, 120, 40},
-                    .rightSwitch = {738, 192, 60, 60},
+                    .leftSwitch = KeyCentredAcross(Key::Step, 256, 192),
+                    .rightSwitch = KeyCentredAcross(Key::Select, 768, 192),
                     .random = {0.0, 0.5, 0.9, 0.0},
                     .acts = {{E, {}},
                              {S, {6}},
@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                     .title = "Lesson 4: Hit the Rocket - Stage 1",
                     .music = "invaders.mid",
                     .intro = {"aobj_say_move_shoot.wav", false, 1},
-                    .leftSwitch = {196, 192, 120, 40},
-                    .rightSwitch = {738, 192, 60, 60},
+                    .leftSwitch = KeyCentredAcross(Key::Step, 256, 192),
+                    .rightSwitch = KeyCentredAcross(Key::Select, 768, 192),
                     .random = {0.0},
                     .acts = {{E, {}},
                              {S, {5}},
@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                     .title = "Lesson 4: Pinball - Stage 1",
                     .music = "circus.mid",
                     .intro = {"aobj_say_pinball.wav", true, 1},
-                    .leftSwitch = {242, 606, 120, 40},
-                    .rightSwitch = {793, 576, 60, 60},
+                    .leftSwitch = PinballLeftKey(),
+                    .rightSwitch = PinballRightKey(),
                     .acts = {{S, {4}}, {S, {4}}, {S, {4}}, {E, {1, 2, 5}, 0, true}}}),
     PinName);
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the flashing switch pictures stand in the Lesson 3 and 4 scenes, on a 1024 x 768
-// stage with the keyboard pictures (space bar 120 x 40, Enter key 60 x 60).
+// stage with the keyboard pictures (key_pictures.h).
 
 #include <gtest/gtest.h>
 
@@ -52,17 +52,18 @@ TEST_P(SwitchPictures, FlashWhereTheSceneSays) {
   EXPECT_GT(rights, 0);
 }
 
-// Pinball: slot 4 of 5 is centred at 683, so the 160 wide flipper stands at 603, 576; the
-// left picture is centred on 301.5, rounded to the even 302.
+// Where each scene's description places them (lesson3_4_fixture.h).
 INSTANTIATE_TEST_SUITE_P(
     Lessons3And4, SwitchPictures,
     ::testing::Values(
-        SwitchPlaceCase{"Soccer", RunSoccer, {S}, {196, 172, 120, 40}, {738, 162, 60, 60}},
-        SwitchPlaceCase{"BallHittingBall", RunBallHittingBall, {S}, {10, 172, 120, 40}, {954, 162, 60, 60}},
-        SwitchPlaceCase{"Billiards", RunBilliards, {S}, {351, 688, 120, 40}, {664, 282, 60, 60}},
-        SwitchPlaceCase{"Bowling", RunBowling, {S}, {180, 612, 120, 40}, {954, 342, 60, 60}},
-        SwitchPlaceCase{"HitTheRocket", RunHitTheRocket, {S}, {196, 192, 120, 40}, {738, 192, 60, 60}},
-        SwitchPlaceCase{"Pinball", RunPinball, {S, S, S}, {242, 606, 120, 40}, {793, 576, 60, 60}}),
+        SwitchPlaceCase{"Soccer", RunSoccer, {S}, KeyCentredOn(Key::Step, 256, 192), KeyCentredOn(Key::Select, 768, 192)},
+        SwitchPlaceCase{"BallHittingBall", RunBallHittingBall, {S}, KeyFromSideEdge(Key::Step, 10, 192),
+                        KeyFromSideEdge(Key::Select, 10, 192)},
+        SwitchPlaceCase{"Billiards", RunBilliards, {S}, BilliardsLeftKey(), BilliardsRightKey()},
+        SwitchPlaceCase{"Bowling", RunBowling, {S}, BowlingLeftKey(), BowlingRightKey()},
+        SwitchPlaceCase{"HitTheRocket", RunHitTheRocket, {S}, KeyCentredAcross(Key::Step, 256, 192),
+                        KeyCentredAcross(Key::Select, 768, 192)},
+        SwitchPlaceCase{"Pinball", RunPinball, {S, S, S}, PinballLeftKey(), PinballRightKey()}),
     CaseName<SwitchPlaceCase>);
 
 }  // namespace

@@ -165,8 +165,8 @@ TEST_P(Lesson5AsDescribed, PlaysAsDescribed) {
 constexpr Act S = Act::Step;
 constexpr Act E = Act::Select;
 // Centred on (ColQuarter, RowHalf) and (ColThreeQuarters, RowHalf).
-constexpr Rect kMiddleLeftSwitch{196, 364, 120, 40};
-constexpr Rect kMiddleRightSwitch{738, 354, 60, 60};
+const Rect kMiddleLeftSwitch = KeyCentredOn(Key::Step, 256, 384);
+const Rect kMiddleRightSwitch = KeyCentredOn(Key::Select, 768, 384);
 
 // Arcade's Select: the pusher drops (D = 6) and springs back at a fixed count of 100, and the
 // projectile flies up into its target (D); when all four have hit they come down (D).

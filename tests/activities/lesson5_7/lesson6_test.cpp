@@ -171,8 +171,8 @@ TEST_P(Lesson6AsDescribed, PlaysAsDescribed) {
 constexpr Act S = Act::Step;
 constexpr Act E = Act::Select;
 // Tops 20 below RowTwoThirds, 40 from the side edges.
-constexpr Rect kLowLeftSwitch{40, 532, 120, 40};
-constexpr Rect kLowRightSwitch{924, 532, 60, 60};
+const Rect kLowLeftSwitch = KeyAt(Key::Step, 40, 512 + 20);
+const Rect kLowRightSwitch = KeyAt(Key::Select, 1024 - 40 - KeySize(Key::Select).w, 512 + 20);
 
 // Seven items: a Step onto each (the random values put it one place ahead) and a Select.
 std::vector<PinnedAct> SevenItems(double carryDelay, double lastPause, bool reward) {

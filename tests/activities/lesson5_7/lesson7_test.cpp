@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,7 @@ TEST(Basketball, TheFlashingSwitchPicturesLeaveTheFloorBandInSight) {
   // 192, 300 high) and a gap of 150; three quarters of the height (576) would put a switch
   // picture 104 high over it.
   ActivityCase a(1);
-  ProvidePictures(a.h, {{"aobj_switch_space_bar", 270, 96}, {"aobj_switch_enter_key", 143, 104}});
+  ProvideBuiltPictures(a.h, {{"aobj_switch_space_bar"}, {"aobj_switch_enter_key"}});
   a.h.cx.settings.VisualPromptOn = 1;
   a.h.cx.settings.VisualPromptInterval = 0;
   const Pixel left = PictureColour("aobj_switch_space_bar"), right = PictureColour("aobj_switch_enter_key");
@@ -221,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                     .title = "Lesson 7: Ring Toss",
                     .music = "ringtoss.mid",
                     .intro = {"aobj_say_ringtoss.wav", false, 2},
-                    .leftSwitch = {196, 152, 120, 40},
-                    .rightSwitch = {738, 132, 60, 60},
+                    .leftSwitch = KeyStandingOn(Key::Step, 256, 192),
+                    .rightSwitch = KeyStandingOn(Key::Select, 768, 192),
                     .iterations = 2,
                     .acts = [] {
                       std::vector<PinnedAct> acts = RingRound(1 + 0.5, true);
@@ -232,13 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
                     }()},
         // D = 8; a bounce away from the basket; through the net at AnimSpeed / 10, the ball
         // spinning on its way back. The pictures centred on the quarter lines, their tops at
-        // RowThreeQuarters. The basket: two seconds and the end, with no reward.
+        // RowThreeQuarters unless that puts them over the floor band (from y 643): then standing
+        // on it. The basket: two seconds and the end, with no reward.
         ActivityPin{.segment = 21,
                     .title = "Lesson 7: Basketball",
                     .music = "basketball.mid",
                     .intro = {"aobj_say_basketball.wav", true, 1},
-                    .leftSwitch = {196, 576, 120, 40},
-                    .rightSwitch = {738, 576, 60, 60},
+                    .leftSwitch = KeyCentredAcross(Key::Step, 256, std::min(576, 643 - KeySize(Key::Step).h)),
+                    .rightSwitch = KeyCentredAcross(Key::Select, 768, std::min(576, 643 - KeySize(Key::Select).h)),
                     .acts = {{E, {8}},
                              {S, {8}},
                              {S, {8}},

@@ -20,8 +20,6 @@ constexpr const char* kSharedSwitchMask = "aobj_switch_mask.jpg";
 
 }  // namespace
 
-std::string ProgramDir() { return EnvOr("PARVENDAL_PROGRAM_DIR", PV_BUILT_PROGRAM_DIR); }
-
 std::vector<ManifestEntry> ReadPictureManifest() {
   const std::string path = EnvOr("PARVENDAL_SOURCE_DIR", PV_SOURCE_DIR) + "/media/pictures/manifest.txt";
   std::ifstream in(path);
@@ -51,23 +49,6 @@ std::vector<ManifestEntry> ReadPictureManifest() {
     entries.push_back(entry);
   }
   return entries;
-}
-
-const Surface& LoadedPicture(const std::string& file) {
-  static std::map<std::string, Surface> cache;
-  auto it = cache.find(file);
-  if (it == cache.end()) {
-    JpegPictureFiles files;
-    PictureLoad load = files.Load(ProgramDir() + "/" + file);
-    if (!load.Ok()) throw std::runtime_error(load.error);
-    it = cache.emplace(file, std::move(load.surface)).first;
-  }
-  return it->second;
-}
-
-Size PictureSize(const std::string& name) {
-  const Surface& s = LoadedPicture(name + ".jpg");
-  return {s.Width(), s.Height()};
 }
 
 }  // namespace pv::test

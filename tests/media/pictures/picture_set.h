@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rendered pictures as the tests see them: the list from media/pictures/manifest.txt
-// and the files in the program folder.
+// and the files in the program folder (support/built_pictures.h).
 
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/pictures.h"
+#include "support/built_pictures.h"
 
 namespace pv::test {
 
@@ -20,17 +21,5 @@ struct ManifestEntry {
 // Reads the manifest copy under $PARVENDAL_SOURCE_DIR (default: this source tree); throws
 // if it is missing.
 std::vector<ManifestEntry> ReadPictureManifest();
-
-// $PARVENDAL_PROGRAM_DIR, default: the program folder of this build.
-std::string ProgramDir();
-
-// Decoded pictures by file name, loaded once per test program.
-const Surface& LoadedPicture(const std::string& file);
-
-struct Size {
-  int w = 0, h = 0;
-};
-// The size of NAME.jpg.
-Size PictureSize(const std::string& name);
 
 }  // namespace pv::test
