@@ -53,12 +53,11 @@ bool AwaitPress(ActivityFrame& f, ActiveSwitches active) {
   const bool stepDue = WaitForSwitch(cx, f.Left, f.Right, scanSeconds);
   cx.run.LeftSwitchActive = active.left ? kTrue : kFalse;
   if (LeaveRequested(cx)) return false;
-  if (scanSeconds > 0) {
-    // Either switch selects; the time running out is the Step action, made by the program.
-    if (cx.win.LeftPressed == 1) cx.win.RightPressed = 1;
-    cx.win.LeftPressed = stepDue ? 1 : 0;
-    if (stepDue) cx.win.RightPressed = 0;
-    cx.run.AutomaticStep = stepDue;
+  // The time running out is the Step action, made by the program (a press of either switch
+  // came back as Select: the switch input takes it so).
+  if (stepDue) {
+    cx.win.LeftPressed = 1;
+    cx.run.AutomaticStep = true;
   }
   return true;
 }

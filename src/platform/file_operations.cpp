@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -56,6 +57,39 @@ FileStatus SyncFolderOf(const std::string& path) {
   return {};
 }
 
+FileStatus WriteAll(int fd, const std::string& path, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Failed("Cannot write", path, errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+// What follows the file's last line end: empty when the file ends with one.
+FileStatus LastLine(int fd, const std::string& path, off_t size, std::string& tail) {
+  tail.clear();
+  char buffer[4096];
+  for (off_t end = size; end > 0;) {
+    const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof buffer));
+    ssize_t n;
+    do {
+      n = ::pread(fd, buffer, static_cast<std::size_t>(end - start), start);
+    } while (n < 0 && errno == EINTR);
+    if (n != end - start) return Failed("Cannot read", path, n < 0 ? errno : EIO);
+    for (ssize_t i = n; i-- > 0;) {
+      if (buffer[i] == '\n') return {};
+      tail.insert(tail.begin(), buffer[i]);
+    }
+    end = start;
+  }
+  return {};
+}
+
 class SystemFiles : public FileOperations {
  public:
   FileStatus Read(const std::string& path, bool& exists, std::string& bytes) override {
@@ -82,15 +116,7 @@ class SystemFiles : public FileOperations {
   FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
     Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
     if (fd.get() < 0) return Failed("Cannot create", path, errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return Failed("Cannot write", path, errno);
-      }
-      done += static_cast<std::size_t>(n);
-    }
+    if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
     if (::fsync(fd.get()) != 0) return Failed("Cannot write to the disk", path, errno);
     if (fd.Close() != 0) return Failed("Cannot close", path, errno);
     return {};
@@ -99,6 +125,32 @@ class SystemFiles : public FileOperations {
   FileStatus Replace(const std::string& from, const std::string& to) override {
     if (::rename(from.c_str(), to.c_str()) != 0) return Failed("Cannot rename " + from + " to", to, errno);
     return SyncFolderOf(to);
+  }
+
+  FileStatus AppendLines(const std::string& path, const std::string& heading, const std::string& lines,
+                         const std::string& cutOff) override {
+    Descriptor fd(OpenRetrying(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW, 0666));
+    if (fd.get() < 0) return Failed("Cannot open", path, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return Failed("Cannot look at", path, errno);
+    if (!S_ISREG(st.st_mode)) return Failed("Cannot append to", path, EINVAL);
+    std::string bytes;
+    if (st.st_size == 0) {
+      bytes = heading;
+    } else {
+      std::string tail;
+      if (FileStatus read = LastLine(fd.get(), path, st.st_size, tail); !read.Ok()) return read;
+      if (!tail.empty()) {
+        if (std::count(tail.begin(), tail.end(), '"') % 2 == 1) bytes += '"';
+        bytes += cutOff + "\r\n";
+      }
+    }
+    bytes += lines;
+    if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
+    if (::fsync(fd.get()) != 0) return Failed("Cannot write to the disk", path, errno);
+    if (fd.Close() != 0) return Failed("Cannot close", path, errno);
+    // A new file's name is durable once its folder is.
+    return st.st_size == 0 ? SyncFolderOf(path) : FileStatus{};
   }
 
   FileStatus Remove(const std::string& path) override {
@@ -111,6 +163,11 @@ class SystemFiles : public FileOperations {
 };
 
 }  // namespace
+
+FileStatus FileOperations::AppendLines(const std::string& path, const std::string&, const std::string&,
+                                       const std::string&) {
+  return {"Cannot append to " + path + ": not provided here"};
+}
 
 FileOperations& SystemFileOperations() {
   static SystemFiles files;

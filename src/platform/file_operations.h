@@ -26,6 +26,13 @@ class FileOperations {
   virtual FileStatus Replace(const std::string& from, const std::string& to) = 0;
   // Removes a file; a file that is not there is no error.
   virtual FileStatus Remove(const std::string& path) = 0;
+  // Adds whole CRLF lines at the end of a text file, never touching what it holds: the
+  // heading first when the file is new or empty; when its last line was cut off (a crash in
+  // an earlier append), first `cutOff` and a line end, so that the cut line cannot pass for a
+  // whole one (with a double quote before them when the cut line has an odd number of them).
+  // Returns once the lines are on the disk.
+  virtual FileStatus AppendLines(const std::string& path, const std::string& heading, const std::string& lines,
+                                 const std::string& cutOff = {});
 };
 
 FileOperations& SystemFileOperations();

@@ -44,6 +44,7 @@ void RunActivities(Context& cx, std::span<const Segment> segments) {
       if (run.SegmentSelected[segment.Number] != 1) continue;
       run.PictureFailed = false;
       PrepareActivityScreen(cx);
+      run.PressLog.segment = segment.Number;
       // The selection window's boxes are the teacher's choice and stay as they were.
       segment.Run(cx);
       // An activity whose pictures cannot be read would end the same way every time it came

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/rounding.h"
+#include "runtime/press_log.h"
 #include "sprites/stage.h"
 #include "timing_sound/killtime.h"
 #include "timing_sound/sound.h"
@@ -71,6 +72,7 @@ void BeginActivityRecord(Context& cx, const std::string& title) {
   run.RightPresses = 0;
   run.InappropriateLeftPresses = 0;
   run.InappropriateRightPresses = 0;
+  BeginPressLog(cx);
 }
 
 // A Step action that automatic scanning made is no press of the student's.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text_lines.h"
+#include "runtime/press_log.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_text.h"
 #include "students/student_lock.h"
@@ -235,9 +236,15 @@ std::string Listed(const std::vector<std::string>& activities) {
 std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
   if (unsaved.empty()) return {};
   const std::size_t records = unsaved.notSaved.size() + unsaved.reportOnly.size() + unsaved.unknown.size();
-  std::string text = records == 1 ? "One record for " + unsaved.student + " was not saved as it should be"
-                                  : std::to_string(records) + " records for " + unsaved.student +
-                                        " were not saved as they should be";
+  std::string text;
+  if (records == 0) {
+    // Only the press log: the records themselves are all saved.
+    return "The presses of " + unsaved.student + " could not be added to the press log (" + unsaved.reason +
+           ").\n\nNot added: " + Listed(unsaved.pressesNotLogged) + "\n\nThe records and the earlier presses are kept.";
+  }
+  text = records == 1 ? "One record for " + unsaved.student + " was not saved as it should be"
+                      : std::to_string(records) + " records for " + unsaved.student +
+                            " were not saved as they should be";
   text += " (" + unsaved.reason + ").";
   if (!unsaved.notSaved.empty()) text += "\n\nNot saved: " + Listed(unsaved.notSaved);
   if (!unsaved.reportOnly.empty()) {
@@ -245,12 +252,16 @@ std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
             Listed(unsaved.reportOnly);
   }
   if (!unsaved.unknown.empty()) text += "\n\nPerhaps not saved (the files could not be read back): " + Listed(unsaved.unknown);
+  if (!unsaved.pressesNotLogged.empty()) text += "\n\nPresses not added to the press log: " + Listed(unsaved.pressesNotLogged);
   return text + "\n\nThe earlier records are kept.";
 }
 
 void WriteActivityStatistics(Context& cx) { WriteActivityStatistics(cx, StatisticsEnvironment{}); }
 
 void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environment) {
+  // The presses first: the log has a line for every press, also of an activity that leaves
+  // no record.
+  AppendActivityPresses(cx, *environment.files);
   const std::string& student = cx.CurrentStudent;
   if (student == kTeacher) return;
   if (cx.run.LeftPresses == 0 && cx.run.RightPresses == 0) return;

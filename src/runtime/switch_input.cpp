@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "runtime/press_log.h"
+
 namespace pv {
 
 namespace {
@@ -19,13 +21,16 @@ SwitchPressState* StateOf(SwitchPresses& presses, SwitchSide side) {
 
 double Seconds(int ms) { return ms / 1000.0; }
 
-// An accepted press of a switch raises its flag in the activity window.
-void Raise(Context& cx, const PressReport& report) {
-  if (report.outcome != PressOutcome::Accepted) return;
-  // While automatic scanning makes its step, a press of either switch selects once it is over.
+// An accepted press of a switch raises its flag in the activity window. With automatic
+// scanning the program steps and either switch selects: every press raises Select's flag.
+void Raise(Context& cx, const PressReport& report, const SwitchInput& by, double at) {
+  if (report.outcome != PressOutcome::Accepted || report.side == SwitchSide::None) return;
+  const SwitchSide side = cx.run.AutomaticScanSeconds > 0 ? SwitchSide::Select : report.side;
+  // While automatic scanning makes its step, a press selects once the step is over.
   if (cx.run.AutomaticStep) cx.run.SelectAfterAutomaticStep = true;
-  if (report.side == SwitchSide::Step) cx.win.LeftPressed = 1;
-  if (report.side == SwitchSide::Select) cx.win.RightPressed = 1;
+  std::int16_t* flag = side == SwitchSide::Step ? &cx.win.LeftPressed : &cx.win.RightPressed;
+  NoteAcceptedPress(cx, side, by, at, *flag != 1);
+  *flag = 1;
 }
 
 double Now(Context& cx) { return cx.platform.clock ? cx.platform.clock->MonotonicSeconds() : 0; }
@@ -104,13 +109,20 @@ std::optional<double> NextPressDue(const SwitchSettings& settings, const SwitchP
 }
 
 void SwitchInputDown(Context& cx, const SwitchInput& input) {
-  Raise(cx, PressDown(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx)));
+  const double now = Now(cx);
+  const PressReport report = PressDown(cx.switches, cx.win.presses, cx.win.KeyReleased, input, now);
+  if (report.outcome == PressOutcome::Ignored) NoteSettledPress(cx, report.side, input, now, PressCounted::IgnoredSoon);
+  Raise(cx, report, input, now);
 }
 
 void SwitchInputUp(Context& cx, const SwitchInput& input) {
   // Held for the acceptance time, it counts even when the wait had not looked yet.
   if (cx.win.WaitingForSwitch) PollSwitchInput(cx, cx.win.presses.waitStart);
-  PressUp(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx));
+  const PressReport report = PressUp(cx.switches, cx.win.presses, cx.win.KeyReleased, input, Now(cx));
+  if (report.outcome == PressOutcome::Ignored) {
+    const SwitchPressState& s = report.side == SwitchSide::Step ? cx.win.presses.step : cx.win.presses.select;
+    NoteSettledPress(cx, report.side, s.by, s.downAt, PressCounted::IgnoredShort);
+  }
 }
 
 void PollSwitchInput(Context& cx, double waitStart) {
@@ -118,7 +130,12 @@ void PollSwitchInput(Context& cx, double waitStart) {
   cx.win.presses.waitStart = waitStart;
   for (const PressReport& report : PressesDue(settings, cx.win.presses, Now(cx))) {
     const SwitchPressState& s = report.side == SwitchSide::Step ? cx.win.presses.step : cx.win.presses.select;
-    if (s.downAt + Seconds(settings.acceptanceMs) >= waitStart) Raise(cx, report);
+    const double acceptedAt = s.downAt + Seconds(settings.acceptanceMs);
+    if (acceptedAt >= waitStart) {
+      Raise(cx, report, s.by, acceptedAt);
+    } else {
+      NoteSettledPress(cx, report.side, s.by, acceptedAt, PressCounted::Dropped);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/press_log.h"
 #include "runtime/switch_input.h"
 #include "timing_sound/sound.h"
 
@@ -59,6 +60,7 @@ bool WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right, doubl
   bool stepDue = false;
   if (cx.platform.presenter) cx.platform.presenter->Flush();
 
+  PressLogWaitBegins(cx, waitStart);
   cx.win.WaitingForSwitch = true;
   for (;;) {
     cx.platform.events->DoEvents();
@@ -70,8 +72,11 @@ bool WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right, doubl
       break;
     }
     if (s.VisualPromptOn == 1 && !flashOn && now - visualStart > s.VisualPromptInterval) {
-      if (left.PressSound != kNoSwitchPicture && cx.run.LeftSwitchActive != kFalse) ShowSwitchLeft(cx, left);
-      if (right.PressSound != kNoSwitchPicture && cx.run.RightSwitchActive != kFalse) ShowSwitchRight(cx, right);
+      const bool showLeft = left.PressSound != kNoSwitchPicture && cx.run.LeftSwitchActive != kFalse;
+      const bool showRight = right.PressSound != kNoSwitchPicture && cx.run.RightSwitchActive != kFalse;
+      if (showLeft) ShowSwitchLeft(cx, left);
+      if (showRight) ShowSwitchRight(cx, right);
+      PressLogPromptGiven(cx, showLeft || showRight, false);
       flashOn = true;
       visualStart = flashStart = now;
     }
@@ -82,7 +87,10 @@ bool WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right, doubl
     }
     if (s.AudioPromptOn == 1 && now - audioStart > s.AudioPromptInterval) {
       const std::string prompt = AudioPromptFile(cx, left, right);
-      if (!prompt.empty()) PlaySoundAsync(cx, cx.InMediaFolder(prompt), "DONT_LOOP");
+      if (!prompt.empty()) {
+        PlaySoundAsync(cx, cx.InMediaFolder(prompt), "DONT_LOOP");
+        PressLogPromptGiven(cx, false, true);
+      }
       audioStart = now;
     }
     double sleep = kLongestSleepSeconds;
@@ -93,6 +101,7 @@ bool WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right, doubl
     if (const std::optional<double> due = NextPressDue(cx.switches, cx.win.presses)) until(*due);
     if (!cx.platform.events->WaitForEvents(std::max(sleep, kPastDeadlineSeconds))) clock.Sleep(kPollSeconds);
   }
+  PressLogWaitEnds(cx);
   cx.win.WaitingForSwitch = false;
 
   cx.run.AbortWait = kFalse;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "state/press_log_state.h"
+
 namespace pv {
 
 constexpr std::int16_t kTrue = -1;   // 16-bit boolean true
@@ -22,7 +24,8 @@ struct UnsavedRecords {
   std::vector<std::string> notSaved;    // in neither the report nor the table
   std::vector<std::string> reportOnly;  // in the report; the table gets it back later
   std::vector<std::string> unknown;     // the files could not be read back
-  bool empty() const { return notSaved.empty() && reportOnly.empty() && unknown.empty(); }
+  std::vector<std::string> pressesNotLogged;  // activities whose presses the press log lacks
+  bool empty() const { return notSaved.empty() && reportOnly.empty() && unknown.empty() && pressesNotLogged.empty(); }
 };
 
 // What happened to the music in a run, for the teacher at its end; each piece by its file
@@ -76,6 +79,9 @@ struct RunState {
   bool PictureFailed = false;
   // The picture errors the teacher has been told of in this run, each told once.
   std::vector<std::string> PictureErrorsShown;
+
+  // The running activity's presses for the student's press log.
+  PressLogState PressLog;
 
   // Filled by the statistics writer when a record could not be written; told to the teacher
   // once the run is back at the activity selection.

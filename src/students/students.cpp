@@ -83,8 +83,8 @@ std::size_t LongestStudentName(const std::string& dataFolder) {
   const long limit = pathconf(dataFolder.empty() ? "." : dataFolder.c_str(), _PC_NAME_MAX);
   const std::size_t longestFile = limit > 0 ? static_cast<std::size_t>(limit) : 255;
   // A student's files are its name and an extension (.lgn, .sta, .csv, .tmp, .tcv,
-  // .switches, and .lock with the lock's own helper); the longest of them is the working
-  // copy of the switch file.
+  // .switches, .presses.csv, and .lock with the lock's own helper); the longest of them is
+  // the working copy of the switch file.
   const std::size_t longestEnding =
       std::max(WorkingCopyPath(".switches").size(), std::string(".lock").size() + std::string(kLockHelperEnding).size());
   return longestFile > longestEnding ? longestFile - longestEnding : 0;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/quoting.h"
+#include "timing_sound/wav_length.h"
 
 namespace pv {
 
@@ -49,6 +50,11 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   const PresentationProfile& p = cx.profile;
   cx.platform.audio->SetWavVolume(Gain(IsSpeech(file) ? p.SpeechVolume : p.EffectsVolume));
   cx.platform.audio->PlayWav(file, loop, synchronous);
+  // When a sound played on while the program went on ends (an activity's introduction): a
+  // new sound replaces the one playing, and a looping one has no end.
+  double& ends = cx.run.PressLog.soundEnds;
+  ends = 0;
+  if (!synchronous && !loop && cx.platform.clock) ends = cx.platform.clock->MonotonicSeconds() + WavSeconds(file);
 }
 
 void AddOnce(std::vector<std::string>& pieces, const std::string& piece) {

@@ -230,6 +230,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   Student("Cy", 99);
   h.Touch("Bob.sta");
   h.Touch("Bob.csv");
+  h.Touch("Bob.presses.csv");
   std::ofstream(h.folder / "Bob.switches", std::ios::binary) << FormatSwitchFile(SwitchSettings{});
   std::ofstream(h.folder / "Bob.profile", std::ios::binary) << FormatProfileFile(PresentationProfile{});
   menu.Form_Activate(h.cx);
@@ -252,7 +253,9 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   menu.ListLogon2.Select("Bob");
   h.dialogs.answers = {true};
   menu.CmdDeleteLogon_Click(h.cx);
-  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches", "Bob.profile"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
+  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches", "Bob.profile", "Bob.presses.csv"}) {
+    EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
+  }
   EXPECT_EQ(h.cx.CurrentStudent, "teacher");
   EXPECT_EQ(menu.ListLogon2.items, (std::vector<std::string>{"Cy", "teacher"}));
   EXPECT_EQ(*menu.ListLogon.Selected(), "teacher");

@@ -7,6 +7,7 @@
 
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
+#include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "state/context.h"
 #include "students/profile_file.h"
@@ -207,7 +208,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension}) {
+  for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension}) {
     std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
   }
   cx.CurrentStudent = kTeacher;

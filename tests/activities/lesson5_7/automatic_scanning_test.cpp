@@ -15,6 +15,7 @@
 #include "lesson5_7_fixture.h"
 #include "runtime/driver.h"
 #include "runtime/keys.h"
+#include "runtime/press_log_format.h"
 
 namespace pv::test {
 namespace {
@@ -118,6 +119,7 @@ TEST_P(AutomaticScanning, EachGamePlaysToItsEndWithTheSelectingSwitchAlone) {
   Automatic(a.h, seconds);
   // The one switch is Select at one interval and the Step switch at the other: either selects.
   OneSwitchStudent student(a.h, seconds / 5, seconds < 1 ? kKeyEnter : kKeySpace);
+  a.h.cx.run.PressLog.segment = game.segment;  // as the driver says it
   PrepareActivityScreen(a.h.cx);
   SegmentTable()[game.segment - 1].Run(a.h.cx);
 
@@ -132,6 +134,18 @@ TEST_P(AutomaticScanning, EachGamePlaysToItsEndWithTheSelectingSwitchAlone) {
   EXPECT_EQ(student.otherPrompts, 0) << "only the selecting switch is prompted for";
   EXPECT_EQ(a.h.dialogs.messages, std::vector<std::string>{});
   EXPECT_EQ(a.h.cx.run.AutomaticScanSeconds, 0) << "automatic scanning ends with the game";
+
+  // The press log: one line for each of the student's presses, each naming the scanning.
+  const PressLog log = ReadPressLog(a.h.Read("student.presses.csv"));
+  EXPECT_EQ(log.skippedLines, 0) << log.firstSkippedReason << "\n" << a.h.Read("student.presses.csv").substr(0, 400);
+  EXPECT_EQ(static_cast<int>(log.lines.size()), 2 * game.selectsPerRepetition);
+  for (const PressLogLine& line : log.lines) {
+    EXPECT_EQ(line.side, SwitchSide::Select) << "either switch selects";
+    EXPECT_EQ(line.counted, PressCounted::Appropriate);
+    EXPECT_EQ(line.scanTenths, std::lround(seconds * 10));
+  }
+  const std::string bytes = a.h.Read("student.presses.csv");
+  EXPECT_NE(bytes.find(seconds < 1 ? ",automatic 0.5\r\n" : ",automatic 3\r\n"), std::string::npos);
 
   // Every wait without a press ended by the program's step, ScanSeconds after it began;
   // the next wait begins after that step, so the interval starts again from each step.

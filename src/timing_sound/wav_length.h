@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How long a WAV file plays, read from its header, so that the program knows when a sound
+// it did not wait for has ended.
+
+#include <string>
+
+namespace pv {
+
+// Seconds of sound in the file's data chunk; 0 for a file that is not a WAV file we can read.
+double WavSeconds(const std::string& path);
+
+}  // namespace pv
