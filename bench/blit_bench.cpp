@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "goal_report.h"
 #include "platform/surface.h"
 
 namespace {
@@ -172,6 +173,34 @@ void PrintRatios(const RatioReporter& r) {
   }
 }
 
+// The goals, each on the layout it is about.
+void PrintGoals(const RatioReporter& r) {
+  auto rate = [&](const std::string& name) {
+    const auto it = r.bytesPerSecond.find(name);
+    return it == r.bytesPerSecond.end() ? 0.0 : it->second;
+  };
+  struct Goal {
+    const char* what;
+    const char* op;
+    const char* yardstick;
+    const char* block;
+    double atLeast;
+  };
+  const Goal goals[] = {
+      {"Copy against one memcpy, 700 x 550", "Copy", "Memcpy", "/700x550", 0.8},
+      {"And against SDL's plain blit, 700 x 550 on the stage", "And", "SdlBlit", "/700x550/on_stage", 1.0},
+      {"Paint against SDL's plain blit, 700 x 550 on the stage", "Paint", "SdlBlit", "/700x550/on_stage", 1.0},
+      {"And against a row copy of the patch, 100 x 100 on the stage", "And", "MemcpyRows", "/100x100/on_stage", 0.9},
+  };
+  std::printf("\n");
+  for (const Goal& g : goals) {
+    const double yardstick = rate(std::string(g.yardstick) + g.block);
+    if (yardstick > 0) {
+      pv::bench::PrintGoal(g.what, rate(std::string(g.op) + g.block) / yardstick, g.atLeast, "x", false);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +209,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatios(reporter);
+  PrintGoals(reporter);
   benchmark::Shutdown();
   return 0;
 }

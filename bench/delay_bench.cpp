@@ -7,6 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+
+#include "goal_report.h"
 #include "timing_sound/killtime.h"
 
 static void BM_Delay(benchmark::State& state) {
@@ -18,3 +22,26 @@ static void BM_Delay(benchmark::State& state) {
       benchmark::Counter(passes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Delay)->RangeMultiplier(10)->Range(1, 1000000);
+
+// The calibration counts passes: from a thousand passes on, one costs the same at every count.
+constexpr double kGoalSpread = 1.1;
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  pv::bench::GoalReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  double least = 0, most = 0;
+  for (int count = 1000; count <= 1000000; count *= 10) {
+    const auto* f = reporter.Find("BM_Delay/" + std::to_string(count));
+    if (!f || !f->counters.contains("per_pass")) continue;
+    const double perPass = f->counters.at("per_pass");
+    least = least == 0 ? perPass : std::min(least, perPass);
+    most = std::max(most, perPass);
+  }
+  if (least > 0) {
+    std::printf("one pass: %.3f to %.3f ns from 1000 to a million passes\n", least * 1e9, most * 1e9);
+    pv::bench::PrintGoal("  the dearest pass against the cheapest", most / least, kGoalSpread, "times");
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "frontend/stage_widget.h"
+#include "goal_report.h"
 #include "platform/desktop/desktop_clock.h"
 #include "platform/desktop/stage_presenter.h"
 #include "platform/surface.h"
@@ -105,9 +106,18 @@ void FramePacedPresenter(benchmark::State& state) {
       [&] { presenter.Flush(); });
 }
 
+// The paced cases run a fixed number of steps: only a step's drawing and presenting count
+// towards the benchmark's time, so a time-bounded run would take minutes of pacing.
+constexpr int kPacedSteps = 3000;
+
 BENCHMARK(DrawOnly)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(RepaintEachStep)->ArgName("paced")->Arg(0)->Arg(1)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(FramePacedPresenter)->ArgName("paced")->Arg(0)->Arg(1)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RepaintEachStep)->ArgName("paced")->Arg(0)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RepaintEachStep)->ArgName("paced")->Arg(1)->Iterations(kPacedSteps)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FramePacedPresenter)->ArgName("paced")->Arg(0)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FramePacedPresenter)->ArgName("paced")->Arg(1)->Iterations(kPacedSteps)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+constexpr double kGoalSeconds = 60e-6;
+
 
 }  // namespace
 
@@ -119,8 +129,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   gStage = std::make_unique<Stage>();
-  benchmark::RunSpecifiedBenchmarks();
+  pv::bench::GoalReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   gStage.reset();
+  if (const auto* paced = reporter.Find("FramePacedPresenter/paced:1")) {
+    pv::bench::PrintGoal("a step drawn and presented at the calibrated pace", paced->realSeconds * 1e6,
+                         kGoalSeconds * 1e6, "us");
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontend/model/progress_summary.h"
+#include "goal_report.h"
 #include "progress_tables.h"
 #include "runtime/statistics_table.h"
 
@@ -27,4 +28,19 @@ void BM_ReadAndSummariseTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndSummariseTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Well under a second for more records than a student makes in a school life; the window
+// has its own goal for the same table (progress_window_bench).
+constexpr double kGoalSeconds = 0.25;
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  pv::bench::GoalReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (const auto* f = reporter.Find("BM_ReadAndSummariseTable/100000")) {
+    pv::bench::PrintGoal("reading and summarising 100,000 records", f->realSeconds, kGoalSeconds, "s");
+  }
+  benchmark::Shutdown();
+  return 0;
+}

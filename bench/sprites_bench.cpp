@@ -8,11 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "goal_report.h"
 #include "state/context.h"
 #include "sprites/drawing.h"
 #include "sprites/movement.h"
@@ -90,32 +88,21 @@ BENCHMARK(BM_MaskBlitOnStage);
 
 constexpr double kGoalRatio = 4.0;
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> nanoseconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name.empty() || run.aggregate_name == "median") {
-        nanoseconds[run.run_name.str()] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 }  // namespace pv
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  pv::RatioReporter reporter;
+  pv::bench::GoalReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double blit = reporter.nanoseconds["BM_MaskBlitOnStage"];
+  const auto* blit = reporter.Find("BM_MaskBlitOnStage");
   for (const char* step : {"BM_MoveRightToStep", "BM_StepDownStep"}) {
-    const double ns = reporter.nanoseconds[step];
-    if (blit <= 0 || ns <= 0) continue;
-    std::printf("%s: %.0f ns = %.2f x one 100 x 100 mask blit on the stage (%.0f ns), goal <= %.1f: %s\n", step, ns,
-                ns / blit, blit, pv::kGoalRatio, ns / blit <= pv::kGoalRatio ? "met" : "NOT MET");
+    const auto* f = reporter.Find(step);
+    if (!blit || !f || blit->cpuSeconds <= 0) continue;
+    std::printf("%s: %.0f ns, one 100 x 100 mask blit on the stage %.0f ns\n", step, f->cpuSeconds * 1e9,
+                blit->cpuSeconds * 1e9);
+    pv::bench::PrintGoal("  the step in mask blits", f->cpuSeconds / blit->cpuSeconds, pv::kGoalRatio, "blits");
   }
   benchmark::Shutdown();
   return 0;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "frontend/main_form.h"
+#include "goal_report.h"
 #include "frontend/stage_widget.h"
 #include "platform/desktop/desktop_platform.h"
 #include "runtime/switch_wait.h"
@@ -43,6 +44,7 @@ struct Bench {
   pv::SwitchPicture left, right;
 };
 Bench* gBench = nullptr;
+pv::bench::GoalReporter gReporter;
 
 // Makes an input at a random moment after each Arm(), on a thread of its own.
 class Student {
@@ -161,6 +163,10 @@ void ControllerButton(benchmark::State& state) {
   gBench->cx.switches = {};
 }
 
+// A key or click seen within a millisecond; a controller's button, which SDL is asked for,
+// within two.
+constexpr double kGoalKeyMs = 1, kGoalControllerMs = 2;
+
 BENCHMARK(KeyPress)->UseManualTime()->Iterations(300);
 BENCHMARK(MouseButtonOnTheStage)->UseManualTime()->Iterations(300);
 BENCHMARK(ControllerButton)->UseManualTime()->Iterations(300);
@@ -189,10 +195,18 @@ int main(int argc, char** argv) {
   bench.left.PressSound = bench.right.PressSound = pv::kNoSwitchPicture;
   bench.platform.StartControllers();
   bench.form = std::make_unique<pv::MainForm>(
-      bench.cx, bench.platform.presenter(), [] {}, [](pv::Context&) { benchmark::RunSpecifiedBenchmarks(); });
+      bench.cx, bench.platform.presenter(), [] {}, [](pv::Context&) { benchmark::RunSpecifiedBenchmarks(&gReporter); });
   bench.form->ShowActivities();
   while (bench.form->isVisible() || bench.form->Stage()->isVisible()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  for (const auto& [name, goal] : {std::pair{"KeyPress", kGoalKeyMs}, std::pair{"MouseButtonOnTheStage", kGoalKeyMs},
+                                   std::pair{"ControllerButton", kGoalControllerMs}}) {
+    const auto* f = gReporter.Find(name);
+    if (f && f->counters.contains("median_ms")) {
+      pv::bench::PrintGoal((std::string(name) + ", median to the wait seeing it").c_str(), f->counters.at("median_ms"),
+                           goal, "ms");
+    }
   }
   bench.form.reset();
   benchmark::Shutdown();

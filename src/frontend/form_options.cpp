@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "frontend/goals_page.h"
 #include "frontend/presentation_page.h"
 #include "frontend/switch_pages.h"
 #include "frontend/window_support.h"
@@ -55,7 +56,7 @@ constexpr OptionsPanel kPages[] = {OptionsPanel::FrameSwitchPromptInterval, Opti
                                    OptionsPanel::FrameMusic,                OptionsPanel::FrameSwitchImage,
                                    OptionsPanel::FrameLevel1,               OptionsPanel::FrameSpeed,
                                    OptionsPanel::FrameSwitchInputs,         OptionsPanel::FrameSwitchCheck,
-                                   OptionsPanel::FramePresentation};
+                                   OptionsPanel::FramePresentation, OptionsPanel::FrameGoals};
 
 constexpr SwitchChoice kSpaceBar{"Space bar", "aobj_switch_space_bar.jpg", "aobj_switch_space_bar_mask.jpg"};
 constexpr SwitchChoice kEnterKey{"Enter key", "aobj_switch_enter_key.jpg", "aobj_switch_enter_key_mask.jpg"};
@@ -67,6 +68,7 @@ FormOptions::FormOptions(Context& cx, std::function<void()> toMainMenu, QWidget*
   ui_->setupUi(this);
   AddSwitchPages();
   AddPresentationPage();
+  AddGoalsPage();
   PicSpeed_ = new QFrame(ui_->FrameTestSpeed);
   PicSpeed_->setObjectName("PicSpeed");
   PicSpeed_->setStyleSheet("background-color: yellow;");
@@ -139,6 +141,15 @@ void FormOptions::AddPresentationPage() {
   ui_->layout1->insertWidget(ui_->layout1->indexOf(CmdSwitchCheck_) + 1, CmdPresentation_);
 }
 
+// The goals page likewise, its button after the presentation page's.
+void FormOptions::AddGoalsPage() {
+  goalsPage_ = new GoalsPage(model_, this);
+  layout()->addWidget(goalsPage_->Panel());
+  CmdGoals_ = new QPushButton("Goals", ui_->FrameAllOptions);
+  CmdGoals_->setObjectName("CmdGoals");
+  ui_->layout1->insertWidget(ui_->layout1->indexOf(CmdPresentation_) + 1, CmdGoals_);
+}
+
 // The repetition count, the seconds of the sliders and the calibration button change their
 // text; sized for the widest text they show, the controls beside them stay where the
 // teacher's pointer is.
@@ -185,6 +196,7 @@ void FormOptions::ConnectPages() {
       {ui_->CmdReward, OptionsPanel::FrameLevel1},     {ui_->CmdSpeed, OptionsPanel::FrameSpeed},
       {CmdSwitchInputs_, OptionsPanel::FrameSwitchInputs}, {CmdSwitchCheck_, OptionsPanel::FrameSwitchCheck},
       {CmdPresentation_, OptionsPanel::FramePresentation},
+      {CmdGoals_, OptionsPanel::FrameGoals},
   };
   // Not a structured binding: clang 14 cannot capture one in a lambda.
   for (const auto& entry : pages) {
@@ -205,6 +217,7 @@ void FormOptions::ConnectPages() {
                                         ui_->CmdRewardDone};
   for (QPushButton* done : switchPages_->DoneButtons()) doneButtons.push_back(done);
   doneButtons.push_back(presentationPage_->DoneButton());
+  doneButtons.push_back(goalsPage_->DoneButton());
   for (QPushButton* done : doneButtons) {
     connect(done, &QPushButton::clicked, this, [this] {
       model_.PageDone_Click(cx_);
@@ -266,6 +279,7 @@ QWidget* FormOptions::PanelWidget(OptionsPanel panel) const {
     case OptionsPanel::FrameSwitchInputs: return switchPages_->InputsPanel();
     case OptionsPanel::FrameSwitchCheck: return switchPages_->CheckPanel();
     case OptionsPanel::FramePresentation: return presentationPage_->Panel();
+    case OptionsPanel::FrameGoals: return goalsPage_->Panel();
     case OptionsPanel::None: break;
   }
   return nullptr;
@@ -305,6 +319,7 @@ void FormOptions::Refresh() {
   SpeedPictureMoved();
   switchPages_->Refresh();
   presentationPage_->Refresh();
+  goalsPage_->Refresh();
   if (model_.panel == shownPanel_) return;
   shownPanel_ = model_.panel;
   ui_->FrameAllOptions->setVisible(model_.panel == OptionsPanel::FrameAllOptions);

@@ -24,6 +24,7 @@ namespace pv {
 struct Context;
 class SwitchPages;
 class PresentationPage;
+class GoalsPage;
 
 class FormOptions : public QWidget, public OptionsView {
   Q_OBJECT
@@ -56,6 +57,7 @@ class FormOptions : public QWidget, public OptionsView {
   void AddStudentLines();
   void AddSwitchPages();
   void AddPresentationPage();
+  void AddGoalsPage();
   void KeepRowsInPlace();
   void ShowSwitchPictures();
   QWidget* PanelWidget(OptionsPanel panel) const;
@@ -73,6 +75,8 @@ class FormOptions : public QWidget, public OptionsView {
   QPushButton* CmdSwitchCheck_ = nullptr;
   PresentationPage* presentationPage_ = nullptr;
   QPushButton* CmdPresentation_ = nullptr;
+  GoalsPage* goalsPage_ = nullptr;
+  QPushButton* CmdGoals_ = nullptr;
   OptionsPanel shownPanel_ = OptionsPanel::None;
   bool checkingSpeedBox_ = false;
 };

@@ -125,6 +125,13 @@ void FormProgress::Prepare() {
   ui_->layoutProgress->setStretchFactor(ui_->TabsProgress, 1);
   ui_->ChartProgress->setRenderHint(QPainter::Antialiasing);
   ui_->ChartProgress->setMinimumSize(600, 360);
+  lessonGoals_ = new QLabel(ui_->TabLessons);
+  lessonGoals_->setObjectName("LabLessonGoals");
+  lessonGoals_->setTextFormat(Qt::PlainText);
+  lessonGoals_->setWordWrap(true);
+  lessonGoals_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lessonGoals_->setVisible(false);
+  ui_->layoutLessons->addWidget(lessonGoals_);
 
   author_ = ReadReportAuthor(cx_.DataFolder);
   ui_->EditProgressTeacher->setText(Text(author_.teacher));
@@ -177,6 +184,7 @@ void FormProgress::ShowHeading() {
 
 void FormProgress::ShowReport(ProgressReport report) {
   report_ = std::move(report);
+  report_.goals = ReadGoals(cx_, report_.student);
   reading_ = false;
   ShowHeading();
   ui_->BarProgressReading->setVisible(false);
@@ -282,7 +290,9 @@ void FormProgress::ShowActivity(int row) {
   QChart* old = ui_->ChartProgress->chart();
   ui_->ChartProgress->setChart(MakeProgressChart(activity, CurrentKind(), font().pointSizeF()));
   delete old;
-  const QString summary = Text(ChartSummary(activity));
+  std::string words = ChartSummary(activity);
+  if (const std::string evidence = ActivityEvidenceText(report_, activity.title); !evidence.empty()) words += "\n" + evidence;
+  const QString summary = Text(words);
   ui_->LabChartSummary->setText(summary);
   ui_->ChartProgress->setAccessibleName(Text("Chart of " + ChartTitle(activity)));
   ui_->ChartProgress->setAccessibleDescription(summary);
@@ -370,6 +380,10 @@ void FormProgress::SaveSummaryTable() {
 void FormProgress::FillTables() {
   Fill(ui_->TableProgressSummary, kSummaryColumns, SummaryRows(report_.progress));
   Fill(ui_->TableProgressLessons, kLessonColumns, LessonRows(report_.progress));
+  const QString goals = Text(LessonGoalsText(report_));
+  lessonGoals_->setText(goals);
+  lessonGoals_->setAccessibleName(goals);
+  lessonGoals_->setVisible(!goals.isEmpty());
 }
 
 }  // namespace pv

@@ -18,6 +18,8 @@ namespace Ui {
 class FormProgress;
 }
 
+class QLabel;
+
 namespace pv {
 
 struct Context;
@@ -69,6 +71,7 @@ class FormProgress : public QDialog {
   ProgressReport report_;
   ReportAuthor author_;
   bool reading_ = false;
+  QLabel* lessonGoals_ = nullptr;  // under the lesson overview: the lessons' goals
   SaveFileChooser chooseFile_;
 };
 

@@ -166,15 +166,18 @@ void FirstPage(Pages& pages, const ProgressReport& report, const ReportAuthor& a
   pages.Text(Text(MeaningText()), Sized(kBody));
   pages.Text("Lessons played", Sized(kBody + 2, true));
   pages.Table(kLessonColumns, LessonRows(report.progress));
+  if (const std::string goals = LessonGoalsText(report); !goals.empty()) pages.Text(Text(goals), Sized(kBody));
   pages.Text("Every activity", Sized(kBody + 2, true));
   pages.Table(kSummaryColumns, SummaryRows(report.progress));
 }
 
 // An activity's two charts side by side, its words below them.
-void ActivityBlock(Pages& pages, const ActivityProgress& activity, qreal height) {
+void ActivityBlock(Pages& pages, const ProgressReport& report, const ActivityProgress& activity, qreal height) {
   QRectF& area = pages.Area();
   const QFont font = Sized(kBody - 1);
-  const QString words = Text(ChartSummary(activity));
+  std::string summary = ChartSummary(activity);
+  if (const std::string evidence = ActivityEvidenceText(report, activity.title); !evidence.empty()) summary += "\n" + evidence;
+  const QString words = Text(summary);
   const qreal wordsHeight = pages.TextHeight(words, font, area.width());
   const qreal chartWidth = (area.width() - kGap) / 2;
   const qreal chartHeight = std::min(height - wordsHeight - kGap, chartWidth * 0.75);
@@ -199,7 +202,7 @@ void LessonPage(Pages& pages, const ProgressReport& report, const ReportPage& pa
   const qreal each = std::max(pages.Area().height() / static_cast<qreal>(page.activities.size()), 200.0);
   for (const std::size_t index : page.activities) {
     pages.Need(each);
-    ActivityBlock(pages, report.progress.activities[index], std::min(each, pages.Area().height()));
+    ActivityBlock(pages, report, report.progress.activities[index], std::min(each, pages.Area().height()));
   }
 }
 

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,7 @@
 #include "frontend/focus_ring.h"
 #include "frontend/form_splash.h"
 #include "platform/desktop/desktop_dialogs.h"
+#include "students/goals_file.h"
 #include "platform/desktop/qt_switch_input.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
@@ -514,7 +517,8 @@ TEST_F(Windows, OptionsPagesNameTheStudentAndSlidersShowTheirSeconds) {
                                   {"CmdMusic", "CmdMusicDone"},         {"CmdSwitchImage", "Command1"},
                                   {"CmdReward", "CmdRewardDone"},       {"CmdSpeed", "CmdSpeedDone"},
                                   {"CmdSwitchInputs", "CmdSwitchInputsDone"}, {"CmdSwitchCheck", "CmdSwitchCheckDone"},
-                                  {"CmdPresentation", "CmdPresentationDone"}};
+                                  {"CmdPresentation", "CmdPresentationDone"},
+                                  {"CmdGoals", "CmdGoalsDone"}};
   for (const auto& [open, done] : pages) {
     SCOPED_TRACE(open);
     Click(Find<QPushButton>(&options, open));
@@ -728,6 +732,63 @@ TEST_F(Windows, SwitchInputsAreAssignedByPressingThem) {
   ReadSwitchSettings(h.cx, "teacher");
   EXPECT_EQ(h.cx.switches.step, (std::vector<SwitchInput>{{InputKind::Key, ' '}, {InputKind::Key, keys::kF1 + 6}}));
   EXPECT_EQ(h.cx.switches.select.size(), 3u);
+}
+
+TEST_F(Windows, GoalsAreSetOnTheirPageWithTheKeyboardAlone) {
+  Student("teacher", StudentSettings{5});
+  Student("Ann", StudentSettings{5});
+  h.cx.CurrentStudent = "Ann";
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  auto* open = Find<QPushButton>(&options, "CmdGoals");
+  EXPECT_EQ(open->accessibleName().isEmpty() ? open->text() : open->accessibleName(), "Goals");
+  Click(open);
+  auto* list = Find<QListWidget>(&options, "ListGoals");
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_FALSE(Find<QGroupBox>(&options, "FrameGoalEditor")->isEnabled()) << "nothing to edit without a goal";
+
+  // Add a goal, make it Lesson 3's, at least 8 presses a minute besides the 80 % without a
+  // prompt it starts with, on 2 sessions running: every step by the keyboard.
+  auto* add = Find<QPushButton>(&options, "CmdAddGoal");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Space);
+  ASSERT_EQ(list->count(), 1);
+  auto* subject = Find<QComboBox>(&options, "ComboGoalFor");
+  EXPECT_EQ(options.focusWidget(), subject);
+  QTest::keyClick(subject, Qt::Key_Down);
+  QTest::keyClick(subject, Qt::Key_Down);
+  EXPECT_EQ(subject->currentText(), "Lesson 3");
+  QTest::keyClick(subject, Qt::Key_Tab);
+  auto* rate = Find<QCheckBox>(&options, "CheckGoalRate");
+  EXPECT_EQ(options.focusWidget(), rate);
+  QTest::keyClick(rate, Qt::Key_Space);
+  auto* sessions = Find<QSpinBox>(&options, "SpinGoalSessions");
+  sessions->setFocus();
+  QTest::keyClick(sessions, Qt::Key_Down);
+  EXPECT_EQ(list->item(0)->text(), "Lesson 3: at least 8 appropriate presses a minute, at least 80 % without a prompt, "
+                                   "on 2 sessions running");
+  for (QWidget* w : options.findChildren<QWidget*>()) {
+    if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus) || !Find<QWidget>(&options, "FrameGoals")->isAncestorOf(w)) continue;
+    EXPECT_FALSE(w->accessibleName().isEmpty() && qobject_cast<QAbstractButton*>(w) == nullptr) << w->objectName().toStdString();
+  }
+  if (const char* shot = std::getenv("PV_SHOT_DIR")) options.grab().save(QString(shot) + "/goals_page.png");
+
+  Click(Find<QPushButton>(&options, "CmdGoalsDone"));
+  const std::vector<Goal> saved = ReadGoals(h.cx, "Ann");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].lesson, 3);
+  EXPECT_EQ(saved[0].appropriatePerMinute, 8);
+  EXPECT_EQ(saved[0].unpromptedPercent, 80);
+  EXPECT_EQ(saved[0].sessionsRunning, 2);
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "teacher.goals")) << "a student without goals gets no file";
+
+  // Removed again, the file says there are none.
+  Click(open);
+  list->setCurrentRow(0);
+  Click(Find<QPushButton>(&options, "CmdRemoveGoal"));
+  EXPECT_EQ(list->count(), 0);
+  Click(Find<QPushButton>(&options, "CmdGoalsDone"));
+  EXPECT_TRUE(ReadGoals(h.cx, "Ann").empty());
 }
 
 TEST_F(Windows, TheSwitchCheckLightsAndCountsUnderTheTimesSetThere) {

@@ -12,6 +12,7 @@
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "students/student_settings.h"
+#include "students/goals_file.h"
 #include "students/profile_file.h"
 #include "students/switch_file.h"
 #include "support/harness.h"
@@ -114,6 +115,11 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   bobsProfile.RewardPace = 4;
   bobsProfile.Scanning = ScanMode::Automatic;
   std::ofstream(h.folder / "Bob.profile", std::ios::binary) << FormatProfileFile(bobsProfile);
+  Goal bobsGoal;
+  bobsGoal.lesson = 3;
+  bobsGoal.unpromptedPercent = 80;
+  std::ofstream(h.folder / "Bob.goals", std::ios::binary) << FormatGoalsFile({bobsGoal});
+  h.Touch("Bob.presses.csv");
   menu.Form_Activate(h.cx);
   menu.ListLogon_Click(h.cx, 0);  // Bob, alphabetically first
   ASSERT_EQ(h.cx.CurrentStudent, "Bob");
@@ -131,6 +137,8 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   EXPECT_EQ(h.cx.settings.NumIterations, 17);
   EXPECT_EQ(h.cx.switches, bobsSwitches);
   EXPECT_EQ(h.cx.profile, bobsProfile);
+  EXPECT_EQ(ReadGoals(h.cx, "Ann"), std::vector<Goal>{bobsGoal});
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Ann.presses.csv"));  // the log is Bob's own
 
   // A student added while the teacher, who has no switch file, is logged on gets none either.
   menu.ListLogon_Click(h.cx, 2);
@@ -140,6 +148,7 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   EXPECT_TRUE(std::filesystem::exists(h.folder / "Cy.lgn"));
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.switches"));
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.profile"));
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.goals"));
   EXPECT_EQ(h.cx.switches, SwitchSettings{});
   EXPECT_EQ(h.cx.profile, PresentationProfile{});
   EXPECT_TRUE(h.dialogs.messages.empty());
@@ -231,6 +240,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   h.Touch("Bob.sta");
   h.Touch("Bob.csv");
   h.Touch("Bob.presses.csv");
+  h.Touch("Bob.goals");
   std::ofstream(h.folder / "Bob.switches", std::ios::binary) << FormatSwitchFile(SwitchSettings{});
   std::ofstream(h.folder / "Bob.profile", std::ios::binary) << FormatProfileFile(PresentationProfile{});
   menu.Form_Activate(h.cx);
@@ -256,6 +266,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches", "Bob.profile", "Bob.presses.csv"}) {
     EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
   }
+  for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches", "Bob.presses.csv", "Bob.goals"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
   EXPECT_EQ(h.cx.CurrentStudent, "teacher");
   EXPECT_EQ(menu.ListLogon2.items, (std::vector<std::string>{"Cy", "teacher"}));
   EXPECT_EQ(*menu.ListLogon.Selected(), "teacher");

@@ -31,7 +31,9 @@
 #include "frontend/form_progress.h"
 #include "frontend/form_splash.h"
 #include "platform/text_lines.h"
+#include "runtime/press_log_format.h"
 #include "runtime/statistics_records.h"
+#include "students/goals_file.h"
 #include "students/student_settings.h"
 #include "support/harness.h"
 
@@ -337,6 +339,68 @@ TEST_F(ProgressWindow, ADaysSessionsAsOnePointAndTheSwitchesApart) {
   // 8 March: 7 Step and 5 Select presses in 3 minutes.
   EXPECT_NEAR(firstLine()->at(1).y(), 7.0 / 3, 1e-9);
   EXPECT_NEAR(static_cast<QLineSeries*>(chart->chart()->series().at(2))->at(1).y(), 5.0 / 3, 1e-9);
+}
+
+PressLogLine Logged(int day, int h, int m, int s, SwitchSide side, long long latencyMs, bool prompted) {
+  PressLogLine l;
+  l.year = 2007;
+  l.month = 3;
+  l.day = day;
+  l.msOfDay = ((h * 60LL + m) * 60 + s) * 1000;
+  l.activity = "Lesson 3: Soccer";
+  l.segment = 6;
+  l.side = side;
+  l.latencyMs = latencyMs;
+  l.prompt = {prompted, false};
+  l.input = side == SwitchSide::Step ? "key:Space" : "key:Enter";
+  return l;
+}
+
+TEST_F(ProgressWindow, ThePressLogAndTheGoalsStandBesideTheCounts) {
+  // Soccer's sessions of 3/6 and 3/7 are logged (the one of 3/5 came before the log), and a
+  // line cut off by a crash follows them. Lesson 3's goal: half the presses without a
+  // prompt, on 2 sessions running.
+  using S = SwitchSide;
+  Write("Ann.presses.csv", PressLogHeading() +
+                               PressLogLines({Logged(6, 12, 29, 0, S::Step, 2000, false), Logged(6, 12, 29, 30, S::Select, 4000, true),
+                                              Logged(7, 14, 14, 30, S::Step, 1000, false),
+                                              Logged(7, 14, 14, 40, S::Select, 3000, false)}) +
+                               "2007-03-07,14:14:50.000,Lesson 3: Soc");
+  Goal goal;
+  goal.lesson = 3;
+  goal.unpromptedPercent = 50;
+  goal.sessionsRunning = 2;
+  Write("Ann.goals", FormatGoalsFile({goal}));
+  const auto before = Files();
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Find<QLabel>("LabProgressPeriod", window)->text().toStdString(),
+            "From 3/5/07 to 3/9/07: 5 sessions in 3 lessons. Presses logged from 3/6/07 on: the share without a prompt "
+            "and the time to press are shown from then; earlier sessions show their counts only.");
+  EXPECT_EQ(Find<QLabel>("LabProgressNote", window)->text().toStdString(),
+            "One line of the press log could not be read and is left out; it is line 6: it is cut off.");
+  const std::string words = Find<QLabel>("LabChartSummary", window)->text().toStdString();
+  EXPECT_NE(words.find("\nIn the first of 2 sessions logged: 50 % without a prompt, median time to press 3.0 s (Step 100 %, "
+                       "2.0 s; Select 0 %, 4.0 s). In the last: 100 % without a prompt, median time to press 2.0 s (Step "
+                       "100 %, 1.0 s; Select 100 %, 3.0 s).\n"
+                       "Lesson 3: at least 50 % without a prompt, on 2 sessions running: goal met on 3/7/07 (2 sessions "
+                       "running)."),
+            std::string::npos)
+      << words;
+  EXPECT_EQ(Find<QLabel>("LabLessonGoals", window)->text().toStdString(),
+            "Lesson 3: at least 50 % without a prompt, on 2 sessions running: goal met on 3/7/07 (2 sessions running).");
+
+  // The period chosen rules the evidence too: from 3/7/07 on, one session logged, and the
+  // goal not met yet.
+  Find<QDateEdit>("DateProgressFrom", window)->setDate(QDate(2007, 3, 7));
+  const std::string chosen = Find<QLabel>("LabChartSummary", window)->text().toStdString();
+  EXPECT_NE(chosen.find("In the session logged: 100 % without a prompt"), std::string::npos) << chosen;
+  EXPECT_NE(chosen.find("goal not met yet (1 of 2 sessions running)"), std::string::npos) << chosen;
+
+  window->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Files(), before) << "the window only reads";
 }
 
 TEST_F(ProgressWindow, TheTeachersNameAndSchoolAreTypedOnceForEveryReport) {

@@ -33,8 +33,14 @@ double SpeechRms(const Sound& sound) {
 }
 
 Sound ForRecogniser(const Sound& speech, std::optional<double> snrDb) {
-  Sound out = Resample(speech, kRecogniserRate);
-  if (!snrDb || out.samples.empty()) return out;
+  const Sound resampled = Resample(speech, kRecogniserRate);
+  const std::size_t quiet = std::size_t(kRecogniserRate * kRoomQuietSeconds);
+  Sound out;
+  out.rate = kRecogniserRate;
+  out.samples.assign(quiet, 0.0f);
+  out.samples.insert(out.samples.end(), resampled.samples.begin(), resampled.samples.end());
+  out.samples.resize(out.samples.size() + quiet, 0.0f);
+  if (!snrDb || resampled.samples.empty()) return out;
   // White noise through Paul Kellet's three-pole filter falls at 3 dB per octave.
   std::mt19937 random(17);
   std::normal_distribution<double> white(0.0, 1.0);
@@ -50,7 +56,7 @@ Sound ForRecogniser(const Sound& speech, std::optional<double> snrDb) {
   double power = 0;
   for (double p : pink) power += p * p;
   const double noiseRms = std::sqrt(power / double(pink.size()));
-  const double scale = SpeechRms(out) / FromDb(*snrDb) / noiseRms;
+  const double scale = SpeechRms(resampled) / FromDb(*snrDb) / noiseRms;
   for (std::size_t i = 0; i < pink.size(); ++i)
     out.samples[i] = float(std::clamp(out.samples[i] + pink[i] * scale, -1.0, 1.0));
   return out;

@@ -7,36 +7,10 @@
 #include <deque>
 #include <numbers>
 
+#include "biquad.h"
+
 namespace pv::media {
 namespace {
-
-// One second-order section, coefficients from the well-known audio-EQ cookbook formulas.
-struct Biquad {
-  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
-  double z1 = 0, z2 = 0;
-  double Run(double x) {
-    double y = b0 * x + z1;
-    z1 = b1 * x - a1 * y + z2;
-    z2 = b2 * x - a2 * y;
-    return y;
-  }
-};
-
-Biquad HighPass(double rate, double freq, double q) {
-  double w = 2 * std::numbers::pi * freq / rate, c = std::cos(w), alpha = std::sin(w) / (2 * q);
-  double a0 = 1 + alpha;
-  return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
-}
-
-Biquad HighShelf(double rate, double freq, double gainDb) {
-  double a = std::pow(10, gainDb / 40), w = 2 * std::numbers::pi * freq / rate;
-  double c = std::cos(w), alpha = std::sin(w) / 2 * std::sqrt(2.0);
-  double sa = 2 * std::sqrt(a) * alpha;
-  double a0 = (a + 1) - (a - 1) * c + sa;
-  return {a * ((a + 1) + (a - 1) * c + sa) / a0, -2 * a * ((a - 1) + (a + 1) * c) / a0,
-          a * ((a + 1) + (a - 1) * c - sa) / a0, 2 * ((a - 1) - (a + 1) * c) / a0,
-          ((a + 1) - (a - 1) * c - sa) / a0};
-}
 
 double GatedLoudness(const Sound& sound) {
   if (sound.samples.empty() || sound.rate <= 0) return -200;
@@ -66,6 +40,54 @@ double GatedLoudness(const Sound& sound) {
   if (first <= 0) return -200;
   double final = gatedMean(first * FromDb(-15) * FromDb(-15));
   return 10 * std::log10(final);
+}
+
+// The two stages of the K-weighting filter of BS.1770, for any sample rate.
+Biquad KWeightingShelf(double rate) {
+  const double f0 = 1681.974450955533, gainDb = 3.999843853973347, q = 0.7071752369554196;
+  const double k = std::tan(std::numbers::pi * f0 / rate), vh = std::pow(10.0, gainDb / 20);
+  const double vb = std::pow(vh, 0.4996667741545416), a0 = 1 + k / q + k * k;
+  return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+          2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+Biquad KWeightingHighPass(double rate) {
+  const double f0 = 38.13547087602444, q = 0.5003270373238773;
+  const double k = std::tan(std::numbers::pi * f0 / rate), a0 = 1 + k / q + k * k;
+  return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+
+double IntegratedLoudness(const std::vector<float>& samples, int rate) {
+  if (samples.empty() || rate <= 0) return -200;
+  Biquad shelf = KWeightingShelf(rate), cut = KWeightingHighPass(rate);
+  std::vector<double> weighted(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const double w = cut.Run(shelf.Run(samples[i]));
+    weighted[i] = w * w;
+  }
+  const std::size_t block = std::size_t(rate * 0.4), hop = std::size_t(rate * 0.1);
+  std::vector<double> powers;
+  if (weighted.size() <= block) {
+    double sum = 0;
+    for (double p : weighted) sum += p;
+    powers.push_back(sum / double(weighted.size()));
+  } else {
+    for (std::size_t at = 0; at + block <= weighted.size(); at += hop) {
+      double sum = 0;
+      for (std::size_t i = at; i < at + block; ++i) sum += weighted[i];
+      powers.push_back(sum / double(block));
+    }
+  }
+  auto lufs = [](double power) { return power > 0 ? -0.691 + 10 * std::log10(power) : -200.0; };
+  auto gatedMean = [&](double floorLufs) {
+    double total = 0;
+    int count = 0;
+    for (double p : powers)
+      if (lufs(p) > floorLufs) total += p, ++count;
+    return count ? total / count : 0.0;
+  };
+  const double absolute = gatedMean(-70);
+  if (absolute <= 0) return -200;
+  return lufs(gatedMean(lufs(absolute) - 10));
 }
 
 // Gain that keeps |x * gain| under the ceiling, reacting 2 ms ahead of each peak and
@@ -142,7 +164,15 @@ Levels Measure(const Sound& sound) {
   levels.peakDb = ToDb(peak);
   if (!sound.samples.empty()) levels.rmsDb = ToDb(std::sqrt(power / double(sound.samples.size())));
   levels.loudnessDb = GatedLoudness(sound);
+  levels.heard = HeardLoudness(sound, false);
   return levels;
+}
+
+double HeardLoudness(const Sound& sound, bool looping) {
+  if (!looping || sound.samples.empty()) return IntegratedLoudness(sound.samples, sound.rate);
+  std::vector<float> played;
+  while (played.size() < std::size_t(3 * sound.rate)) played.insert(played.end(), sound.samples.begin(), sound.samples.end());
+  return IntegratedLoudness(played, sound.rate);
 }
 
 Sound Resample(const Sound& sound, int rate) {
@@ -177,7 +207,7 @@ Sound Resample(const Sound& sound, int rate) {
   return out;
 }
 
-Sound TrimSilence(const Sound& sound) {
+Sound TrimSilence(const Sound& sound, QuietMargins keep) {
   float peak = 0;
   for (float s : sound.samples) peak = std::max(peak, std::fabs(s));
   const float floor = std::max(float(FromDb(-50)), peak * float(FromDb(-45)));
@@ -185,31 +215,48 @@ Sound TrimSilence(const Sound& sound) {
   auto begin = std::find_if(sound.samples.begin(), sound.samples.end(), sounding);
   if (begin == sound.samples.end()) return sound;
   auto end = std::find_if(sound.samples.rbegin(), sound.samples.rend(), sounding).base();
-  const auto before = std::ptrdiff_t(sound.rate * 0.010), after = std::ptrdiff_t(sound.rate * 0.060);
-  begin -= std::min(before, begin - sound.samples.begin());
-  end += std::min(after, sound.samples.end() - end);
+  const auto before = std::ptrdiff_t(std::lround(sound.rate * keep.before));
+  const auto after = std::ptrdiff_t(std::lround(sound.rate * keep.after));
+  const std::ptrdiff_t keptBefore = std::min(before, begin - sound.samples.begin());
+  const std::ptrdiff_t keptAfter = std::min(after, sound.samples.end() - end);
   Sound out;
   out.rate = sound.rate;
-  out.samples.assign(begin, end);
+  out.samples.assign(std::size_t(before - keptBefore), 0.0f);
+  out.samples.insert(out.samples.end(), begin - keptBefore, end + keptAfter);
+  out.samples.resize(out.samples.size() + std::size_t(after - keptAfter), 0.0f);
   const std::size_t fade = std::min(out.samples.size(), std::size_t(sound.rate * 0.010));
   for (std::size_t i = 0; i < fade; ++i)
     out.samples[out.samples.size() - 1 - i] *= float(double(i) / double(fade));
   return out;
 }
 
-Sound Level(const Sound& sound, bool looping) {
+namespace {
+
+// Scales the sound to a loudness by a measure, limiting its peaks; a few rounds settle on the
+// target, since the limiter takes a little loudness off.
+template <typename Loudness>
+Sound LevelTo(const Sound& sound, bool looping, double target, Loudness loudnessOf) {
   Sound out = sound;
   const double ceiling = FromDb(kPeakCeilingDb);
-  // The limiter takes a little loudness off; a few rounds settle on the target.
-  for (int round = 0; round < 4; ++round) {
-    double loudness = GatedLoudness(out);
+  for (int round = 0; round < 6; ++round) {
+    const double loudness = loudnessOf(out);
     if (loudness <= -150) return sound;
-    double gain = FromDb(kTargetLoudnessDb - loudness);
+    const double gain = FromDb(target - loudness);
     if (std::fabs(gain - 1.0) < 0.01 && round > 0) break;
     for (float& s : out.samples) s = float(s * gain);
     out.samples = Limit(out.samples, out.rate, ceiling, looping);
   }
   return out;
+}
+
+}  // namespace
+
+Sound Level(const Sound& sound, bool looping) {
+  return LevelTo(sound, looping, kTargetLoudnessDb, [](const Sound& s) { return GatedLoudness(s); });
+}
+
+Sound LevelEffect(const Sound& sound, bool looping) {
+  return LevelTo(sound, looping, kEffectHeardLoudness, [looping](const Sound& s) { return HeardLoudness(s, looping); });
 }
 
 }  // namespace pv::media

@@ -10,14 +10,19 @@ namespace pv::media {
 // Every WAV the program plays has this rate.
 inline constexpr int kProgramSampleRate = 44100;
 
-// Speech and effects are levelled to this loudness, and no sample goes above the ceiling.
+// Speech is levelled to this loudness, and no sample goes above the ceiling.
 inline constexpr double kTargetLoudnessDb = -20.0;
 inline constexpr double kPeakCeilingDb = -1.0;
+
+// Effects are levelled by their loudness as heard (HeardLoudness, LUFS) to this: all in one
+// narrow band, well under the voice, so that a sound never drowns a spoken word.
+inline constexpr double kEffectHeardLoudness = -27.0;
 
 struct Levels {
   double peakDb = -200;      // largest sample, dB of full scale
   double rmsDb = -200;       // plain RMS over the whole sound
   double loudnessDb = -200;  // weighted RMS over the sounding parts only (see Measure)
+  double heard = -200;       // loudness as heard over the whole sound, LUFS (HeardLoudness)
 };
 
 double ToDb(double amplitude);
@@ -29,12 +34,35 @@ double FromDb(double db);
 // train with gaps is judged by its clicks, and a word by its syllables, not its pauses.
 Levels Measure(const Sound& sound);
 
+// Loudness as a listener hears a sound over its length: the integrated loudness of ITU-R
+// BS.1770, in LUFS. The sound is K-weighted (a shelf lifting the presence range, the deep bass
+// cut), its power taken over 400 ms blocks overlapping by three quarters, and averaged over
+// the blocks above -70 LUFS and no more than 10 LU under the average of those. A sound
+// shorter than a block is one block. A looping sound is heard as it plays: its cycle over and
+// over, for at least three seconds.
+double HeardLoudness(const Sound& sound, bool looping);
+
 // Converts to another rate with a windowed-sinc interpolator.
 Sound Resample(const Sound& sound, int rate);
 
-// Cuts the silence (below -50 dB, or 45 dB under the peak) before the first and after the last sounding sample,
-// keeping 10 ms before and 60 ms after, the last 10 ms faded out.
-Sound TrimSilence(const Sound& sound);
+// How much quiet a trimmed sound keeps before its first and after its last sounding sample.
+struct QuietMargins {
+  double before = 0;  // seconds
+  double after = 0;
+};
+// An effect or an instrument's phrase starts at once.
+inline constexpr QuietMargins kEffectMargins{0.010, 0.060};
+// A sentence keeps a breath of quiet round it: a listener (and a recogniser) hears its first
+// word whole, and the next sound does not crowd its last.
+inline constexpr QuietMargins kSpeechMargins{0.300, 0.200};
+
+// Cuts the silence (below -50 dB, or 45 dB under the peak) before the first and after the
+// last sounding sample down to the margins, padding with silence where the sound has less;
+// the last 10 ms are faded out.
+Sound TrimSilence(const Sound& sound, QuietMargins keep);
+
+// Scales an effect to kEffectHeardLoudness of heard loudness, limited as Level limits.
+Sound LevelEffect(const Sound& sound, bool looping);
 
 // Scales the sound to the target loudness; peaks that would go over the ceiling are brought
 // down by a look-ahead limiter, so loud transients do not force the whole sound quieter.

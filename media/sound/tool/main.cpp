@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pv_sound: builds the program's sound files.
 //
-//   pv_sound synth RECIPE OUT.wav       synthesise an effect from its recipe, levelled
-//   pv_sound level IN.wav OUT.wav       convert a rendered or spoken sound to the program's
-//                                       rate, levelled
+//   pv_sound synth RECIPE OUT.wav       synthesise an effect from its recipe, levelled as
+//                                       effects are
+//   pv_sound level IN.wav OUT.wav       convert a rendered sound to the program's rate,
+//                                       trimmed to start at once, levelled as effects are
+//   pv_sound level-speech IN.wav OUT.wav
+//                                       the same for a spoken sentence, which keeps a
+//                                       breath of quiet before and after it, is made
+//                                       clear for a noisy room and levelled as speech is
 //   pv_sound level-music IN.mid OUT.mid
 //                                       scale the piece's velocities so that the program
 //                                       plays it at the music's loudness
@@ -30,6 +35,7 @@
 #include "platform/instrument_notes.h"
 #include "music_level.h"
 #include "soundfont_subset.h"
+#include "speech_clarity.h"
 #include "synth.h"
 #include "wav_file.h"
 
@@ -40,6 +46,7 @@ using namespace pv::media;
 int Usage() {
   std::cerr << "usage: pv_sound synth RECIPE OUT.wav\n"
                "       pv_sound level IN.wav OUT.wav\n"
+               "       pv_sound level-speech IN.wav OUT.wav\n"
                "       pv_sound level-music IN.mid OUT.mid\n"
                "       pv_sound listen IN.wav OUT.wav [SNR_DB]\n"
                "       pv_sound table MANIFEST DIR\n"
@@ -49,11 +56,16 @@ int Usage() {
 
 void Synth(const std::string& recipePath, const std::string& outPath) {
   Recipe recipe = ReadRecipe(recipePath);
-  WriteWav16(outPath, Level(Render(recipe, kProgramSampleRate), recipe.loop));
+  WriteWav16(outPath, LevelEffect(Render(recipe, kProgramSampleRate), recipe.loop));
 }
 
 void LevelFile(const std::string& inPath, const std::string& outPath) {
-  WriteWav16(outPath, Level(TrimSilence(Resample(ReadWav(inPath), kProgramSampleRate)), false));
+  WriteWav16(outPath, LevelEffect(TrimSilence(Resample(ReadWav(inPath), kProgramSampleRate), kEffectMargins), false));
+}
+
+void LevelSpeech(const std::string& inPath, const std::string& outPath) {
+  const Sound spoken = Resample(ReadWav(inPath), kProgramSampleRate);
+  WriteWav16(outPath, Level(TrimSilence(ClarifySpeech(spoken), kSpeechMargins), false));
 }
 
 void Listen(const std::string& inPath, const std::string& outPath, std::optional<double> snrDb) {
@@ -67,8 +79,8 @@ int Table(const std::string& manifestPath, const std::string& dir) {
     return 1;
   }
   int failures = 0;
-  std::printf("| File | Duration (s) | Peak (dBFS) | RMS (dBFS) | Loudness (dB) |\n");
-  std::printf("|---|---:|---:|---:|---:|\n");
+  std::printf("| File | Duration (s) | Peak (dBFS) | RMS (dBFS) | Loudness (dB) | Heard (LUFS) |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|\n");
   std::string line, midiRows;
   while (std::getline(manifest, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -77,8 +89,8 @@ int Table(const std::string& manifestPath, const std::string& dir) {
       if (line.ends_with(".wav")) {
         Sound s = ReadWav(path);
         Levels l = Measure(s);
-        std::printf("| %s | %.2f | %.1f | %.1f | %.1f |\n", line.c_str(), s.Seconds(), l.peakDb,
-                    l.rmsDb, l.loudnessDb);
+        std::printf("| %s | %.2f | %.1f | %.1f | %.1f | %.1f |\n", line.c_str(), s.Seconds(), l.peakDb,
+                    l.rmsDb, l.loudnessDb, l.heard);
       } else if (line.ends_with(".mid")) {
         MidiSummary m = ReadMidiSummary(path);
         char row[256];
@@ -87,7 +99,7 @@ int Table(const std::string& manifestPath, const std::string& dir) {
         midiRows += row;
       }
     } catch (const std::exception& e) {
-      std::printf("| %s | unreadable: %s | | | |\n", line.c_str(), e.what());
+      std::printf("| %s | unreadable: %s | | | | |\n", line.c_str(), e.what());
       ++failures;
     }
   }
@@ -126,6 +138,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "synth") Synth(argv[2], argv[3]);
     else if (command == "level") LevelFile(argv[2], argv[3]);
+    else if (command == "level-speech") LevelSpeech(argv[2], argv[3]);
     else if (command == "level-music") LevelMusic(argv[2], argv[3]);
     else if (command == "listen") Listen(argv[2], argv[3], argc == 5 ? std::optional(std::stod(argv[4])) : std::nullopt);
     else if (command == "table") return Table(argv[2], argv[3]);

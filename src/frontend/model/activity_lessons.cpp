@@ -49,6 +49,19 @@ int StageOf(const std::string& rest) { return rest == "1" ? 1 : rest == "2" ? 2 
 
 }  // namespace
 
+std::vector<std::string> RecordedActivityTitles() {
+  std::vector<std::string> titles;
+  for (const Titled& t : kTitles) {
+    if (t.staged) {
+      titles.push_back(std::string(t.title) + "1");
+      titles.push_back(std::string(t.title) + "2");
+    } else {
+      titles.push_back(t.title);
+    }
+  }
+  return titles;
+}
+
 ActivityKind KindOfActivity(const std::string& title) {
   for (const Titled& t : kTitles) {
     const std::string known = t.title;

@@ -4,6 +4,7 @@
 // Which of the program's activities a title in a student's records names, and its lesson.
 
 #include <string>
+#include <vector>
 
 namespace pv {
 
@@ -17,6 +18,10 @@ struct ActivityKind {
 // Titles are those the activities give their records; any other text is kept as its own
 // activity of no lesson, named by itself.
 ActivityKind KindOfActivity(const std::string& title);
+
+// Every title the activities give their records, in the order of the segments (a Lesson 4
+// activity once for each stage).
+std::vector<std::string> RecordedActivityTitles();
 
 // In stage 1 of Lesson 4 the switch that must not be pressed is disabled: its presses are
 // counted as inappropriate only, not in the switch's presses. Everywhere else an

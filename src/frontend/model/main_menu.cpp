@@ -10,6 +10,7 @@
 #include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "state/context.h"
+#include "students/goals_file.h"
 #include "students/profile_file.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
@@ -180,6 +181,8 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
   // The switches come along with the settings, as the student logged on until now has them.
   if (SwitchFileExists(cx, previous) || cx.switches != SwitchSettings{}) WriteSwitchSettings(cx, cx.CurrentStudent);
   if (ProfileFileExists(cx, previous) || cx.profile != PresentationProfile{}) WriteProfile(cx, cx.CurrentStudent);
+  // And the goals (the press log is the previous student's own and stays with it).
+  if (GoalsFileExists(cx, previous)) WriteGoals(cx, cx.CurrentStudent, ReadGoals(cx, previous));
   ReadStudentSettings(cx, cx.CurrentStudent);
   FillLogonList(cx);
   FillStudentList(cx);
@@ -208,7 +211,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
     return;
   }
-  for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension}) {
+  for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension, ".goals"}) {
     std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
   }
   cx.CurrentStudent = kTeacher;

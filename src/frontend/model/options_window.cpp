@@ -42,6 +42,7 @@ void LoadOptionsControls(Context& cx, OptionsControls& controls) {
   controls.SliderAudio = s.AudioPromptInterval;
   controls.Switches = cx.switches;
   controls.Profile = cx.profile;
+  controls.Goals = ReadGoals(cx, cx.CurrentStudent);
 }
 
 void SaveOptionsControls(Context& cx, const OptionsControls& controls) {
@@ -67,6 +68,13 @@ void SaveOptionsControls(Context& cx, const OptionsControls& controls) {
   // Likewise the profile: written only once the teacher has changed it.
   cx.profile = controls.Profile;
   if (cx.profile != PresentationProfile{} || ProfileFileExists(cx, cx.CurrentStudent)) WriteProfile(cx, cx.CurrentStudent);
+  // Likewise a goals file, once the student has goals; a goal left with nothing to reach is
+  // no goal.
+  std::vector<Goal> goals;
+  for (const Goal& g : controls.Goals) {
+    if (g.HasMeasure()) goals.push_back(g);
+  }
+  if (!goals.empty() || GoalsFileExists(cx, cx.CurrentStudent)) WriteGoals(cx, cx.CurrentStudent, goals);
 }
 
 void OptionsWindow::Changed() {

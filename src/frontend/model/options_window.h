@@ -11,6 +11,7 @@
 #include "frontend/model/switch_pages.h"
 #include "state/presentation_profile.h"
 #include "state/switch_settings.h"
+#include "students/goals_file.h"
 #include "students/students.h"
 
 namespace pv {
@@ -29,6 +30,7 @@ enum class OptionsPanel {
   FrameSwitchInputs,
   FrameSwitchCheck,
   FramePresentation,
+  FrameGoals,
 };
 
 // The values the option controls hold. An option group holds the index of its selected
@@ -45,6 +47,7 @@ struct OptionsControls {
   int SliderAudio = 1;
   SwitchSettings Switches;  // the switch pages: the inputs of both switches and the two times
   PresentationProfile Profile;  // the presentation page
+  std::vector<Goal> Goals;  // the goals page
 };
 
 // Captions of the calibration button: before the first calibration, while one runs, after.

@@ -107,7 +107,10 @@ ProgressReport ReadProgressReport(const std::string& dataFolder, const std::stri
     report.note = "The table of " + student + " could not be read (" + status.error + ").";
     return report;
   }
-  return ProgressReportOf(student, ReadStatisticsTable(bytes));
+  report = ProgressReportOf(student, ReadStatisticsTable(bytes));
+  report.evidence = ReadPressEvidence(dataFolder, student, report.records);
+  AddSentence(report.note, report.evidence.note);
+  return report;
 }
 
 ProgressReport ProgressReportOf(const std::string& student, StatisticsTable table) {
@@ -157,8 +160,10 @@ std::string PeriodText(const ProgressReport& report) {
   if (p.sessions == 0) return "No sessions " + period + ".";
   std::string when = chosen ? period + " (the period chosen)" : DaysText(p.first, p.last);
   when[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(when[0])));
-  return when + ": " + Counted(p.sessions, "session", "sessions") + " in " +
-         Counted(static_cast<long long>(p.lessons.size()), "lesson", "lessons") + ".";
+  std::string text = when + ": " + Counted(p.sessions, "session", "sessions") + " in " +
+                     Counted(static_cast<long long>(p.lessons.size()), "lesson", "lessons") + ".";
+  AddSentence(text, LogSinceText(report.evidence));
+  return text;
 }
 
 std::string LessonName(int lesson) { return lesson == 0 ? "Other activities" : "Lesson " + std::to_string(lesson); }

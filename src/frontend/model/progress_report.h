@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/model/progress_evidence.h"
 #include "frontend/model/progress_summary.h"
 #include "platform/file_operations.h"
 
@@ -23,6 +24,9 @@ struct ProgressReport {
   LocalDateTime tableFirst, tableLast;  // the first and last day of the records
   ProgressChoices choices;
   Progress progress;  // of the records, as chosen
+  // The press log beside the table, and the student's goals (read by the window).
+  ProgressEvidence evidence;
+  std::vector<Goal> goals;
   // What the teacher must know about the table: rows left out, how its dates were read, or
   // that it could not be read at all. Empty when all is well.
   std::string note;

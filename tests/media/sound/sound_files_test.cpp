@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -77,22 +79,49 @@ TEST_F(SoundFiles, EveryWavIsSixteenBitMonoAtTheProgramRate) {
   }
 }
 
-TEST_F(SoundFiles, EveryWavButTheStopSoundSoundsAtOneLoudness) {
+// The sounds that the activities play with "LOOP".
+const std::set<std::string>& LoopingSounds() {
+  static const std::set<std::string> looping = {
+      "aobj_ball", "aobj_square", "aobj_car", "aobj_checker_falling", "aobj_pinwheel_click",
+      "aobj_knocker_move", "aobj_level1_drumroll", "aobj_invaders_rocket_fly",
+      "aobj_invaders_gun_move", "aobj_bowling_ball_roll", "aobj_bowling_pins_fall",
+      "aobj_bowling_pin_setup", "aobj_pinball_continue_roll"};
+  return looping;
+}
+
+bool Spoken(const std::string& name) { return name.starts_with("aobj_say_") || name.starts_with("aobj_switch_"); }
+
+TEST_F(SoundFiles, TheSpeechSoundsAtOneLoudnessAndTheEffectsInANarrowBandUnderIt) {
+  // Every sentence at one loudness; every effect, as it plays (a looping one over and over),
+  // heard within 6 dB of every other and at least 3 dB under the quietest sentence.
+  double quietestSentence = 0, loudestEffect = -200, quietestEffect = 0;
+  std::string loudest, quietest;
   for (const std::string& name : ManifestFiles(".wav")) {
     SCOPED_TRACE(name);
-    Sound sound = ReadWav(ProgramDir() / name);
-    Levels l = Measure(sound);
+    const Sound sound = ReadWav(ProgramDir() / name);
+    const Levels l = Measure(sound);
     if (name == "com_stop.wav") {
       EXPECT_LT(l.peakDb, -90) << "the stop sound must be silent";
       EXPECT_LE(sound.Seconds(), 0.1) << "the stop sound must be very short";
       continue;
     }
-    EXPECT_NEAR(l.loudnessDb, kTargetLoudnessDb, 1.5);
     EXPECT_LE(l.peakDb, kPeakCeilingDb + 0.1);
-    EXPECT_GE(l.peakDb, -20.0);
-    EXPECT_GE(l.rmsDb, -33.0);
-    EXPECT_LE(l.rmsDb, -13.0);
+    if (Spoken(name)) {
+      EXPECT_NEAR(l.loudnessDb, kTargetLoudnessDb, 1.5);
+      EXPECT_GE(l.peakDb, -20.0);
+      quietestSentence = std::min(quietestSentence, l.heard);
+      continue;
+    }
+    const std::string stem = name.substr(0, name.size() - 4);
+    const double heard = HeardLoudness(sound, LoopingSounds().contains(stem));
+    EXPECT_GE(heard, -40.0) << "an effect must be heard";
+    if (heard > loudestEffect) loudestEffect = heard, loudest = name;
+    if (heard < quietestEffect) quietestEffect = heard, quietest = name;
   }
+  std::printf("Heard: quietest sentence %.1f LUFS; effects from %.1f (%s) to %.1f (%s)\n", quietestSentence,
+              quietestEffect, quietest.c_str(), loudestEffect, loudest.c_str());
+  EXPECT_LE(loudestEffect - quietestEffect, 6.0) << quietest << " to " << loudest;
+  EXPECT_LE(loudestEffect, quietestSentence - 3.0) << loudest;
 }
 
 TEST_F(SoundFiles, SpokenPromptsAreShort) {
@@ -112,12 +141,7 @@ TEST_F(SoundFiles, SpokenPromptsAreShort) {
 }
 
 TEST_F(SoundFiles, SoundsPlayedLoopingAreMadeAsLoopsAndJoinSmoothly) {
-  // The sounds that the activities play with "LOOP".
-  const std::set<std::string> looping = {
-      "aobj_ball", "aobj_square", "aobj_car", "aobj_checker_falling", "aobj_pinwheel_click",
-      "aobj_knocker_move", "aobj_level1_drumroll", "aobj_invaders_rocket_fly",
-      "aobj_invaders_gun_move", "aobj_bowling_ball_roll", "aobj_bowling_pins_fall",
-      "aobj_bowling_pin_setup", "aobj_pinball_continue_roll"};
+  const std::set<std::string>& looping = LoopingSounds();
   for (const fs::directory_entry& e : fs::directory_iterator(SoundSources() / "effects")) {
     const std::string stem = e.path().stem().string();
     const bool loop = ReadRecipe(e.path()).loop;
@@ -281,46 +305,123 @@ std::vector<std::string> Recognise(const std::vector<SpokenSentence>& sentences,
   return heard;
 }
 
+// Whether the sentence said is the one nearest the words heard (fewest word errors), with
+// no other sentence as near.
+bool NearestIsTheOneSaid(const std::vector<SpokenSentence>& sentences, std::size_t said, const std::string& heard) {
+  const int own = WordErrors(Split(sentences[said].words), Split(heard));
+  for (std::size_t i = 0; i < sentences.size(); ++i)
+    if (i != said && WordErrors(Split(sentences[i].words), Split(heard)) <= own) return false;
+  return true;
+}
+
+// What the recogniser hears of every shipped sentence, decoded once for all the checks:
+// openly with its whole English language model, and choosing among the sentences only, each
+// in quiet and with pink noise 10 dB under the speech.
+struct Hearing {
+  std::vector<SpokenSentence> sentences;
+  std::vector<std::string> open, openNoisy, closed, closedNoisy;
+  double WordErrorRate() const {
+    int errors = 0, words = 0;
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+      errors += WordErrors(Split(sentences[i].words), Split(open[i]));
+      words += int(Split(sentences[i].words).size());
+    }
+    return double(errors) / words;
+  }
+  std::size_t Nearest(const std::vector<std::string>& heard) const {
+    std::size_t right = 0;
+    for (std::size_t i = 0; i < sentences.size(); ++i) right += NearestIsTheOneSaid(sentences, i, heard[i]);
+    return right;
+  }
+  std::size_t Exact(const std::vector<std::string>& heard) const {
+    std::size_t right = 0;
+    for (std::size_t i = 0; i < sentences.size(); ++i) right += heard[i] == sentences[i].words;
+    return right;
+  }
+  std::string Missed(const std::vector<std::string>& heard) const {
+    std::string missed;
+    for (std::size_t i = 0; i < sentences.size(); ++i)
+      if (heard[i] != sentences[i].words) missed += "\n  \"" + sentences[i].words + "\" heard as \"" + heard[i] + "\"";
+    return missed;
+  }
+};
+
+const Hearing& HeardOnce() {
+  static const Hearing hearing = [] {
+    Hearing h;
+    h.sentences = SpokenWords();
+    const pv::test::TempFolder folder;
+    const fs::path& work = folder.path;
+    {
+      std::ofstream grammar(work / "sentences.jsgf");
+      grammar << "#JSGF V1.0;\ngrammar sentences;\npublic <sentence> = ( ";
+      for (std::size_t i = 0; i < h.sentences.size(); ++i) grammar << (i ? " | " : "") << h.sentences[i].words;
+      grammar << " );\n";
+    }
+    const std::string open = std::string("-lm ") + kRecogniserModel + "/en-us.lm.bin";
+    const std::string closed = "-jsgf '" + (work / "sentences.jsgf").string() + "'";
+    // The four decodes at once, each in a folder of its own.
+    auto decode = [&](std::optional<double> snrDb, const std::string& language, const std::string& folder) {
+      return std::async(std::launch::async, [&h, snrDb, language, dir = work / folder] {
+        fs::create_directories(dir);
+        return Recognise(h.sentences, snrDb, language, dir);
+      });
+    };
+    auto heardOpen = decode(std::nullopt, open, "open"), heardOpenNoisy = decode(10.0, open, "open_noisy");
+    auto heardClosed = decode(std::nullopt, closed, "closed"), heardClosedNoisy = decode(10.0, closed, "closed_noisy");
+    h.open = heardOpen.get();
+    h.openNoisy = heardOpenNoisy.get();
+    h.closed = heardClosed.get();
+    h.closedNoisy = heardClosedNoisy.get();
+    return h;
+  }();
+  return hearing;
+}
+
 class Voice : public SoundFiles {
  protected:
   void SetUp() override {
     SoundFiles::SetUp();
     ASSERT_TRUE(fs::exists(fs::path(kRecogniserModel) / "cmudict-en-us.dict"))
         << "the recogniser's model is missing: Debian packages pocketsphinx, pocketsphinx-en-us";
-    work_ = folder_.path;
   }
-  pv::test::TempFolder folder_;
-  fs::path work_;
 };
 
-TEST_F(Voice, TheSentencesAreUnderstoodInQuiet) {
-  const auto sentences = SpokenWords();
-  const auto heard = Recognise(sentences, std::nullopt, std::string("-lm ") + kRecogniserModel + "/en-us.lm.bin", work_);
-  int errors = 0, words = 0;
-  for (std::size_t i = 0; i < sentences.size(); ++i) {
-    errors += WordErrors(Split(sentences[i].words), Split(heard[i]));
-    words += int(Split(sentences[i].words).size());
-  }
-  EXPECT_LE(double(errors) / words, 0.35) << errors << " word errors in " << words << " words";
+// The goals, and the table of what was heard (the user guide's note on the voice shows it).
+TEST_F(Voice, TheSentencesAreUnderstoodInQuietAndInNoise) {
+  const Hearing& h = HeardOnce();
+  const std::size_t n = h.sentences.size();
+  ASSERT_EQ(n, 32u);
+  std::printf("\n| Heard by an offline recogniser, each file with half a second of quiet round it | Result | Goal |\n"
+              "|---|---:|---:|\n"
+              "| Word error rate, open decode, quiet | %.2f | at most 0.20 |\n"
+              "| Nearest sentence of an open decode, quiet | %zu/%zu | at least 30/32 |\n"
+              "| Nearest sentence of an open decode, pink noise 10 dB under the speech | %zu/%zu | at least 20/32 |\n"
+              "| Closed set of the sentences, quiet | %zu/%zu | 32/32 |\n"
+              "| Closed set of the sentences, pink noise 10 dB under the speech | %zu/%zu | at least 30/32 |\n\n",
+              h.WordErrorRate(), h.Nearest(h.open), n, h.Nearest(h.openNoisy), n, h.Exact(h.closed), n,
+              h.Exact(h.closedNoisy), n);
+  EXPECT_LE(h.WordErrorRate(), 0.20) << h.Missed(h.open);
+  EXPECT_GE(h.Nearest(h.open), 30u) << h.Missed(h.open);
+  EXPECT_GE(h.Nearest(h.openNoisy), 20u) << h.Missed(h.openNoisy);
+  EXPECT_EQ(h.Exact(h.closed), 32u) << h.Missed(h.closed);
+  EXPECT_GE(h.Exact(h.closedNoisy), 30u) << h.Missed(h.closedNoisy);
 }
 
-TEST_F(Voice, TheSentencesAreToldApartInNoise) {
-  // Among all the sentences, with pink noise 10 dB under the speech: 30 of 32 or better.
-  const auto sentences = SpokenWords();
-  {
-    std::ofstream grammar(work_ / "sentences.jsgf");
-    grammar << "#JSGF V1.0;\ngrammar sentences;\npublic <sentence> = ( ";
-    for (std::size_t i = 0; i < sentences.size(); ++i) grammar << (i ? " | " : "") << sentences[i].words;
-    grammar << " );\n";
+TEST_F(Voice, EverySentenceStartsAfterABreathOfQuietAndEndsWithOne) {
+  // The first word is heard whole: 0.3 s of quiet before the first sound, 0.2 s after the last.
+  for (const auto& [file, sentence] : SpokenSentences()) {
+    SCOPED_TRACE(file);
+    const Sound s = ReadWav(ProgramDir() / file);
+    const float peak = std::fabs(*std::max_element(s.samples.begin(), s.samples.end(),
+                                                   [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
+    const auto loud = [peak](float v) { return std::fabs(v) > peak * FromDb(-40); };
+    const auto first = std::find_if(s.samples.begin(), s.samples.end(), loud);
+    const auto last = std::find_if(s.samples.rbegin(), s.samples.rend(), loud);
+    ASSERT_NE(first, s.samples.end());
+    EXPECT_GE(double(first - s.samples.begin()) / s.rate, 0.29);
+    EXPECT_GE(double(last - s.samples.rbegin()) / s.rate, 0.19);
   }
-  const auto heard = Recognise(sentences, 10.0, "-jsgf '" + (work_ / "sentences.jsgf").string() + "'", work_);
-  std::size_t right = 0;
-  std::string missed;
-  for (std::size_t i = 0; i < sentences.size(); ++i) {
-    right += heard[i] == sentences[i].words;
-    if (heard[i] != sentences[i].words) missed += "\n  \"" + sentences[i].words + "\" heard as \"" + heard[i] + "\"";
-  }
-  EXPECT_GE(right * 32, 30 * sentences.size()) << right << " of " << sentences.size() << missed;
 }
 
 TEST_F(SoundFiles, TheUserGuideIsAWholePageAboutTheProgram) {

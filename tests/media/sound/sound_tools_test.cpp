@@ -3,12 +3,14 @@
 // The synthesiser, leveller and file readers behind the program's sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 
 
 #include "listening.h"
@@ -119,6 +121,29 @@ TEST(Loudness, LoudnessIgnoresThePausesOfASound) {
   EXPECT_NEAR(Measure(withGaps).rmsDb, Measure(Tone(1000, 0.1, 0.5)).rmsDb - 3.0, 0.3);
 }
 
+TEST(HeardLoudness, MeasuresAsTheBroadcastStandardDoes) {
+  // A 1 kHz tone at -20 dB of full scale is heard at -23 LUFS, in silence or not, for as long
+  // as it plays; a tenth of a second of it played looping is heard as the endless tone.
+  const Sound tone = Tone(1000, 0.1, 2.0);
+  EXPECT_NEAR(HeardLoudness(tone, false), -23.0, 0.1);
+  Sound withSilence = tone;
+  withSilence.samples.resize(3 * tone.samples.size(), 0.0f);
+  EXPECT_NEAR(HeardLoudness(withSilence, false), -23.0, 0.5);  // the blocks across its end count a little
+  EXPECT_NEAR(HeardLoudness(Tone(1000, 0.1, 0.1), true), -23.0, 0.2);
+  // The deep bass counts for less, the presence range for more.
+  EXPECT_LT(HeardLoudness(Tone(40, 0.1, 2.0), false), -25.0);
+  EXPECT_GT(HeardLoudness(Tone(4000, 0.1, 2.0), false), -22.0);
+}
+
+TEST(HeardLoudness, LevelEffectBringsShortLongAndLoopingSoundsToOneLoudness) {
+  for (const auto& [seconds, looping] : {std::pair{0.05, false}, {1.5, false}, {0.3, true}}) {
+    SCOPED_TRACE(testing::Message() << seconds << " s" << (looping ? ", looping" : ""));
+    const Sound levelled = LevelEffect(Tone(600, 0.02, seconds), looping);
+    EXPECT_NEAR(HeardLoudness(levelled, looping), kEffectHeardLoudness, 0.3);
+    EXPECT_LE(Measure(levelled).peakDb, kPeakCeilingDb + 0.05);
+  }
+}
+
 TEST(Resample, KeepsPitchLengthAndLevel) {
   Sound in = Tone(1000, 0.5, 1.0, 22050);
   Sound out = Resample(in, 44100);
@@ -149,17 +174,40 @@ TEST(ForRecogniser, AddsPinkNoiseTheGivenRatioUnderTheSpeech) {
   EXPECT_NEAR(ToDb(SpeechRms(quiet)) - ToDb(std::sqrt(low / double(noise.samples.size()))), 10.0, 0.2);
   EXPECT_LT(high, 0.5 * low) << "white noise would have twice the power in its differences";
   EXPECT_EQ(ForRecogniser(speech, 10.0).samples, noisy.samples) << "the same noise every time";
+  // The room's quiet before and after the sound.
+  const std::size_t room = std::size_t(kRoomQuietSeconds * kRecogniserRate);
+  ASSERT_EQ(quiet.samples.size(), 2 * room + std::size_t(2.0 * kRecogniserRate));
+  for (std::size_t i = 0; i < room; ++i) ASSERT_EQ(quiet.samples[i], 0.0f) << i;
+  EXPECT_GT(std::fabs(*std::max_element(quiet.samples.begin() + room, quiet.samples.begin() + room + 200,
+                                        [](float a, float b) { return std::fabs(a) < std::fabs(b); })), 0.1);
 }
 
-TEST(TrimSilence, CutsLeadingAndTrailingSilence) {
-  Sound s;
-  s.rate = 44100;
-  s.samples.assign(44100, 0.0f);
-  Sound tone = Tone(500, 0.5, 0.2);
-  std::copy(tone.samples.begin(), tone.samples.end(), s.samples.begin() + 22050);
-  Sound t = TrimSilence(s);
-  EXPECT_NEAR(t.Seconds(), 0.2 + 0.010 + 0.060, 0.005);
-  EXPECT_EQ(t.samples.back(), 0.0f);
+TEST(TrimSilence, KeepsTheMarginsOfQuietRoundTheSoundPaddingWhereThereIsLess) {
+  // A 0.2 s tone with `lead` seconds of silence before it and `tail` after it.
+  struct Case {
+    double lead, tail;
+    QuietMargins keep;
+    double keptBefore, keptAfter;
+  } cases[] = {
+      {0.5, 0.3, {0.010, 0.060}, 0.010, 0.060},  // an effect starts at once
+      {0.5, 0.3, {0.300, 0.200}, 0.300, 0.200},  // a sentence keeps a breath of quiet
+      {0.1, 0.05, {0.300, 0.200}, 0.300, 0.200}, // the speaker gave less: padded
+      {0.0, 0.0, {0.300, 0.200}, 0.300, 0.200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lead << " s before, " << c.tail << " s after, keeping " << c.keep.before);
+    const Sound tone = Tone(500, 0.5, 0.2);
+    Sound s;
+    s.rate = tone.rate;
+    s.samples.assign(std::size_t(c.lead * s.rate), 0.0f);
+    s.samples.insert(s.samples.end(), tone.samples.begin(), tone.samples.end());
+    s.samples.resize(s.samples.size() + std::size_t(c.tail * s.rate), 0.0f);
+    const Sound t = TrimSilence(s, c.keep);
+    EXPECT_NEAR(t.Seconds(), c.keptBefore + 0.2 + c.keptAfter, 0.002);
+    const auto first = std::find_if(t.samples.begin(), t.samples.end(), [](float v) { return std::fabs(v) > 0.01f; });
+    EXPECT_NEAR(double(first - t.samples.begin()) / t.rate, c.keptBefore, 0.002);
+    EXPECT_EQ(t.samples.back(), 0.0f);
+  }
 }
 
 TEST(Recipe, ReadsLayersAndGlides) {

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontend/model/press_evidence.h"
+
+#include <algorithm>
+
+namespace pv {
+
+std::optional<double> PressEvidence::UnpromptedShare() const {
+  if (counted == 0) return std::nullopt;
+  return static_cast<double>(unprompted) / counted;
+}
+
+std::optional<double> PressEvidence::MedianLatencySeconds() const {
+  if (latenciesMs.empty()) return std::nullopt;
+  std::vector<long long> sorted = latenciesMs;
+  const std::size_t middle = sorted.size() / 2;
+  std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(middle), sorted.end());
+  double ms = static_cast<double>(sorted[middle]);
+  if (sorted.size() % 2 == 0) {
+    const long long below = *std::max_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(middle));
+    ms = (ms + static_cast<double>(below)) / 2;
+  }
+  return ms / 1000;
+}
+
+SessionEvidence EvidenceOf(std::span<const PressLogLine> lines) {
+  SessionEvidence e;
+  e.logged = !lines.empty();
+  for (const PressLogLine& l : lines) {
+    const bool counted = l.counted == PressCounted::Appropriate || l.counted == PressCounted::Inappropriate;
+    if (!counted || !l.latencyMs) continue;
+    for (PressEvidence* p : {&e.both, l.side == SwitchSide::Select ? &e.select : &e.step}) {
+      ++p->counted;
+      if (!l.prompt.visual && !l.prompt.audio) ++p->unprompted;
+      p->latenciesMs.push_back(*l.latencyMs);
+    }
+  }
+  return e;
+}
+
+}  // namespace pv
