@@ -59,7 +59,7 @@ class MemoryFiles : public pv::FileOperations {
   std::map<std::string, std::string> files;
   Script* plan = nullptr;
 
-  pv::FileStatus Read(const std::string& path, bool& exists, std::string& bytes) override {
+  pv::FileStatus Read(const std::string& path, std::size_t, bool& exists, std::string& bytes) override {
     const Fate fate = Acting();
     exists = false;
     bytes.clear();

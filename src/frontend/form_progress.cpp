@@ -281,17 +281,26 @@ const ActivityProgress* FormProgress::CurrentActivity() const {
 }
 
 ChartKind FormProgress::CurrentKind() const {
-  return ui_->ComboProgressChart->currentIndex() == 1 ? ChartKind::Switches : ChartKind::Presses;
+  switch (ui_->ComboProgressChart->currentIndex()) {
+    case 1: return ChartKind::Switches;
+    case 2: return ChartKind::Evidence;
+    default: return ChartKind::Presses;
+  }
 }
 
 void FormProgress::ShowActivity(int row) {
   if (row < 0 || row >= static_cast<int>(report_.progress.activities.size())) return;
   const ActivityProgress& activity = report_.progress.activities[static_cast<std::size_t>(row)];
   QChart* old = ui_->ChartProgress->chart();
-  ui_->ChartProgress->setChart(MakeProgressChart(activity, CurrentKind(), font().pointSizeF()));
+  const ChartEvidence evidence = ChartEvidenceOf(report_, activity);
+  ui_->ChartProgress->setChart(MakeProgressChart(activity, CurrentKind(), font().pointSizeF(), &evidence));
   delete old;
+  // The words say what the chart shows; the press log's, how the goals stand too.
   std::string words = ChartSummary(activity);
-  if (const std::string evidence = ActivityEvidenceText(report_, activity.title); !evidence.empty()) words += "\n" + evidence;
+  if (CurrentKind() == ChartKind::Evidence) {
+    words = ActivityEvidenceText(report_, activity.title);
+    if (const std::string goals = ActivityGoalsText(report_, activity.title); !goals.empty()) words += "\n" + goals;
+  }
   const QString summary = Text(words);
   ui_->LabChartSummary->setText(summary);
   ui_->ChartProgress->setAccessibleName(Text("Chart of " + ChartTitle(activity)));
@@ -358,7 +367,8 @@ void FormProgress::SaveChartPicture() {
   const QString path = ChosenPath("Save the chart as a picture", ChartFileName(report_.student, *activity),
                                   "PNG pictures (*.png)", ".png");
   if (path.isEmpty()) return;
-  const QImage picture = ProgressChartPicture(report_.student, *activity, CurrentKind());
+  const ChartEvidence evidence = ChartEvidenceOf(report_, *activity);
+  const QImage picture = ProgressChartPicture(report_.student, *activity, CurrentKind(), &evidence);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
     SaveFailed("The chart", path, file.errorString().isEmpty() ? QString("the picture could not be made") : file.errorString());

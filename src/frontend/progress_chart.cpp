@@ -14,6 +14,7 @@
 #include <cmath>
 #include <optional>
 
+#include "frontend/model/progress_evidence.h"
 #include "frontend/model/progress_report.h"
 #include "frontend/window_support.h"
 
@@ -179,9 +180,32 @@ QList<QPointF> PointsOf(const ActivityProgress& activity, Measure measure, qreal
   return points;
 }
 
+// The points of one measure of the press log's evidence, at the dates of the chart's points.
+template <class Measure>
+QList<QPointF> EvidencePointsOf(const ActivityProgress& activity, const ChartEvidence& evidence, Measure measure, qreal& highest) {
+  QList<QPointF> points;
+  Timeline when;
+  for (std::size_t i = 0; i < activity.points.size() && i < evidence.points.size(); ++i) {
+    if (const std::optional<double> value = measure(evidence.points[i])) {
+      points.append(QPointF(when(activity.points[i].date), *value));
+      highest = std::max(highest, static_cast<qreal>(*value));
+    }
+  }
+  return points;
+}
+
+// A goal: a dotted line across the dates at its value.
+QList<QPointF> GoalLine(const ActivityProgress& activity, double value) {
+  Timeline when;
+  return {QPointF(when(activity.points.front().date) - 86'400'000, value),
+          QPointF(when(activity.points.back().date) + 86'400'000, value)};
+}
+
+std::optional<double> Percent(std::optional<double> share) { return share ? std::optional<double>(*share * 100) : std::nullopt; }
+
 }  // namespace
 
-QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qreal points) {
+QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qreal points, const ChartEvidence* evidence) {
   auto* chart = new QChart;
   chart->setTitle(Text(ChartTitle(activity)));
   chart->setTitleFont(Sized(points * 1.3, true));
@@ -193,6 +217,7 @@ QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qrea
   chart->layout()->setContentsMargins(0, 0, 0, 0);
 
   qreal highest = 0, percentTop = 0;
+  qsizetype rightFrom = 2;  // the series from this one on are drawn on the right axis
   QValueAxis* left = nullptr;
   QValueAxis* right = nullptr;
   if (kind == ChartKind::Presses) {
@@ -206,6 +231,36 @@ QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qrea
     left = ValueAxis("Appropriate a minute", kBlue, RoundUp(highest * 1.1), points);
     right = ValueAxis("Inappropriate (%)", kVermilion, 100, points);
     right->setGridLineVisible(false);  // its lines are the left axis's
+  } else if (kind == ChartKind::Evidence) {
+    const ChartEvidence none;
+    const ChartEvidence& e = evidence ? *evidence : none;
+    const QList<QPointF> stepShare =
+        EvidencePointsOf(activity, e, [](const SessionEvidence& s) { return Percent(s.step.UnpromptedShare()); }, percentTop);
+    const QList<QPointF> selectShare =
+        EvidencePointsOf(activity, e, [](const SessionEvidence& s) { return Percent(s.select.UnpromptedShare()); }, percentTop);
+    AddMeasure(chart, {"Step %", kGreen, Qt::SolidLine, QScatterSeries::MarkerShapeTriangle}, stepShare, points);
+    AddMeasure(chart, {"Select %", kPurple, Qt::SolidLine, QScatterSeries::MarkerShapeRotatedRectangle},
+               selectShare, points);
+    if (e.unpromptedGoal) {
+      AddMeasure(chart, {"Goal %", Qt::black, Qt::DotLine, QScatterSeries::MarkerShapeStar},
+                 GoalLine(activity, *e.unpromptedGoal), points);
+    }
+    rightFrom = chart->series().size();
+    const QList<QPointF> stepTime =
+        EvidencePointsOf(activity, e, [](const SessionEvidence& s) { return s.step.MedianLatencySeconds(); }, highest);
+    const QList<QPointF> selectTime =
+        EvidencePointsOf(activity, e, [](const SessionEvidence& s) { return s.select.MedianLatencySeconds(); }, highest);
+    AddMeasure(chart, {"Step s", kGreen, Qt::DashLine, QScatterSeries::MarkerShapeCircle}, stepTime, points);
+    AddMeasure(chart, {"Select s", kPurple, Qt::DashDotLine, QScatterSeries::MarkerShapeRectangle},
+               selectTime, points);
+    if (e.medianLatencyGoal) {
+      AddMeasure(chart, {"Goal s", kVermilion, Qt::DotLine, QScatterSeries::MarkerShapeStar},
+                 GoalLine(activity, *e.medianLatencyGoal), points);
+      highest = std::max(highest, static_cast<qreal>(*e.medianLatencyGoal));
+    }
+    left = ValueAxis("Without a prompt (%)", Qt::black, 100, points);
+    right = ValueAxis("Time to press (s)", kVermilion, RoundUp(highest * 1.1), points);
+    right->setGridLineVisible(false);
   } else {
     const QList<QPointF> step = PointsOf(activity, [](const SessionPresses& p) { return p.StepPerMinute(); }, highest);
     const QList<QPointF> select = PointsOf(activity, [](const SessionPresses& p) { return p.SelectPerMinute(); }, highest);
@@ -224,7 +279,7 @@ QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qrea
     series[i]->attachAxis(dates);
     // Each measure is a line and its markers; the second measure of the Presses chart is
     // on the right.
-    series[i]->attachAxis(right && i >= 2 ? right : left);
+    series[i]->attachAxis(right && i >= rightFrom ? right : left);
   }
 
   QLegend* legend = chart->legend();

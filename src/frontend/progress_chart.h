@@ -13,15 +13,19 @@
 namespace pv {
 
 struct ActivityProgress;
+struct ChartEvidence;
 
 enum class ChartKind {
   Presses,   // appropriate presses a minute, and the share of inappropriate presses
   Switches,  // presses a minute of the Step switch and of the Select switch
+  Evidence,  // from the press log: each switch's share without a prompt and median time to press, with the goals
 };
 
 // `points` is the size of the chart's body text; titles are larger. The axis titles shrink
-// to the height of the chart's plot, so that they are always whole.
-QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qreal points);
+// to the height of the chart's plot, so that they are always whole. The Evidence chart
+// draws `evidence` (none: an empty chart).
+QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qreal points,
+                          const ChartEvidence* evidence = nullptr);
 
 // Sizes the vertical axes' titles to the plot as it is laid out now; true when one changed.
 bool FitAxisTitles(QChart* chart);

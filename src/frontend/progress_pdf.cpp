@@ -176,21 +176,29 @@ void ActivityBlock(Pages& pages, const ProgressReport& report, const ActivityPro
   QRectF& area = pages.Area();
   const QFont font = Sized(kBody - 1);
   std::string summary = ChartSummary(activity);
-  if (const std::string evidence = ActivityEvidenceText(report, activity.title); !evidence.empty()) summary += "\n" + evidence;
+  for (const std::string& more : {ActivityEvidenceText(report, activity.title), ActivityGoalsText(report, activity.title)}) {
+    if (!more.empty()) summary += "\n" + more;
+  }
   const QString words = Text(summary);
   const qreal wordsHeight = pages.TextHeight(words, font, area.width());
   const qreal chartWidth = (area.width() - kGap) / 2;
-  const qreal chartHeight = std::min(height - wordsHeight - kGap, chartWidth * 0.75);
+  const ChartEvidence evidence = ChartEvidenceOf(report, activity);
+  const bool logged = evidence.Logged();
+  const qreal chartHeight = std::min((height - wordsHeight - kGap) / (logged ? 2 : 1), chartWidth * 0.75);
   if (pages.Drawing()) {
     QPainter& p = pages.Painter();
     PaintProgressChart(p, QRectF(area.left(), area.top(), chartWidth, chartHeight), activity, ChartKind::Presses, kChart);
     PaintProgressChart(p, QRectF(area.left() + chartWidth + kGap, area.top(), chartWidth, chartHeight), activity,
                        ChartKind::Switches, kChart);
+    if (logged) {
+      PaintProgressChart(p, QRectF(area.left(), area.top() + chartHeight + kGap / 2, area.width(), chartHeight), activity,
+                         ChartKind::Evidence, kChart, {}, &evidence);
+    }
     p.setFont(font);
-    p.drawText(QRectF(area.left(), area.top() + chartHeight + kGap / 2, area.width(), wordsHeight),
-               Qt::AlignLeft | Qt::TextWordWrap, words);
+    const qreal below = (logged ? 2 * chartHeight + kGap / 2 : chartHeight) + kGap / 2;
+    p.drawText(QRectF(area.left(), area.top() + below, area.width(), wordsHeight), Qt::AlignLeft | Qt::TextWordWrap, words);
   }
-  area.setTop(area.top() + chartHeight + wordsHeight + kGap * 1.5);
+  area.setTop(area.top() + (logged ? 2 * chartHeight + kGap / 2 : chartHeight) + wordsHeight + kGap * 1.5);
 }
 
 void LessonPage(Pages& pages, const ProgressReport& report, const ReportPage& page, bool firstOfLesson) {
@@ -221,9 +229,9 @@ int Lay(QPainter& painter, QPdfWriter& writer, const ProgressReport& report, con
 }  // namespace
 
 void PaintProgressChart(QPainter& painter, const QRectF& target, const ActivityProgress& activity, ChartKind kind,
-                        qreal points, const QString& title) {
+                        qreal points, const QString& title, const ChartEvidence* evidence) {
   QGraphicsScene scene;
-  QChart* chart = MakeProgressChart(activity, kind, points);
+  QChart* chart = MakeProgressChart(activity, kind, points, evidence);
   if (!title.isEmpty()) chart->setTitle(title);
   scene.addItem(chart);
   // The chart lays its text out in pixels of the screen; drawn on a device of other units
@@ -241,13 +249,14 @@ void PaintProgressChart(QPainter& painter, const QRectF& target, const ActivityP
   scene.render(&painter, target, chart->geometry());
 }
 
-QImage ProgressChartPicture(const std::string& student, const ActivityProgress& activity, ChartKind kind) {
+QImage ProgressChartPicture(const std::string& student, const ActivityProgress& activity, ChartKind kind,
+                            const ChartEvidence* evidence) {
   QImage picture(kChartPictureSize, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   const QString title = Text(PictureTitle(student, activity));
-  PaintProgressChart(painter, QRectF(QPointF(0, 0), QSizeF(kChartPictureSize)), activity, kind, 22, title);
+  PaintProgressChart(painter, QRectF(QPointF(0, 0), QSizeF(kChartPictureSize)), activity, kind, 22, title, evidence);
   return picture;
 }
 

@@ -19,6 +19,7 @@ class QRectF;
 namespace pv {
 
 struct ActivityProgress;
+struct ChartEvidence;
 struct ProgressReport;
 struct ReportAuthor;
 enum class ChartKind;
@@ -26,12 +27,13 @@ enum class ChartKind;
 // A chart of an activity drawn into a rectangle of any painter (a PDF page, a picture);
 // `title` replaces the chart's own when given.
 void PaintProgressChart(QPainter& painter, const QRectF& target, const ActivityProgress& activity, ChartKind kind,
-                        qreal points, const QString& title = {});
+                        qreal points, const QString& title = {}, const ChartEvidence* evidence = nullptr);
 
 // The chart as a picture to save: at least 1600 x 1000, titled with the student and the
 // period.
 inline constexpr QSize kChartPictureSize{1800, 1100};
-QImage ProgressChartPicture(const std::string& student, const ActivityProgress& activity, ChartKind kind);
+QImage ProgressChartPicture(const std::string& student, const ActivityProgress& activity, ChartKind kind,
+                            const ChartEvidence* evidence = nullptr);
 
 // False, with the reason, when the report could not be written to the device.
 bool WriteProgressPdf(const ProgressReport& report, const ReportAuthor& author, QIODevice& device, QString& error);

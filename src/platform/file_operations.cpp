@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -92,29 +93,48 @@ FileStatus LastLine(int fd, const std::string& path, off_t size, std::string& ta
 
 class SystemFiles : public FileOperations {
  public:
-  FileStatus Read(const std::string& path, bool& exists, std::string& bytes) override {
+  FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) override {
     bytes.clear();
-    Descriptor fd(OpenRetrying(path.c_str(), O_RDONLY));
+    // Not following a link, and not waiting for a writer when a FIFO stands at the name.
+    Descriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    exists = fd.get() >= 0 || errno != ENOENT;
     if (fd.get() < 0) {
-      exists = false;
       if (errno == ENOENT) return {};
+      if (errno == ELOOP || errno == ENXIO) return {NotRegularFileText(path), FileFault::NotRegularFile};
       return Failed("Cannot open", path, errno);
     }
-    exists = true;
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return Failed("Cannot read", path, errno);
+    if (!S_ISREG(status.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return {TooLargeText(path, limit), FileFault::TooLarge};
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     for (;;) {
-      const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+      // One byte more than the limit tells a file that grew meanwhile.
+      const std::size_t room = limit - std::min(limit, bytes.size());
+      const std::size_t wanted = room >= sizeof buffer ? sizeof buffer : room + 1;
+      const ssize_t n = ::read(fd.get(), buffer, wanted);
       if (n == 0) return {};
       if (n < 0) {
         if (errno == EINTR) continue;
+        bytes.clear();
         return Failed("Cannot read", path, errno);
       }
       bytes.append(buffer, static_cast<std::size_t>(n));
+      if (bytes.size() > limit) {
+        bytes.clear();
+        return {TooLargeText(path, limit), FileFault::TooLarge};
+      }
     }
   }
 
   FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
-    Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
+    // Made anew, exclusively: a link or a file that another user put at the name is removed,
+    // never written through.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("Cannot create", path, errno);
+    Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
     if (fd.get() < 0) return Failed("Cannot create", path, errno);
     if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
     if (::fsync(fd.get()) != 0) return Failed("Cannot write to the disk", path, errno);
@@ -129,11 +149,14 @@ class SystemFiles : public FileOperations {
 
   FileStatus AppendLines(const std::string& path, const std::string& heading, const std::string& lines,
                          const std::string& cutOff) override {
-    Descriptor fd(OpenRetrying(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW, 0666));
+    Descriptor fd(OpenRetrying(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666));
+    if (fd.get() < 0 && (errno == ELOOP || errno == ENXIO)) return {NotRegularFileText(path), FileFault::NotRegularFile};
     if (fd.get() < 0) return Failed("Cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return Failed("Cannot look at", path, errno);
-    if (!S_ISREG(st.st_mode)) return Failed("Cannot append to", path, EINVAL);
+    if (!S_ISREG(st.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     std::string bytes;
     if (st.st_size == 0) {
       bytes = heading;
@@ -172,6 +195,19 @@ FileStatus FileOperations::AppendLines(const std::string& path, const std::strin
 FileOperations& SystemFileOperations() {
   static SystemFiles files;
   return files;
+}
+
+std::string SizeText(std::size_t bytes) {
+  constexpr std::size_t kKilo = 1024, kMega = 1024 * 1024;
+  if (bytes >= kMega && bytes % kMega == 0) return std::to_string(bytes / kMega) + " MB";
+  if (bytes >= kKilo && bytes % kKilo == 0) return std::to_string(bytes / kKilo) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string NotRegularFileText(const std::string& path) { return path + " is not a regular file and is left alone"; }
+
+std::string TooLargeText(const std::string& path, std::size_t limit) {
+  return path + " is larger than " + SizeText(limit) + ", the most it may be, and is not read";
 }
 
 }  // namespace pv

@@ -75,7 +75,7 @@ void Drop(PressNote& note) {
 
 void NotLogged(Context& cx, const std::string& reason) {
   UnsavedRecords& unsaved = cx.run.StatisticsFailure;
-  if (unsaved.empty()) {
+  if (unsaved.reason.empty()) {
     unsaved.student = cx.CurrentStudent;
     unsaved.reason = reason;
   }

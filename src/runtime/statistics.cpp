@@ -10,6 +10,7 @@
 
 #include "platform/text_lines.h"
 #include "runtime/press_log.h"
+#include "runtime/statistics_damage.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_text.h"
 #include "students/student_lock.h"
@@ -71,7 +72,7 @@ class Steps {
     if (!status.Ok() && error_.empty()) error_ = status.error;
     return status.Ok();
   }
-  bool Read(const std::string& path, FileState& state) { return Check(files.Read(path, state.exists, state.bytes)); }
+  bool Read(const std::string& path, FileState& state) { return Check(files.Read(path, kLargestStatisticsFile, state.exists, state.bytes)); }
   bool ReadPair(const StudentFiles& f, Pair& pair) { return Read(f.report, pair.report) && Read(f.table, pair.table); }
 
   // Writes the bytes beside the file, then puts them in its place.
@@ -107,7 +108,7 @@ bool WriteWasInterrupted(FileOperations& files, const StudentFiles& f) {
     bool exists = false;
     std::string bytes;
     // A marker that cannot be read may be there: the table is then compared with the report.
-    if (!files.Read(path, exists, bytes).Ok() || exists) return true;
+    if (!files.Read(path, kLargestStatisticsFile, exists, bytes).Ok() || exists) return true;
   }
   return false;
 }
@@ -167,11 +168,18 @@ bool Apply(Steps& steps, const std::vector<Outcome>& outcomes, const std::string
 
 void Unsaved(Context& cx, std::vector<std::string> UnsavedRecords::* list, const std::string& reason) {
   UnsavedRecords& unsaved = cx.run.StatisticsFailure;
-  if (unsaved.empty()) {
+  if (unsaved.reason.empty()) {
     unsaved.student = cx.CurrentStudent;
     unsaved.reason = reason;
   }
   (unsaved.*list).push_back(cx.run.ActivityName);
+}
+
+// Damage that the new record leaves as it is: told at the end of the run, once a session.
+void TellDamage(Context& cx, const std::string& path, std::optional<std::size_t> line) {
+  if (!line || !cx.settingsFile.reportedFaults.insert(path + "\n" + kDamagedFault).second) return;
+  cx.run.StatisticsFailure.student = cx.CurrentStudent;
+  cx.run.StatisticsFailure.damaged.push_back(DamagedLineText(path, *line));
 }
 
 void Log(const Context& cx, const std::string& what, const std::string& reason) {
@@ -235,12 +243,16 @@ std::string Listed(const std::vector<std::string>& activities) {
 
 std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
   if (unsaved.empty()) return {};
+  std::string damage;
+  for (const std::string& line : unsaved.damaged) damage += (damage.empty() ? "" : "\n") + line;
   const std::size_t records = unsaved.notSaved.size() + unsaved.reportOnly.size() + unsaved.unknown.size();
   std::string text;
   if (records == 0) {
-    // Only the press log: the records themselves are all saved.
+    // The records themselves are all saved: only the press log, or damage found on the way.
+    if (unsaved.pressesNotLogged.empty()) return damage + "\n\nThe records are kept as they are.";
     return "The presses of " + unsaved.student + " could not be added to the press log (" + unsaved.reason +
-           ").\n\nNot added: " + Listed(unsaved.pressesNotLogged) + "\n\nThe records and the earlier presses are kept.";
+           ").\n\nNot added: " + Listed(unsaved.pressesNotLogged) + (damage.empty() ? "" : "\n\n" + damage) +
+           "\n\nThe records and the earlier presses are kept.";
   }
   text = records == 1 ? "One record for " + unsaved.student + " was not saved as it should be"
                       : std::to_string(records) + " records for " + unsaved.student +
@@ -253,6 +265,7 @@ std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
   }
   if (!unsaved.unknown.empty()) text += "\n\nPerhaps not saved (the files could not be read back): " + Listed(unsaved.unknown);
   if (!unsaved.pressesNotLogged.empty()) text += "\n\nPresses not added to the press log: " + Listed(unsaved.pressesNotLogged);
+  if (!damage.empty()) text += "\n\n" + damage;
   return text + "\n\nThe earlier records are kept.";
 }
 
@@ -302,6 +315,9 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
   if (interrupted) oldRows = Concatenated(RowsMissingFromTable(oldReport, oldRows), oldRows);
   const Pair after{{true, JoinCrlfLines(Concatenated(ReportLines(record), oldReport))},
                    {true, JoinCrlfLines(Concatenated(TableHeading(student), Concatenated({TableRow(record)}, oldRows)))}};
+  // Lines numbered as the files hold them once this record is in.
+  TellDamage(cx, f->report, FirstDamagedReportLine(after.report.bytes));
+  TellDamage(cx, f->table, FirstDamagedTableLine(after.table.bytes));
 
   // 3. Written beside the old ones and put in their places: the copies of the previous
   // files first, the report before the table.

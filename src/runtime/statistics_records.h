@@ -19,6 +19,9 @@ struct StatisticsRecord {
 
 inline constexpr std::size_t kReportLinesPerRecord = 8;
 inline constexpr std::size_t kTableHeadingLines = 4;
+// The most of a report or a table that is read: ten times what a school would gather in
+// decades. A larger file is no student's record, and is left alone.
+inline constexpr std::size_t kLargestStatisticsFile = 64 * 1024 * 1024;
 
 std::vector<std::string> ReportLines(const StatisticsRecord& record);
 

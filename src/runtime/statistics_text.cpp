@@ -167,7 +167,9 @@ std::optional<long long> ParseDurationText(std::string_view text) {
   const auto minutes = s.GroupedNumber();
   if (!minutes || !s.Take(" Minutes, ")) return std::nullopt;
   const auto seconds = s.GroupedNumber();
-  if (!seconds || !s.Take(" Seconds") || !s.AtEnd() || *hours > 1'000'000'000) return std::nullopt;
+  if (!seconds || !s.Take(" Seconds") || !s.AtEnd()) return std::nullopt;
+  // Each part as the writer writes it, so that whatever is read is written again the same.
+  if (*hours > kLongestDurationHours || *minutes > 59 || *seconds > 59) return std::nullopt;
   return *hours * 3600 + *minutes * 60 + *seconds;
 }
 

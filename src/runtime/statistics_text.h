@@ -45,6 +45,9 @@ struct DateFields {
 // whole table (table_dates.h), which knows the order.
 std::optional<DateFields> ReadDateFields(std::string_view text);
 std::optional<long long> ParseDurationText(std::string_view text);  // whole seconds
+// The parts of a duration read back: minutes and seconds below 60, as written, and at most
+// this many hours.
+inline constexpr long long kLongestDurationHours = 1'000'000'000;
 std::optional<int> ParseCountText(std::string_view text);
 
 }  // namespace pv

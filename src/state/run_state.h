@@ -25,7 +25,11 @@ struct UnsavedRecords {
   std::vector<std::string> reportOnly;  // in the report; the table gets it back later
   std::vector<std::string> unknown;     // the files could not be read back
   std::vector<std::string> pressesNotLogged;  // activities whose presses the press log lacks
-  bool empty() const { return notSaved.empty() && reportOnly.empty() && unknown.empty() && pressesNotLogged.empty(); }
+  // Damage found in the student's files on the way, told with the rest: "Line 12 of ... is
+  // damaged and left as it is."
+  std::vector<std::string> damaged;
+  bool NoRecords() const { return notSaved.empty() && reportOnly.empty() && unknown.empty(); }
+  bool empty() const { return NoRecords() && pressesNotLogged.empty() && damaged.empty(); }
 };
 
 // What happened to the music in a run, for the teacher at its end; each piece by its file

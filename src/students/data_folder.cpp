@@ -26,6 +26,13 @@ bool IsRegularFile(const fs::path& path) {
   return fs::is_regular_file(path, ec);
 }
 
+// Anything at the name, a link included, whatever it points to: in a data folder that others
+// can write to, what stands there is left to the reader, which tells what is wrong with it.
+bool StandsThere(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
 std::string DefaultDataFolder(const FolderFacts& facts) {
   // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
   if (!facts.xdgDataHome.empty() && fs::path(facts.xdgDataHome).is_absolute()) {
@@ -47,14 +54,14 @@ std::string CannotBeUsed(const std::string& folder, const std::string& problem) 
 void CopyDefaultStudent(const Context& cx) {
   if (cx.MediaFolder == cx.DataFolder) return;
   const std::optional<std::string> target = StudentSettingsPath(cx.DataFolder, kTeacher);
-  if (!target || IsRegularFile(*target)) return;
+  if (!target || StandsThere(*target)) return;
   // Another computer starting on the same new shared folder may have put it there meanwhile.
   const LockResult lock = LockStudent(cx, kTeacher);
-  if (!lock.Had() || IsRegularFile(*target)) return;
+  if (!lock.Had() || StandsThere(*target)) return;
   FileOperations& files = SystemFileOperations();
   bool exists = false;
   std::string bytes;
-  if (!files.Read((fs::path(cx.MediaFolder) / (std::string(kTeacher) + ".lgn")).string(), exists, bytes).Ok() ||
+  if (!files.Read((fs::path(cx.MediaFolder) / (std::string(kTeacher) + ".lgn")).string(), kLargestSettingsFile, exists, bytes).Ok() ||
       !exists) {
     return;  // the settings reader tells the teacher about the missing file
   }

@@ -171,19 +171,18 @@ ParsedGoals ParseGoalsFile(const std::string& text) {
 
 std::vector<Goal> ReadGoals(Context& cx, const std::string& name) {
   const std::optional<std::string> path = GoalsFilePath(cx.DataFolder, name);
-  std::error_code ec;
-  if (!path || (!std::filesystem::exists(*path, ec) && !ec)) return {};
+  if (!path) return {};
+  bool exists = false;
+  std::string bytes;
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "goals file", exists, bytes);
+  if (!problem && !exists) return {};
   auto fault = [&](const std::string& what) {
     const std::string text = "The goals file \"" + *path + "\" " + what + ".\n\nThe progress window shows no goals. " +
                              kRewrittenNote;
     TellFaultOnce(cx, *path, text, text);
     return std::vector<Goal>{};
   };
-  if (!std::filesystem::is_regular_file(*path, ec)) return fault("cannot be read");
-  if (std::filesystem::file_size(*path, ec) > kLargestFile || ec) return fault("is too large to be a goals file");
-  bool exists = false;
-  std::string bytes;
-  if (!SystemFileOperations().Read(*path, exists, bytes).Ok() || !exists) return fault("cannot be read");
+  if (problem) return fault(*problem);
   ParsedGoals parsed = ParseGoalsFile(bytes);
   if (parsed.problems.empty()) {
     ForgetFaults(cx, *path);

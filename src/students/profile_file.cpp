@@ -191,10 +191,12 @@ ParsedProfile ParseProfileFile(const std::string& text) {
 void ReadProfile(Context& cx, const std::string& name) {
   cx.profile = PresentationProfile{};
   const std::optional<std::string> path = ProfileFilePath(cx.DataFolder, name);
-  std::error_code ec;
-  if (!path || (!std::filesystem::exists(*path, ec) && !ec)) return;
+  if (!path) return;
+  bool exists = false;
   std::string bytes;
-  if (const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "profile", bytes)) {
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "profile", exists, bytes);
+  if (!problem && !exists) return;
+  if (problem) {
     cx.settingsFile.faultyFiles.insert(*path);
     Tell(cx, *path,
          "The profile \"" + *path + "\" " + *problem + ".\n\nThe program goes on with the lessons as designed. " + kRewrittenNote);
@@ -217,7 +219,7 @@ bool WriteProfile(Context& cx, const std::string& name) {
 bool ProfileFileExists(const Context& cx, const std::string& name) {
   const std::optional<std::string> path = ProfileFilePath(cx.DataFolder, name);
   std::error_code ec;
-  return path && std::filesystem::exists(*path, ec);
+  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
 }
 
 }  // namespace pv

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "students/settings_files.h"
 
-#include <filesystem>
 
 #include "platform/file_operations.h"
 #include "state/context.h"
@@ -47,14 +46,16 @@ std::string QuotedBeginning(const std::string& item) {
   return shown;
 }
 
-std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::uintmax_t largest, const std::string& what,
-                                                 std::string& bytes) {
-  std::error_code ec;
-  bool exists = false;
-  if (!std::filesystem::is_regular_file(path, ec)) return "cannot be read";
-  if (std::filesystem::file_size(path, ec) > largest || ec) return "is too large to be a " + what;
-  if (!SystemFileOperations().Read(path, exists, bytes).Ok() || !exists) return "cannot be read";
-  return std::nullopt;
+std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::size_t largest, const std::string& what,
+                                                 bool& exists, std::string& bytes) {
+  const FileStatus read = SystemFileOperations().Read(path, largest, exists, bytes);
+  if (read.Ok()) return std::nullopt;
+  switch (read.fault) {
+    case FileFault::NotRegularFile: return "is not a regular file and is left alone";
+    case FileFault::TooLarge: return "is larger than " + SizeText(largest) + ", the most a " + what + " may be, and is not read";
+    case FileFault::Failed: break;
+  }
+  return "cannot be read (" + read.error + ")";
 }
 
 bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, const std::string& name,
@@ -74,9 +75,11 @@ bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, cons
   if (!lock.Had()) return fail(*path, lock.error);
   FileOperations& files = SystemFileOperations();
   const std::string working = WorkingCopyPath(*path);
-  if (!files.WriteDurably(working, bytes).Ok() || !files.Replace(working, *path).Ok()) {
+  FileStatus status = files.WriteDurably(working, bytes);
+  if (status.Ok()) status = files.Replace(working, *path);
+  if (!status.Ok()) {
     files.Remove(working);
-    return fail(*path);
+    return fail(*path, status.error);
   }
   ForgetFaults(cx, *path);
   return true;

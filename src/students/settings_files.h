@@ -6,7 +6,7 @@
 // behind the teacher's back, saving the student's options writes it afresh; a write goes
 // through a working copy.
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,10 +39,12 @@ std::string QuotedBeginning(const std::string& item);
 
 extern const char* const kRewrittenNote;
 
-// Reads a small settings file of a student (a few lines; `largest` bytes at most). The fault
-// ("cannot be read", "is too large to be a <what>") when it could not be had.
-std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::uintmax_t largest, const std::string& what,
-                                                 std::string& bytes);
+// Reads a small settings file of a student: `largest` bytes at most, a link never followed.
+// A file that is not there is no fault (`exists` is then false). The fault, as the end of a
+// sentence about the file ("is not a regular file and is left alone", "is larger than 64 KB,
+// the most a <what> may be, and is not read"), when it could not be had.
+std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::size_t largest, const std::string& what,
+                                                 bool& exists, std::string& bytes);
 
 // Writes the bytes beside the file, on the disk, then puts them in its place: a crash at any
 // moment leaves the old file or the new one, never an empty one. `path` is the student's file

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
+#include "platform/file_operations.h"
 #include "students/settings_files.h"
 #include "students/profile_file.h"
 #include "students/switch_file.h"
@@ -182,20 +180,18 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
     ShowOnce(cx, name, "\"" + name + "\" cannot be the name of a settings file. Default settings are used.");
     return;
   }
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(*path, ec)) in.open(*path, std::ios::binary);
-  std::ostringstream text;
-  if (in.is_open() && in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
+  bool exists = false;
+  std::string text;
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestSettingsFile, "settings file", exists, text);
+  if (problem || !exists) {
     cx.settings = fallback;
     cx.settingsFile.faultyFiles.insert(*path);
     ShowOnce(cx, *path,
-             "The settings file \"" + *path + "\" is missing or cannot be read.\n\n" +
+             "The settings file \"" + *path + "\" " + problem.value_or("is missing or cannot be read") + ".\n\n" +
                  "The program goes on with default values. " + kRewrittenNote);
     return;
   }
-  ParsedSettings parsed = ParseStudentSettings(text.str(), fallback);
+  ParsedSettings parsed = ParseStudentSettings(text, fallback);
   cx.settings = parsed.values;
   if (parsed.problems.empty()) {
     ForgetFaults(cx, *path);

@@ -4,6 +4,7 @@
 // The settings file that stores a student's nine settings (one "<name>.lgn" per student in
 // the data folder): its name, its bytes, and reading and writing it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ namespace pv {
 struct Context;
 
 constexpr std::int32_t kMaxAnimSpeed = 999999999;
+
+// Nine short lines take a few dozen bytes; a larger file is no settings file.
+inline constexpr std::size_t kLargestSettingsFile = 4 * 1024;
 
 // Leading and trailing spaces removed (spaces only, as in the file name rule).
 std::string TrimSpaces(const std::string& text);

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include "platform/file_locks.h"
+#include "platform/file_operations.h"
 #include "state/context.h"
+#include "students/settings_files.h"
 
 namespace pv {
 
@@ -36,24 +38,41 @@ bool AllowedInName(unsigned char c) {
 
 }  // namespace
 
-std::vector<std::string> ListStudentNames(const Context& cx) {
-  std::vector<std::string> names;
+StudentList ScanStudentFiles(const Context& cx) {
+  StudentList list;
   std::error_code ec;
   const std::filesystem::path folder = cx.DataFolder.empty() ? "." : cx.DataFolder;
+  const std::size_t longest = LongestStudentName(cx.DataFolder);
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string file = entry.path().filename().string();
     if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".lgn") != 0) continue;
-    std::error_code typeError;
-    if (!entry.is_regular_file(typeError)) continue;
     std::string name = file.substr(0, file.size() - 4);
-    if (StudentFilePath(cx.DataFolder, name, ".lgn")) names.push_back(std::move(name));
+    const std::string path = entry.path().string();
+    std::error_code typeError;
+    if (entry.symlink_status(typeError).type() != std::filesystem::file_type::regular) {
+      list.unusable.push_back({path, "not a regular file", NotRegularFileText(path) + "."});
+      continue;
+    }
+    std::optional<std::string> problem = StudentNameProblem(name);
+    if (!problem && name.size() > longest) {
+      problem = "A valid entry can be at most " + std::to_string(longest) + " characters long";
+    }
+    if (problem) {
+      list.unusable.push_back({path, *problem,
+                               "\"" + QuotedBeginning(file) + "\" cannot be used as a student's file: a student cannot be "
+                               "added under its name (" + *problem + "). It is left as it is."});
+      continue;
+    }
+    list.names.push_back(std::move(name));
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+  std::sort(list.names.begin(), list.names.end(), [](const std::string& a, const std::string& b) {
     const std::string la = Lower(a), lb = Lower(b);
     return la != lb ? la < lb : a < b;
   });
-  return names;
+  return list;
 }
+
+std::vector<std::string> ListStudentNames(const Context& cx) { return ScanStudentFiles(cx).names; }
 
 std::optional<std::string> StudentNameProblem(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -93,7 +112,7 @@ std::size_t LongestStudentName(const std::string& dataFolder) {
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension) {
   const std::optional<std::string> path = StudentFilePath(cx.DataFolder, name, extension);
   std::error_code ec;
-  return path && std::filesystem::exists(*path, ec);
+  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
 }
 
 }  // namespace pv

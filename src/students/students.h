@@ -24,8 +24,22 @@ struct ListControl {
   void Select(const std::string& text);
 };
 
-// Names of the students, from the "*.lgn" files of the data folder, alphabetical. A file
-// whose name could not name a student's files (a control character in it) is not a student.
+// A "*.lgn" entry of the data folder that is not taken for a student: made outside the
+// program, under a name that the program would not give a student, or not a regular file.
+struct UnusableStudentFile {
+  std::string path;
+  std::string fault;    // what is wrong, without the file's name
+  std::string message;  // the teacher's message, naming the file
+};
+
+struct StudentList {
+  std::vector<std::string> names;  // alphabetical
+  std::vector<UnusableStudentFile> unusable;
+};
+
+// The students, from the "*.lgn" files of the data folder: those that are regular files
+// under a name that a new student could be given (StudentNameProblem, LongestStudentName).
+StudentList ScanStudentFiles(const Context& cx);
 std::vector<std::string> ListStudentNames(const Context& cx);
 
 // The message for a name that may not become a student, or none when it may. The rules

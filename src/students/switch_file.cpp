@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kSection = "switches";
 // A switch file is a few lines; anything larger is not one.
-constexpr std::uintmax_t kLargestFile = 64 * 1024;
+constexpr std::size_t kLargestFile = 64 * 1024;
 
 struct Named {
   int code;
@@ -295,8 +295,11 @@ ParsedSwitches ParseSwitchFile(const std::string& text) {
 void ReadSwitchSettings(Context& cx, const std::string& name) {
   cx.switches = SwitchSettings{};
   const std::optional<std::string> path = SwitchFilePath(cx.DataFolder, name);
-  std::error_code ec;
-  if (!path || (!std::filesystem::exists(*path, ec) && !ec)) return;
+  if (!path) return;
+  bool exists = false;
+  std::string bytes;
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "switch file", exists, bytes);
+  if (!problem && !exists) return;
   const SwitchSettings defaults;
   const std::string kept = "The program goes on with the default switches (" + ListText(defaults.step) + " for Step, " +
                            ListText(defaults.select) + " for Select, no acceptance or release time). " + kRewrittenNote;
@@ -304,10 +307,7 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
     cx.settingsFile.faultyFiles.insert(*path);
     Tell(cx, *path, "The switch file \"" + *path + "\" " + what + ".\n\n" + kept);
   };
-  std::string bytes;
-  if (const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "switch file", bytes)) {
-    return fault(*problem);
-  }
+  if (problem) return fault(*problem);
   ParsedSwitches parsed = ParseSwitchFile(bytes);
   cx.switches = parsed.values;
   if (parsed.problems.empty()) {
@@ -325,7 +325,7 @@ bool WriteSwitchSettings(Context& cx, const std::string& name) {
 bool SwitchFileExists(const Context& cx, const std::string& name) {
   const std::optional<std::string> path = SwitchFilePath(cx.DataFolder, name);
   std::error_code ec;
-  return path && std::filesystem::exists(*path, ec);
+  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
 }
 
 }  // namespace pv

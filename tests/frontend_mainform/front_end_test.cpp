@@ -84,7 +84,7 @@ TEST_F(FrontEndJourney, ARunFromTheSelectionComesBackToItAndTellsOfALostRecordOn
   pump.afterEach = [&] {
     if (frontEnd.Activities() && !quitPressed) {
       quitPressed = true;
-      h.cx.run.StatisticsFailure = {"Ann", "the folder is read-only", {"Soccer"}, {}, {}, {}};
+      h.cx.run.StatisticsFailure = {"Ann", "the folder is read-only", {"Soccer"}, {}, {}, {}, {}};
       CmdQuit_Click(h.cx);
     }
   };

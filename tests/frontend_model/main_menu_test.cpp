@@ -310,8 +310,9 @@ TEST_F(MenuFixture, ViewingDataOpensTheFilesThroughTheDesktop) {
 TEST_F(MenuFixture, AGuideReportOrTableThatNoProgramOpensIsToldWithItsPath) {
   Student("teacher", 50);
   Student("Bob", 50);
-  h.Touch("Bob.sta");
-  h.Touch("Bob.csv");
+  // Empty, so whole: a byte of anything would be a damaged first line, and told.
+  std::ofstream(h.folder / "Bob.sta");
+  std::ofstream(h.folder / "Bob.csv");
   menu.Form_Activate(h.cx);
   menu.ImgSplashData_Click(h.cx);
   menu.ListLogon2.Select("Bob");

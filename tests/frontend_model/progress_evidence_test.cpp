@@ -78,9 +78,8 @@ TEST(ProgressEvidence, EachSessionGetsTheLinesOfItsTimeAndCloseSessionsAreParted
             "Presses logged from 3/1/27 on: the share without a prompt and the time to press are shown from then; "
             "earlier sessions show their counts only.");
   EXPECT_EQ(EvidenceSummary(kSoccer, s.records, e),
-            "In the first of 3 sessions logged: 100 % without a prompt, median time to press 2.0 s (Step 100 %, 2.0 s; "
-            "Select –, –). In the last: 100 % without a prompt, median time to press 2.0 s (Step 100 %, 1.0 s; Select "
-            "100 %, 3.0 s).");
+            "Without a prompt: 100 % in the first of 3 sessions logged, 100 % in the last. Median time to press: 2.0 s, "
+            "then 2.0 s.");
   EXPECT_TRUE(LogSinceText(MatchPressLog(s.records, {})).empty());
   EXPECT_TRUE(EvidenceSummary("Lesson 3: Bowling", s.records, e).empty());
 }

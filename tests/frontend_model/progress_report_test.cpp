@@ -185,7 +185,7 @@ TEST(ProgressTexts, FileNamesOfferedForTheReportAndAChart) {
 }
 
 struct UnreadableFiles : FileOperations {
-  FileStatus Read(const std::string&, bool& exists, std::string&) override {
+  FileStatus Read(const std::string&, std::size_t, bool& exists, std::string&) override {
     exists = true;
     return {"Permission denied"};
   }

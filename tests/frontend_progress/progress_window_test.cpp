@@ -20,6 +20,7 @@
 #include <QtCharts/QChartView>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 
 #include "frontend/form_progress.h"
 #include "frontend/form_splash.h"
@@ -380,22 +382,40 @@ TEST_F(ProgressWindow, ThePressLogAndTheGoalsStandBesideTheCounts) {
             "and the time to press are shown from then; earlier sessions show their counts only.");
   EXPECT_EQ(Find<QLabel>("LabProgressNote", window)->text().toStdString(),
             "One line of the press log could not be read and is left out; it is line 6: it is cut off.");
+  const std::string goalLine =
+      "Lesson 3: at least 50 % without a prompt, on 2 sessions running: goal met on 3/7/07 (2 sessions running).";
   const std::string words = Find<QLabel>("LabChartSummary", window)->text().toStdString();
-  EXPECT_NE(words.find("\nIn the first of 2 sessions logged: 50 % without a prompt, median time to press 3.0 s (Step 100 %, "
-                       "2.0 s; Select 0 %, 4.0 s). In the last: 100 % without a prompt, median time to press 2.0 s (Step "
-                       "100 %, 1.0 s; Select 100 %, 3.0 s).\n"
-                       "Lesson 3: at least 50 % without a prompt, on 2 sessions running: goal met on 3/7/07 (2 sessions "
-                       "running)."),
-            std::string::npos)
-      << words;
+  EXPECT_TRUE(words.ends_with("of all presses.")) << words;
   EXPECT_EQ(Find<QLabel>("LabLessonGoals", window)->text().toStdString(),
             "Lesson 3: at least 50 % without a prompt, on 2 sessions running: goal met on 3/7/07 (2 sessions running).");
+
+  // The chart of the evidence: each switch's share without a prompt for the two sessions
+  // logged (none for the one before the log), and the goal's line at 50 %.
+  auto* kinds = Find<QComboBox>("ComboProgressChart", window);
+  kinds->setCurrentIndex(2);
+  EXPECT_EQ(kinds->currentText(), "Without a prompt, time to press");
+  std::map<std::string, std::vector<double>> values;
+  for (QAbstractSeries* series : Find<QChartView>("ChartProgress", window)->chart()->series()) {
+    auto* line = qobject_cast<QLineSeries*>(series);
+    if (!line || qobject_cast<QScatterSeries*>(series)) continue;
+    for (const QPointF& p : line->points()) values[line->name().toStdString()].push_back(p.y());
+  }
+  EXPECT_EQ(values["Step %"], (std::vector<double>{100, 100}));
+  EXPECT_EQ(values["Select %"], (std::vector<double>{0, 100}));
+  EXPECT_EQ(values["Goal %"], (std::vector<double>{50, 50}));
+  EXPECT_EQ(values["Step s"], (std::vector<double>{2, 1}));
+  EXPECT_EQ(values["Select s"], (std::vector<double>{4, 3}));
+  EXPECT_EQ(Find<QLabel>("LabChartSummary", window)->text().toStdString(),
+            "Without a prompt: 50 % in the first of 2 sessions logged, 100 % in the last. Median time to press: 3.0 s, "
+            "then 2.0 s.\n" + goalLine);
+  if (const char* shot = std::getenv("PV_SHOT_DIR")) window->grab().save(QString(shot) + "/progress_evidence.png");
 
   // The period chosen rules the evidence too: from 3/7/07 on, one session logged, and the
   // goal not met yet.
   Find<QDateEdit>("DateProgressFrom", window)->setDate(QDate(2007, 3, 7));
   const std::string chosen = Find<QLabel>("LabChartSummary", window)->text().toStdString();
-  EXPECT_NE(chosen.find("In the session logged: 100 % without a prompt"), std::string::npos) << chosen;
+  EXPECT_NE(chosen.find("Without a prompt in the session logged: 100 %. Median time to press: 2.0 s."), std::string::npos)
+      << chosen;
   EXPECT_NE(chosen.find("goal not met yet (1 of 2 sessions running)"), std::string::npos) << chosen;
 
   window->close();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -93,6 +94,26 @@ TEST(LoadWavClip, RefusesWhatIsNotAWavOrHoldsNoSoundOrLastsTooLong) {
     std::string error;
     EXPECT_FALSE(LoadWavClip(file.string(), 44100, 2, error)) << file;
     EXPECT_FALSE(error.empty()) << file;
+  }
+}
+
+// A short WAV whose data chunk, or whose format chunk, claims 4 GB: refused for what it claims,
+// before anything of that size is asked for.
+TEST(LoadWavClip, RefusesAChunkThatClaimsMoreThanTheFileHolds) {
+  TempFolder folder;
+  const fs::path file = folder.path / "claims 4 GB.wav";
+  for (const char* chunk : {"data", "fmt "}) {
+    test::WriteToneWav(file, 22050, 1, 16, 0.2);
+    std::fstream wav(file, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(wav)), std::istreambuf_iterator<char>());
+    const std::size_t at = bytes.find(chunk);
+    ASSERT_NE(at, std::string::npos) << chunk;
+    wav.seekp(static_cast<std::streamoff>(at + 4));
+    wav.write("\xf0\xff\xff\xff", 4);
+    wav.close();
+    std::string error;
+    EXPECT_FALSE(LoadWavClip(file.string(), 44100, 2, error)) << chunk;
+    EXPECT_EQ(error, "its \"" + std::string(chunk) + "\" chunk claims 4294967280 bytes, more than the file holds");
   }
 }
 

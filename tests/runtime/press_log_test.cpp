@@ -323,7 +323,7 @@ TEST_F(PressLogTest, AChangeOfTheComputersTimeNeverGivesANegativeLatencyNorMoves
 class CrashingAppend : public FileOperations {
  public:
   explicit CrashingAppend(std::size_t keep) : keep_(keep) {}
-  FileStatus Read(const std::string& p, bool& e, std::string& b) override { return system_.Read(p, e, b); }
+  FileStatus Read(const std::string& p, std::size_t l, bool& e, std::string& b) override { return system_.Read(p, l, e, b); }
   FileStatus WriteDurably(const std::string& p, const std::string& b) override { return system_.WriteDurably(p, b); }
   FileStatus Replace(const std::string& f, const std::string& t) override { return system_.Replace(f, t); }
   FileStatus Remove(const std::string& p) override { return system_.Remove(p); }
@@ -331,11 +331,11 @@ class CrashingAppend : public FileOperations {
                          const std::string& cutOff) override {
     bool exists = false;
     std::string before, after;
-    system_.Read(path, exists, before);
+    system_.Read(path, SIZE_MAX, exists, before);
     const std::string scratch = path + ".scratch";
     if (exists) system_.WriteDurably(scratch, before);
     system_.AppendLines(scratch, heading, lines, cutOff);
-    system_.Read(scratch, exists, after);
+    system_.Read(scratch, SIZE_MAX, exists, after);
     system_.Remove(scratch);
     appended = after.size() - before.size();
     system_.WriteDurably(path, after.substr(0, before.size() + std::min(keep_, appended)));
@@ -456,7 +456,7 @@ TEST(PressLogAppend, TheSystemAppendStartsANewLineAfterOneCutOff) {
   ASSERT_TRUE(files.AppendLines(path, "h\r\n", "f\r\n", ",X").Ok());
   bool exists = false;
   std::string bytes;
-  files.Read(path, exists, bytes);
+  files.Read(path, SIZE_MAX, exists, bytes);
   EXPECT_EQ(bytes, "h\r\na\r\nb\r\nc,cut,X\r\nd\r\ne,\"in quotes\",X\r\nf\r\n");
   // A link in the log's place is not followed.
   fs::create_symlink(folder.In("elsewhere"), folder.In("Bo.presses.csv"));

@@ -42,9 +42,9 @@ class FaultyFiles : public FileOperations {
   bool onward = false;
   int count = 0;
 
-  FileStatus Read(const std::string& path, bool& exists, std::string& bytes) override {
-    if (Hit(false)) return Fail([&] { return real_.Read(path, exists, bytes); });
-    return real_.Read(path, exists, bytes);
+  FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) override {
+    if (Hit(false)) return Fail([&] { return real_.Read(path, limit, exists, bytes); });
+    return real_.Read(path, limit, exists, bytes);
   }
   FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
     if (Hit(true)) {

@@ -20,9 +20,9 @@ namespace {
 class WatchedFiles : public FileOperations {
  public:
   WatchedFiles(const test::FakeLocks& locks, std::string lock) : locks_(locks), lock_(std::move(lock)) {}
-  FileStatus Read(const std::string& path, bool& exists, std::string& bytes) override {
+  FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) override {
     Note("read " + path);
-    return real_.Read(path, exists, bytes);
+    return real_.Read(path, limit, exists, bytes);
   }
   FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
     Note("write " + path);

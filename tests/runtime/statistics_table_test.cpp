@@ -211,6 +211,12 @@ TEST(StatisticsTable, ReadsDurationsUpToHoursWithTheirThousandsSeparated) {
       {",123 Hours, 0 Minutes, 0 Seconds ", std::nullopt},
       {"0 Hours, 1 Minutes, 15 Seconds and more", std::nullopt},
       {"-1 Hours, 0 Minutes, 0 Seconds ", std::nullopt},
+      // Parts that the writer never writes, and that would not be written back as they read.
+      {"0 Hours, 2 Minutes, 11111111111110 Seconds", std::nullopt},
+      {"0 Hours, 60 Minutes, 0 Seconds ", std::nullopt},
+      {"0 Hours, 0 Minutes, 60 Seconds ", std::nullopt},
+      {"1,000,000,001 Hours, 0 Minutes, 0 Seconds ", std::nullopt},
+      {"1,000,000,000 Hours, 59 Minutes, 59 Seconds ", 3'600'000'003'599LL},
   };
   for (const DurationCase& c : cases) EXPECT_EQ(ParseDurationText(c.text), c.seconds) << '"' << c.text << '"';
   for (const long long seconds : {0LL, 59LL, 60LL, 3599LL, 3600LL, 86399LL, 999LL * 3600 + 61, 1000LL * 3600 + 1}) {

@@ -112,7 +112,7 @@ TEST(ProfileFile, FaultyValuesTakeTheirDefaultsInOneMessageNamingTheFile) {
       {"a setting that does not exist", "[profile]\nRewardSpeed = 3\n", d, {"RewardSpeed", "not a profile setting"}},
       {"a line that is no setting", "[profile]\nbig pictures please\n", d, {"line 2 is not a setting"}},
       {"bytes that are no text", std::string("\x00\xff\xfe[\x01=\x02\n", 8), d, {"line 1"}},
-      {"a file far too large", "[profile]\n" + std::string(100000, ';') + "\n", d, {"too large"}},
+      {"a file far too large", "[profile]\n" + std::string(100000, ';') + "\n", d, {"is larger than 64 KB, the most a profile may be, and is not read"}},
   };
   for (const auto& c : cases) {
     test::Harness h;

@@ -250,10 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-// A line of 100 KB, of letters or of digits, is named by its number and its beginning.
+// A line of 3 KB (a settings file may hold 4 KB), of letters or of digits, is named by its number and its beginning.
 TEST(SettingsFile, ALongBadLineIsQuotedByItsBeginningOnly) {
-  const std::string letters = "abcdefghij" + std::string(100'000, 'x');
-  const std::string digits = "1234567890" + std::string(100'000, '7');
+  const std::string letters = "abcdefghij" + std::string(3'000, 'x');
+  const std::string digits = "1234567890" + std::string(3'000, '7');
   for (const auto& [bytes, line] : {std::pair{" 100 \r\n 4 \r\n" + letters + "\r\n", "line 3 (background music)"},
                                     std::pair{" 100 \r\n" + digits + "\r\n", "line 2 (repetitions per activity)"}}) {
     test::Harness h;

@@ -117,7 +117,7 @@ TEST(SwitchFile, FaultySettingsTakeTheirDefaultsInOneMessageAndTheFileWaitsForAS
        {"line 3 is not a setting"}},
       {"a setting that does not exist", "[switches]\nacceptence_ms = 300\n", defaults, {"acceptence_ms"}},
       {"bytes that are no text", std::string("\x00\xff\xfe[\x01=\x02\n", 8), defaults, {"line 1"}},
-      {"a file far too large", huge, defaults, {"too large"}},
+      {"a file far too large", huge, defaults, {"is larger than 64 KB, the most a switch file may be, and is not read"}},
   };
   for (const auto& c : cases) {
     test::Harness h;
@@ -154,7 +154,7 @@ TEST(SwitchFile, AFileThatCannotBeReadIsToldAndLeftAlone) {
   ReadStudentSettings(h.cx, "Bob");
   EXPECT_EQ(h.cx.switches, SwitchSettings{});
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
-  EXPECT_NE(h.dialogs.messages[0].find("Bob.switches\" cannot be read"), std::string::npos) << h.dialogs.messages[0];
+  EXPECT_NE(h.dialogs.messages[0].find("Bob.switches\" is not a regular file and is left alone"), std::string::npos) << h.dialogs.messages[0];
   EXPECT_TRUE(std::filesystem::is_directory(h.folder / "Bob.switches"));
 }
 

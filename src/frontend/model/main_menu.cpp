@@ -7,11 +7,15 @@
 
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
+#include "platform/file_operations.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics.h"
+#include "runtime/statistics_damage.h"
+#include "runtime/statistics_records.h"
 #include "state/context.h"
 #include "students/goals_file.h"
 #include "students/profile_file.h"
+#include "students/settings_files.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
 #include "timing_sound/sound.h"
@@ -123,6 +127,7 @@ void MainMenu::FillLogonList(Context& cx) {
 }
 
 void MainMenu::FillStudentList(Context& cx) {
+  for (const UnusableStudentFile& file : ScanStudentFiles(cx).unusable) TellFaultOnce(cx, file.path, file.fault, file.message);
   ListLogon2.items = ReadStudentList(cx);
   ListLogon2.selected = -1;
   if (view_) view_->Refresh();
@@ -236,11 +241,23 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension, const 
   const std::string* selected = StudentWithData(cx);
   if (!selected) return;
   const std::optional<std::string> path = StudentFilePath(cx.DataFolder, *selected, extension);
-  std::error_code ec;
-  if (!path || !std::filesystem::exists(*path, ec)) {
+  bool exists = false;
+  std::string bytes;
+  const FileStatus read =
+      path ? SystemFileOperations().Read(*path, kLargestStatisticsFile, exists, bytes) : FileStatus{};
+  if (!path || (read.Ok() && !exists)) {
     Message(cx, "Data was not collected yet for " + *selected);
     return;
   }
+  // A link or a special file planted in a shared folder is not handed to another program,
+  // which would open (and perhaps save) what it points to.
+  if (!read.Ok()) {
+    Message(cx, "The data of " + *selected + " cannot be shown: " + read.error + ".");
+    return;
+  }
+  const std::optional<std::size_t> damaged =
+      extension == ".sta" ? FirstDamagedReportLine(bytes) : FirstDamagedTableLine(bytes);
+  if (damaged) TellFaultOnce(cx, *path, kDamagedFault, DamagedLineText(*path, *damaged));
   // Opened with the desktop's program for the file type; no command line is ever built.
   if (cx.platform.shell && !cx.platform.shell->OpenFile(*path)) Message(cx, noProgram + *path);
 }

@@ -24,6 +24,21 @@ std::optional<double> PressEvidence::MedianLatencySeconds() const {
   return ms / 1000;
 }
 
+PressEvidence& PressEvidence::operator+=(const PressEvidence& other) {
+  counted += other.counted;
+  unprompted += other.unprompted;
+  latenciesMs.insert(latenciesMs.end(), other.latenciesMs.begin(), other.latenciesMs.end());
+  return *this;
+}
+
+SessionEvidence& SessionEvidence::operator+=(const SessionEvidence& other) {
+  logged = logged || other.logged;
+  both += other.both;
+  step += other.step;
+  select += other.select;
+  return *this;
+}
+
 SessionEvidence EvidenceOf(std::span<const PressLogLine> lines) {
   SessionEvidence e;
   e.logged = !lines.empty();

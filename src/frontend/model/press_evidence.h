@@ -23,11 +23,13 @@ struct PressEvidence {
   std::optional<double> UnpromptedShare() const;
   // The middle latency (the mean of the two middle ones for an even number); none without.
   std::optional<double> MedianLatencySeconds() const;
+  PressEvidence& operator+=(const PressEvidence& other);
 };
 
 struct SessionEvidence {
   bool logged = false;  // the session has lines in the log
   PressEvidence both, step, select;
+  SessionEvidence& operator+=(const SessionEvidence& other);
 };
 
 SessionEvidence EvidenceOf(std::span<const PressLogLine> lines);

@@ -146,13 +146,10 @@ ProgressEvidence ReadPressEvidence(const std::string& dataFolder, const std::str
   // file larger than a gigabyte is no log of ours.
   constexpr std::uintmax_t kLargestLog = std::uintmax_t{1} << 30;
   const std::optional<std::string> path = StudentFilePath(dataFolder, student, kPressLogExtension);
-  std::error_code ec;
-  if (!path || !std::filesystem::is_regular_file(*path, ec) || std::filesystem::file_size(*path, ec) > kLargestLog || ec) {
-    return MatchPressLog(records, {});
-  }
+  if (!path) return MatchPressLog(records, {});
   bool exists = false;
   std::string bytes;
-  if (!SystemFileOperations().Read(*path, exists, bytes).Ok() || !exists) return MatchPressLog(records, {});
+  if (!SystemFileOperations().Read(*path, kLargestLog, exists, bytes).Ok() || !exists) return MatchPressLog(records, {});
   const PressLog log = ReadPressLog(bytes);
   ProgressEvidence evidence = MatchPressLog(records, log.lines);
   if (log.skippedLines > 0) {
@@ -203,15 +200,14 @@ std::string EvidenceSummary(const std::string& title, const std::vector<TableRec
     ++logged;
   }
   if (!first) return {};
-  auto describe = [](const SessionEvidence& e) {
-    return ShareText(e.both.UnpromptedShare()) + " without a prompt, median time to press " +
-           SecondsText(e.both.MedianLatencySeconds()) + " (Step " + ShareText(e.step.UnpromptedShare()) + ", " +
-           SecondsText(e.step.MedianLatencySeconds()) + "; Select " + ShareText(e.select.UnpromptedShare()) + ", " +
-           SecondsText(e.select.MedianLatencySeconds()) + ")";
-  };
-  if (logged == 1) return "In the session logged: " + describe(*first) + ".";
-  return "In the first of " + std::to_string(logged) + " sessions logged: " + describe(*first) + ". In the last: " +
-         describe(*last) + ".";
+  // Each switch apart is in the chart; the words give both together.
+  const auto share = [](const SessionEvidence& e) { return ShareText(e.both.UnpromptedShare()); };
+  const auto time = [](const SessionEvidence& e) { return SecondsText(e.both.MedianLatencySeconds()); };
+  if (logged == 1) {
+    return "Without a prompt in the session logged: " + share(*first) + ". Median time to press: " + time(*first) + ".";
+  }
+  return "Without a prompt: " + share(*first) + " in the first of " + std::to_string(logged) + " sessions logged, " +
+         share(*last) + " in the last. Median time to press: " + time(*first) + ", then " + time(*last) + ".";
 }
 
 namespace {
@@ -238,11 +234,48 @@ std::pair<std::vector<TableRecord>, ProgressEvidence> Chosen(const ProgressRepor
 
 std::string ActivityEvidenceText(const ProgressReport& report, const std::string& title) {
   const auto [records, evidence] = Chosen(report);
-  std::string text = EvidenceSummary(title, records, evidence);
+  const std::string text = EvidenceSummary(title, records, evidence);
+  if (text.empty() && evidence.logSince) return "No presses of this activity in the period are in the press log.";
+  return text;
+}
+
+std::string ActivityGoalsText(const ProgressReport& report, const std::string& title) {
+  const auto [records, evidence] = Chosen(report);
+  std::string text;
   for (const GoalOverSessions& g : GoalsOfActivity(report.goals, title, records, evidence)) {
     text += (text.empty() ? "" : "\n") + g.text + ".";
   }
   return text;
+}
+
+bool ChartEvidence::Logged() const {
+  return std::any_of(points.begin(), points.end(), [](const SessionEvidence& e) { return e.logged; });
+}
+
+ChartEvidence ChartEvidenceOf(const ProgressReport& report, const ActivityProgress& activity) {
+  const auto [records, evidence] = Chosen(report);
+  // The points hold the period's sessions oldest first, a day's together when asked: each
+  // point takes its number of sessions in that order.
+  ChartEvidence chart;
+  std::vector<std::size_t> own;
+  for (std::size_t i : OldestFirst(records)) {
+    if (records[i].activity == activity.title) own.push_back(i);
+  }
+  std::size_t next = 0;
+  for (const Session& point : activity.points) {
+    SessionEvidence& e = chart.points.emplace_back();
+    for (int k = 0; k < point.sessions && next < own.size(); ++k, ++next) e += evidence.byRecord[own[next]];
+  }
+  for (const Goal& g : report.goals) {
+    if (!GoalApplies(g, activity.title, activity.kind)) continue;
+    if (g.unpromptedPercent && (!chart.unpromptedGoal || *g.unpromptedPercent > *chart.unpromptedGoal)) {
+      chart.unpromptedGoal = g.unpromptedPercent;
+    }
+    if (g.medianLatencySeconds && (!chart.medianLatencyGoal || *g.medianLatencySeconds < *chart.medianLatencyGoal)) {
+      chart.medianLatencyGoal = g.medianLatencySeconds;
+    }
+  }
+  return chart;
 }
 
 std::string LessonGoalsText(const ProgressReport& report) {

@@ -61,10 +61,23 @@ std::string LogSinceText(const ProgressEvidence& evidence);
 std::string EvidenceSummary(const std::string& title, const std::vector<TableRecord>& records, const ProgressEvidence& evidence);
 
 struct ProgressReport;
+struct ActivityProgress;
 
-// The words of the window and of the printed report about an activity: what the log shows
-// and how its goals stand, over the period chosen; empty when there is neither.
+// The words of the window and of the printed report about an activity, over the period
+// chosen: what the log shows (or that it holds none of its presses when the log exists),
+// and how its goals stand, a line each; empty when there is nothing to say.
 std::string ActivityEvidenceText(const ProgressReport& report, const std::string& title);
+std::string ActivityGoalsText(const ProgressReport& report, const std::string& title);
+// What the chart of the evidence shows of an activity: one entry a point of its charts (a
+// session, or a day's sessions together), and the lines of the goals that apply to it.
+struct ChartEvidence {
+  std::vector<SessionEvidence> points;
+  std::optional<int> unpromptedGoal;            // percent, at least
+  std::optional<double> medianLatencyGoal;      // seconds, at most
+  bool Logged() const;
+};
+ChartEvidence ChartEvidenceOf(const ProgressReport& report, const ActivityProgress& activity);
+
 // The lessons' goals over the period chosen, a line each; empty without any.
 std::string LessonGoalsText(const ProgressReport& report);
 

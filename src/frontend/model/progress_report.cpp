@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "runtime/statistics_records.h"
 #include "runtime/statistics_table.h"
 #include "state/context.h"
 #include "students/students.h"
@@ -102,7 +103,7 @@ ProgressReport ReadProgressReport(const std::string& dataFolder, const std::stri
   if (!path) return report;
   bool exists = false;
   std::string bytes;
-  const FileStatus status = files.Read(*path, exists, bytes);
+  const FileStatus status = files.Read(*path, kLargestStatisticsFile, exists, bytes);
   if (!status.Ok()) {
     report.note = "The table of " + student + " could not be read (" + status.error + ").";
     return report;

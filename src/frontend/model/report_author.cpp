@@ -37,11 +37,14 @@ std::string AuthorText(const std::string& typed) {
   return text;
 }
 
+// Two short lines; only the first 4 KB are looked at.
+constexpr std::size_t kLargestAuthorFile = 64 * 1024;
+
 ReportAuthor ReadReportAuthor(const std::string& dataFolder, FileOperations& files) {
   ReportAuthor author;
   bool exists = false;
   std::string bytes;
-  if (!files.Read(AuthorPath(dataFolder), exists, bytes).Ok() || !exists) return author;
+  if (!files.Read(AuthorPath(dataFolder), kLargestAuthorFile, exists, bytes).Ok() || !exists) return author;
   for (const std::string& line : SplitLines(bytes.substr(0, 4096))) {
     for (auto [label, field] : {std::pair{kTeacherLabel, &author.teacher}, std::pair{kSchoolLabel, &author.school}}) {
       if (line.rfind(label, 0) == 0) *field = AuthorText(line.substr(std::string_view(label).size()));

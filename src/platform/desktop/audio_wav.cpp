@@ -19,10 +19,51 @@ struct WavBuffer {
   ~WavBuffer() { SDL_FreeWAV(data); }
 };
 
+Uint32 LittleEndian32(const Uint8* bytes) {
+  return static_cast<Uint32>(bytes[0]) | static_cast<Uint32>(bytes[1]) << 8 | static_cast<Uint32>(bytes[2]) << 16 |
+         static_cast<Uint32>(bytes[3]) << 24;
+}
+
+// SDL allocates as much as a chunk claims before it reads it: a small file that claims a
+// chunk of 4 GB would cost seconds and gigabytes. Every chunk up to the sound's data must
+// fit in the file. Leaves the source where it was; none when the chunks fit or the file is
+// no RIFF WAVE file at all (SDL then says so).
+std::optional<std::string> ChunkTooLarge(SDL_RWops* source) {
+  const Sint64 start = SDL_RWtell(source);
+  const Sint64 size = SDL_RWsize(source);
+  if (start < 0 || size < 0) return std::nullopt;
+  std::optional<std::string> problem;
+  Uint8 header[12];
+  if (SDL_RWread(source, header, 1, sizeof header) == sizeof header && std::memcmp(header, "RIFF", 4) == 0 &&
+      std::memcmp(header + 8, "WAVE", 4) == 0) {
+    Uint8 chunk[8];
+    while (SDL_RWread(source, chunk, 1, sizeof chunk) == sizeof chunk) {
+      const Uint32 length = LittleEndian32(chunk + 4);
+      const Sint64 at = SDL_RWtell(source);
+      if (at < 0) break;
+      if (length > size - at) {
+        problem = "its \"" + std::string(reinterpret_cast<const char*>(chunk), 4) + "\" chunk claims " +
+                  std::to_string(length) + " bytes, more than the file holds";
+        break;
+      }
+      if (std::memcmp(chunk, "data", 4) == 0 || SDL_RWseek(source, length + (length & 1), RW_SEEK_CUR) < 0) break;
+    }
+  }
+  SDL_RWseek(source, start, RW_SEEK_SET);
+  return problem;
+}
+
 // Takes ownership of `source` (may be null, when it could not be opened).
 std::optional<WavClip> DecodeFrom(SDL_RWops* source, int sampleRate, int channels, std::string& error) {
   SDL_AudioSpec fileFormat{};
   WavBuffer wav;
+  if (source) {
+    if (std::optional<std::string> problem = ChunkTooLarge(source)) {
+      SDL_RWclose(source);
+      error = *problem;
+      return std::nullopt;
+    }
+  }
   if (!source || !SDL_LoadWAV_RW(source, 1, &fileFormat, &wav.data, &wav.length)) {
     error = SDL_GetError();
     return std::nullopt;
