@@ -38,13 +38,42 @@ void ShowInputList(QListWidget* list, const std::vector<SwitchInput>& inputs) {
   list->setCurrentRow(std::min(row, list->count() - 1));
 }
 
+// How a light shows each state: a shape, words and a colour, so that none of them alone
+// has to be told apart.
+struct LightLook {
+  const char* shape;
+  const char* words;   // what happened
+  const char* detail;  // why, on a line of its own
+  const char* style;
+};
+
+LightLook LookOf(CheckLight light) {
+  switch (light) {
+    case CheckLight::Waiting:  // yellow, as the activities' switch pictures flash
+      return {"\u25D4", "waiting", "", "background-color: #ffd800; color: black; border: 4px dashed black;"};
+    case CheckLight::Counted:
+      return {"\u2714", "counted", "", "background-color: #1d7a33; color: white; border: 4px solid white; border-radius: 40px;"};
+    case CheckLight::IgnoredShort:
+      return {"\u25B2", "ignored", "too short", "background-color: #ff9f1a; color: black; border: 4px solid white;"};
+    case CheckLight::IgnoredSoon:
+      return {"\u25A0", "ignored", "too soon", "background-color: #b3003c; color: white; border: 4px double white;"};
+    case CheckLight::Off: break;
+  }
+  return {"\u25CB", "no press yet", "", "background-color: #303030; color: #d0d0d0; border: 4px solid #606060;"};
+}
+
 void ShowLight(QLabel* light, SwitchSide side, const SwitchCheckSide& check) {
   const std::string name = SwitchName(side);
-  light->setText(Text(check.held ? name + "\nheld" : name));
-  light->setAccessibleName(Text(name + " switch: " + (check.held ? "held" : "up")));
-  // Lit in yellow on the dark area while held, as the activities' switch pictures flash.
-  light->setStyleSheet(check.held ? "background-color: #ffd800; color: black; font-size: 28pt; font-weight: bold;"
-                                  : "background-color: #303030; color: #d0d0d0; font-size: 28pt;");
+  const LightLook look = LookOf(check.light);
+  const std::string detail = *look.detail ? std::string(look.detail) + (check.held ? ", held" : "") : (check.held ? "held" : "");
+  light->setText(Text(name + "\n" + look.shape + " " + look.words + "\n" + detail));
+  light->setAccessibleName(Text(name + " switch: " + look.words + (*look.detail ? ": " : detail.empty() ? "" : ", ") + detail));
+  light->setStyleSheet(QString(look.style) + " font-size: 20pt; font-weight: bold;");
+}
+
+// The keys that move the focus on the page; never switches on it.
+bool IsFocusKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Escape;
 }
 
 std::string Counts(const SwitchCheckSide& check) {
@@ -156,7 +185,10 @@ void SwitchPages::Connect() {
     model_.check.Reset();
     ShowCheck();
   });
+  connect(ui_->CmdStopChecking, &QPushButton::clicked, this, [this] { LeaveCheckArea(); });
 }
+
+void SwitchPages::LeaveCheckArea() { ui_->SpinAcceptance->setFocus(Qt::OtherFocusReason); }
 
 void SwitchPages::Refresh() {
   ShowInputs();
@@ -185,11 +217,19 @@ void SwitchPages::BeginAssigning(SwitchSide side) {
   ui_->FrameAssign->setFocus(Qt::OtherFocusReason);
 }
 
-void SwitchPages::Offer(const SwitchInput& input) {
+bool SwitchPages::Offer(const SwitchInput& input) {
   const SwitchSide side = model_.assignment.WaitingFor();
-  model_.assignment.Offer(model_.controls.Switches, input);
+  if (model_.assignment.Offer(model_.controls.Switches, input) == AssignOutcome::AskFirst) {
+    const bool yes = cx_.platform.dialogs && cx_.platform.dialogs->AskOkCancel(model_.assignment.question, kProgramTitle);
+    model_.assignment.Answer(model_.controls.Switches, yes);
+    if (!yes) {
+      ShowInputs();
+      return false;
+    }
+  }
   ShowInputs();
   if (!model_.assignment.Waiting()) (side == SwitchSide::Step ? ui_->CmdAddStepInput : ui_->CmdAddSelectInput)->setFocus();
+  return true;
 }
 
 void SwitchPages::Remove(SwitchSide side, QListWidget* list) {
@@ -231,6 +271,7 @@ void SwitchPages::ShowCheck() {
 double SwitchPages::Now() const { return cx_.platform.clock ? cx_.platform.clock->MonotonicSeconds() : 0; }
 
 bool SwitchPages::OnTryArea(QObject* watched) const {
+  if (watched == ui_->CmdStopChecking) return false;
   return watched == ui_->FrameSwitchTry || (watched->isWidgetType() && ui_->FrameSwitchTry->isAncestorOf(static_cast<QWidget*>(watched)));
 }
 
@@ -245,8 +286,15 @@ bool SwitchPages::Assigning(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (!key->isAutoRepeat()) Offer({InputKind::Key, SwitchKeyCode(key->key())});
-      return true;
+      if (key->isAutoRepeat()) return true;
+      if (key->key() == Qt::Key_Backtab) {
+        // Never a switch: it stops the wait and moves back, as everywhere else.
+        model_.assignment.Cancel();
+        ShowInputs();
+        return false;
+      }
+      // Tab, unless the teacher wants it as the switch, moves on after the wait.
+      return Offer({InputKind::Key, SwitchKeyCode(key->key())});
     }
     case QEvent::KeyRelease: return true;
     case QEvent::MouseButtonPress:
@@ -273,7 +321,14 @@ bool SwitchPages::Checking(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       // Only in the area: elsewhere the keys work the page. A key of a switch does nothing else.
       if (!OnTryArea(watched)) return false;
-      const SwitchInput input{InputKind::Key, SwitchKeyCode(static_cast<QKeyEvent*>(event)->key())};
+      const auto* key = static_cast<QKeyEvent*>(event);
+      // Tab and Shift+Tab move on, Escape leaves: never switches here, so the area keeps nobody.
+      if (IsFocusKey(*key)) {
+        if (key->key() != Qt::Key_Escape) return false;
+        LeaveCheckArea();
+        return true;
+      }
+      const SwitchInput input{InputKind::Key, SwitchKeyCode(key->key())};
       model_.check.Down(switches, input, Now());
       handled = SwitchOf(switches, input) != SwitchSide::None;
       break;
@@ -282,6 +337,7 @@ bool SwitchPages::Checking(QObject* watched, QEvent* event) {
       const auto* key = static_cast<QKeyEvent*>(event);
       // X11 sends a held key as repeated up/down pairs; only the real release counts.
       if (key->isAutoRepeat()) return OnTryArea(watched);
+      if (IsFocusKey(*key)) return false;
       const SwitchInput input{InputKind::Key, SwitchKeyCode(key->key())};
       model_.check.Up(switches, input, Now());
       handled = OnTryArea(watched) && SwitchOf(switches, input) != SwitchSide::None;

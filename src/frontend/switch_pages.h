@@ -45,7 +45,10 @@ class SwitchPages : public QWidget {
  private:
   void Connect();
   void BeginAssigning(SwitchSide side);
-  void Offer(const SwitchInput& input);
+  // False when the key is to do its usual work after all (Tab, not wanted as a switch).
+  bool Offer(const SwitchInput& input);
+  // Escape or "Stop checking": the keys work the page again.
+  void LeaveCheckArea();
   void Remove(SwitchSide side, QListWidget* list);
   void ShowInputs();
   void ShowCheck();

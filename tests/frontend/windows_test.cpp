@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -802,12 +803,13 @@ TEST_F(Windows, TheSwitchCheckLightsAndCountsUnderTheTimesSetThere) {
   EXPECT_EQ(options.focusWidget(), area) << "the student can press at once";
   auto* light = Find<QLabel>(&options, "PicStepLight");
   auto* counts = Find<QLabel>(&options, "LabStepCounts");
+  EXPECT_EQ(light->accessibleName(), "Step switch: no press yet");
   QTest::keyPress(area, Qt::Key_Space);
-  EXPECT_EQ(light->accessibleName(), "Step switch: held");
+  EXPECT_EQ(light->accessibleName(), "Step switch: counted, held");
   EXPECT_EQ(counts->text(), "Counted 1, ignored 0");
   EXPECT_FALSE(Find<QPushButton>(&options, "CmdSwitchCheckDone")->isDown()) << "the switch key works nothing else";
   QTest::keyRelease(area, Qt::Key_Space);
-  EXPECT_EQ(light->accessibleName(), "Step switch: up");
+  EXPECT_EQ(light->accessibleName(), "Step switch: counted");
   EXPECT_TRUE(Find<QLabel>(&options, "LabStepLast")->text().endsWith(", counted"));
 
   // An acceptance time set on the page holds at once: a click too short is ignored.
@@ -818,11 +820,87 @@ TEST_F(Windows, TheSwitchCheckLightsAndCountsUnderTheTimesSetThere) {
   options.Model().controls.Switches.select = {{InputKind::MouseButton, kMouseLeft}};
   QTest::mouseClick(Find<QLabel>(&options, "PicSelectLight"), Qt::LeftButton);
   EXPECT_EQ(Find<QLabel>(&options, "LabSelectCounts")->text(), "Counted 0, ignored 1");
+  EXPECT_EQ(Find<QLabel>(&options, "PicSelectLight")->accessibleName(), "Select switch: ignored: too short");
   EXPECT_EQ(options.focusWidget(), area);
 
   Click(Find<QPushButton>(&options, "CmdSwitchCheckDone"));
   ReadSwitchSettings(h.cx, "teacher");
   EXPECT_EQ(h.cx.switches.acceptanceMs, 300);
+}
+
+// A teacher with the keyboard alone always gets out: Tab, Shift+Tab and Escape are never
+// switch inputs on these pages unless the teacher says so for Tab, and every button says
+// which switch it is for.
+TEST_F(Windows, TheSwitchPagesNeverKeepTheKeyboard) {
+  Student("teacher", StudentSettings{5});
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  Click(Find<QPushButton>(&options, "CmdSwitchInputs"));
+  for (const char* side : {"Step", "Select"}) {
+    const QString s = side;
+    EXPECT_EQ(Find<QPushButton>(&options, ("CmdAdd" + s + "Input").toLatin1())->accessibleName(), "Add an input to " + s);
+    EXPECT_EQ(Find<QPushButton>(&options, ("CmdRemove" + s + "Input").toLatin1())->accessibleName(),
+              "Remove the chosen input from " + s);
+  }
+  auto* add = Find<QPushButton>(&options, "CmdAddStepInput");
+  auto* prompt = Find<QLabel>(&options, "LabAssignPrompt");
+  auto* step = Find<QListWidget>(&options, "ListStepInputs");
+  auto* frame = Find<QWidget>(&options, "FrameAssign");
+  const struct {
+    const char* name;
+    Qt::Key key;
+    std::deque<bool> answers;
+    int asked;
+    int inputs;
+  } keys[] = {
+      {"Tab, not wanted as a switch", Qt::Key_Tab, {false}, 1, 1},
+      {"Shift+Tab", Qt::Key_Backtab, {}, 0, 1},
+      {"Escape", Qt::Key_Escape, {}, 0, 1},
+      {"Tab, wanted as a switch", Qt::Key_Tab, {true}, 1, 2},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Space);
+    ASSERT_TRUE(prompt->isVisible());
+    h.dialogs.messages.clear();
+    h.dialogs.answers = k.answers;
+    QTest::keyClick(options.focusWidget(), k.key);
+    EXPECT_FALSE(prompt->isVisible()) << "the wait is over";
+    EXPECT_EQ(static_cast<int>(h.dialogs.messages.size()), k.asked);
+    if (k.asked) {
+      EXPECT_NE(h.dialogs.messages[0].find("Tab key"), std::string::npos) << h.dialogs.messages[0];
+    }
+    EXPECT_EQ(step->count(), k.inputs);
+    EXPECT_NE(options.focusWidget(), frame) << "the keyboard has moved on";
+    EXPECT_TRUE(options.focusWidget()->isEnabled());
+  }
+  EXPECT_EQ(step->item(1)->text(), "Key Tab");
+
+  // Switch Check: every way out of the dark area, and none of them counts as a press, not
+  // even Tab, which now works the Step switch in the activities.
+  Click(Find<QPushButton>(&options, "CmdSwitchInputsDone"));
+  Click(Find<QPushButton>(&options, "CmdSwitchCheck"));
+  QWidget* area = Find<QWidget>(&options, "FrameSwitchTry");
+  auto* stop = Find<QPushButton>(&options, "CmdStopChecking");
+  EXPECT_TRUE(stop->isVisible());
+  const std::function<void()> ways[] = {
+      [&] { QTest::keyClick(area, Qt::Key_Tab); },
+      [&] { QTest::keyClick(area, Qt::Key_Backtab); },
+      [&] { QTest::keyClick(area, Qt::Key_Escape); },
+      [&] { Click(stop); },
+  };
+  for (const auto& leave : ways) {
+    area->setFocus();
+    ASSERT_EQ(options.focusWidget(), area);
+    leave();
+    // The button drawn in the area works the page like any other.
+    QWidget* now = options.focusWidget();
+    EXPECT_TRUE(now == stop || (now != area && !area->isAncestorOf(now)))
+        << (now ? now->objectName().toStdString() : "none");
+  }
+  EXPECT_EQ(Find<QLabel>(&options, "LabStepCounts")->text(), "Counted 0, ignored 0");
+  EXPECT_EQ(Find<QLabel>(&options, "LabSelectCounts")->text(), "Counted 0, ignored 0");
 }
 
 // The presentation page is worked by keyboard alone: Tab from control to control, arrows

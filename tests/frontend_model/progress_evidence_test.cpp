@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/model/progress_evidence.h"
+#include "frontend/model/progress_report.h"
 
 namespace pv {
 namespace {
@@ -105,6 +106,21 @@ TEST(ProgressEvidence, GoalsAreCheckedOverTheSessionsOfTheActivityAndOfTheLesson
   const std::vector<GoalOverSessions> lesson = GoalsOfLesson({unprompted}, 3, s.records, e);
   ASSERT_EQ(lesson.size(), 1u);
   EXPECT_EQ(lesson[0].text, "Lesson 3: at least 50 % without a prompt, on 1 session running: goal met on 3/1/27 (1 session running)");
+}
+
+TEST(ProgressEvidence, TheSavedSummaryCarriesTheSessionsLogged) {
+  const Sample s;
+  ProgressReport report;
+  report.student = "Ann";
+  report.records = s.records;
+  report.tableFirst = s.records.back().date;
+  report.tableLast = s.records.front().date;
+  report.Choose({});
+  report.evidence = MatchPressLog(report.records, s.lines);
+  // Soccer's three sessions logged: 6 of 8 presses without a prompt; the middle two of the
+  // eight times (1, 2, 2, 2, 2, 2, 2, 3 s) are 2 s.
+  const std::string table = SummaryTable(report);
+  EXPECT_NE(table.find(",\"3\",\"75.0\",\"2.00\"\r\n"), std::string::npos) << table;
 }
 
 }  // namespace

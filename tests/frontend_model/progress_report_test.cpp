@@ -158,17 +158,18 @@ TEST(ProgressTexts, TheSummarySavedAsATableForASpreadsheet) {
             "\"Minutes\",\"Step presses\",\"Select presses\",\"Inappropriate presses\",\"Step presses a minute\","
             "\"Select presses a minute\",\"Appropriate presses a minute\",\"Appropriate presses a minute, first 3 "
             "sessions\",\"Appropriate presses a minute, last 3 sessions\",\"Inappropriate %\",\"Inappropriate %, "
-            "first 3 sessions\",\"Inappropriate %, last 3 sessions\"");
+            "first 3 sessions\",\"Inappropriate %, last 3 sessions\",\"Sessions logged\",\"Without a prompt %, sessions "
+            "logged\",\"Median time to press (s), sessions logged\"");
   // From 2 March: Soccer 5 + 5, 9 + 9, 3 + 3, 2 + 0 presses, 2 + 0 + 1 + 0 inappropriate, in
   // 6 minutes; the first three 31 appropriate in 5.5 minutes, the last three 25 in 5.
   EXPECT_EQ(lines[1],
             "\"Ann\",\"2007-03-02\",\"2007-03-06\",\"Soccer\",\"Lesson 3\",\"4\",\"2007-03-02\",\"2007-03-05\","
-            "\"6.00\",\"19\",\"17\",\"3\",\"3.17\",\"2.83\",\"5.50\",\"5.64\",\"5.00\",\"8.3\",\"8.8\",\"3.8\"");
+            "\"6.00\",\"19\",\"17\",\"3\",\"3.17\",\"2.83\",\"5.50\",\"5.64\",\"5.00\",\"8.3\",\"8.8\",\"3.8\",\"0\",\"\",\"\"");
   // Pinball stage 2: 6 presses, 4 inappropriate, in 2 minutes.
   EXPECT_EQ(lines[2],
             "\"Ann\",\"2007-03-02\",\"2007-03-06\",\"Pinball - Stage 2\",\"Lesson 4\",\"1\",\"2007-03-06\","
             "\"2007-03-06\",\"2.00\",\"4\",\"2\",\"4\",\"2.00\",\"1.00\",\"1.00\",\"1.00\",\"1.00\",\"66.7\",\"66.7\","
-            "\"66.7\"");
+            "\"66.7\",\"0\",\"\",\"\"");
   // A title a spreadsheet would run as a formula stays text.
   StatisticsTable odd;
   odd.records = {{{2007, 3, 1, 9, 0}, "=HYPERLINK(\"x\")", 60, 1, 0, 0, 0}};

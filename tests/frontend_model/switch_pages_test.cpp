@@ -59,6 +59,32 @@ TEST(SwitchInputsPage, AnInputIsAssignedByPressingIt) {
   EXPECT_EQ(switches.select, (std::vector<SwitchInput>{kEnter, kMouse, kPadA}));
 }
 
+// Tab moves between the controls of the teacher's windows: it becomes a switch only when
+// the teacher says so, and "no" ends the wait so that Tab can do its usual work.
+TEST(SwitchInputsPage, TheTabKeyIsASwitchOnlyWhenTheTeacherConfirmsIt) {
+  SwitchSettings switches;
+  SwitchAssignment a;
+  a.Begin(SwitchSide::Step);
+  EXPECT_EQ(a.Offer(switches, kTab), AssignOutcome::AskFirst);
+  EXPECT_TRUE(a.Waiting());
+  EXPECT_NE(a.question.find("Tab key"), std::string::npos) << a.question;
+  EXPECT_NE(a.question.find("Step"), std::string::npos) << a.question;
+  EXPECT_EQ(a.Answer(switches, false), AssignOutcome::Cancelled);
+  EXPECT_FALSE(a.Waiting());
+  EXPECT_EQ(switches.step, std::vector<SwitchInput>{kSpace});
+
+  a.Begin(SwitchSide::Step);
+  ASSERT_EQ(a.Offer(switches, kTab), AssignOutcome::AskFirst);
+  EXPECT_EQ(a.Answer(switches, true), AssignOutcome::Added);
+  EXPECT_EQ(switches.step, (std::vector<SwitchInput>{kSpace, kTab}));
+  EXPECT_EQ(a.message, "Key Tab now works the Step switch.");
+
+  // Once it is a switch, Tab is an input like any other: no question.
+  a.Begin(SwitchSide::Select);
+  EXPECT_EQ(a.Offer(switches, kTab), AssignOutcome::UsedByOther);
+  EXPECT_TRUE(a.question.empty());
+}
+
 TEST(SwitchInputsPage, ASwitchKeepsAnInputAndTheDefaultsComeBack) {
   SwitchSettings switches{{kOne}, {kEnter, kMouse}, 150, 300};
   SwitchAssignment a;
@@ -86,28 +112,33 @@ TEST(SwitchCheckPage, CountsAndTellsWhatTheActivitiesWouldDo) {
     SwitchCheckSide step;
   } cases[] = {
       {"a press of the space bar", defaults, {{1.0, CheckEvent::Down, kSpace}, {1.18, CheckEvent::Up, kSpace}},
-       {false, "Last press: 180 ms, counted", 1, 0}},
+       {false, "Last press: 180 ms, counted", 1, 0, CheckLight::Counted}},
       {"held: the light is on and the press counted at once", defaults, {{1.0, CheckEvent::Down, kSpace}},
-       {true, "", 1, 0}},
+       {true, "", 1, 0, CheckLight::Counted}},
+      {"held, waiting for the acceptance time", {{kOne}, {kEnter}, 200, 0},
+       {{1.0, CheckEvent::Down, kOne}, {1.1, CheckEvent::Tick, {}}}, {true, "", 0, 0, CheckLight::Waiting}},
       {"shorter than the acceptance time", {{kOne}, {kEnter}, 200, 0},
        {{1.0, CheckEvent::Down, kOne}, {1.1, CheckEvent::Tick, {}}, {1.15, CheckEvent::Up, kOne}},
-       {false, "Last press: 150 ms, ignored: shorter than the acceptance time", 0, 1}},
+       {false, "Last press: 150 ms, ignored: shorter than the acceptance time", 0, 1, CheckLight::IgnoredShort}},
       {"held past the acceptance time", {{kOne}, {kEnter}, 200, 0},
        {{1.0, CheckEvent::Down, kOne}, {1.1, CheckEvent::Tick, {}}, {1.21, CheckEvent::Tick, {}}, {1.3, CheckEvent::Up, kOne}},
-       {false, "Last press: 300 ms, counted", 1, 0}},
+       {false, "Last press: 300 ms, counted", 1, 0, CheckLight::Counted}},
       {"held past the acceptance time, with no look before the release", {{kOne}, {kEnter}, 200, 0},
-       {{1.0, CheckEvent::Down, kOne}, {1.25, CheckEvent::Up, kOne}}, {false, "Last press: 250 ms, counted", 1, 0}},
+       {{1.0, CheckEvent::Down, kOne}, {1.25, CheckEvent::Up, kOne}}, {false, "Last press: 250 ms, counted", 1, 0, CheckLight::Counted}},
       {"too soon after the last release", {{kMouse}, {kEnter}, 0, 300},
        {{1.0, CheckEvent::Down, kMouse}, {1.05, CheckEvent::Up, kMouse}, {1.15, CheckEvent::Down, kMouse},
         {1.2, CheckEvent::Up, kMouse}},
-       {false, "Last press: 50 ms, ignored: too soon after the last release", 1, 1}},
+       {false, "Last press: 50 ms, ignored: too soon after the last release", 1, 1, CheckLight::IgnoredSoon}},
+      {"held, too soon after the last release", {{kMouse}, {kEnter}, 0, 300},
+       {{1.0, CheckEvent::Down, kMouse}, {1.05, CheckEvent::Up, kMouse}, {1.15, CheckEvent::Down, kMouse}},
+       {true, "Last press: 50 ms, counted", 1, 1, CheckLight::IgnoredSoon}},
       {"Tab moves away and comes back up elsewhere: the next press counts", defaults,
        {{1.0, CheckEvent::Down, kTab}, {1.1, CheckEvent::Up, kTab}, {1.5, CheckEvent::Down, kSpace}},
-       {true, "", 1, 0}},
+       {true, "", 1, 0, CheckLight::Counted}},
       {"a mouse button of neither switch is nothing", defaults,
        {{1.0, CheckEvent::Down, kSpace}, {1.1, CheckEvent::Down, kMouse}, {1.15, CheckEvent::Up, kMouse},
         {1.2, CheckEvent::Down, kSpace}},
-       {true, "", 1, 0}},
+       {true, "", 1, 0, CheckLight::Counted}},
   };
   for (const auto& c : cases) {
     SwitchCheck check;
@@ -122,6 +153,7 @@ TEST(SwitchCheckPage, CountsAndTellsWhatTheActivitiesWouldDo) {
     EXPECT_EQ(step.lastPress, c.step.lastPress) << c.name;
     EXPECT_EQ(step.accepted, c.step.accepted) << c.name;
     EXPECT_EQ(step.ignored, c.step.ignored) << c.name;
+    EXPECT_EQ(step.light, c.step.light) << c.name;
     EXPECT_EQ(check.Side(SwitchSide::Select).accepted, 0) << c.name;
   }
 }

@@ -239,6 +239,18 @@ std::string ActivityEvidenceText(const ProgressReport& report, const std::string
   return text;
 }
 
+SessionEvidence PeriodEvidence(const ProgressReport& report, const std::string& title, int& sessionsLogged) {
+  const auto [records, evidence] = Chosen(report);
+  SessionEvidence all;
+  sessionsLogged = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].activity != title || !evidence.byRecord[i].logged) continue;
+    all += evidence.byRecord[i];
+    ++sessionsLogged;
+  }
+  return all;
+}
+
 std::string ActivityGoalsText(const ProgressReport& report, const std::string& title) {
   const auto [records, evidence] = Chosen(report);
   std::string text;

@@ -68,6 +68,8 @@ struct ActivityProgress;
 // and how its goals stand, a line each; empty when there is nothing to say.
 std::string ActivityEvidenceText(const ProgressReport& report, const std::string& title);
 std::string ActivityGoalsText(const ProgressReport& report, const std::string& title);
+// All the activity's sessions logged in the period chosen together, and how many they are.
+SessionEvidence PeriodEvidence(const ProgressReport& report, const std::string& title, int& sessionsLogged);
 // What the chart of the evidence shows of an activity: one entry a point of its charts (a
 // session, or a day's sessions together), and the lines of the goals that apply to it.
 struct ChartEvidence {

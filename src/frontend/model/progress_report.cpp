@@ -255,7 +255,8 @@ std::string SummaryTable(const ProgressReport& report) {
       "Step presses", "Select presses", "Inappropriate presses", "Step presses a minute",
       "Select presses a minute", "Appropriate presses a minute", "Appropriate presses a minute, first 3 sessions",
       "Appropriate presses a minute, last 3 sessions", "Inappropriate %", "Inappropriate %, first 3 sessions",
-      "Inappropriate %, last 3 sessions"};
+      "Inappropriate %, last 3 sessions", "Sessions logged", "Without a prompt %, sessions logged",
+      "Median time to press (s), sessions logged"};
   const auto row = [](const std::vector<std::string>& cells) {
     std::string line;
     for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + Cell(cell);
@@ -267,13 +268,16 @@ std::string SummaryTable(const ProgressReport& report) {
   const std::string to = IsoDate(report.choices.to.value_or(report.tableLast));
   for (const ActivityProgress& a : report.progress.activities) {
     const SessionPresses& t = a.total;
+    int logged = 0;
+    const SessionEvidence e = PeriodEvidence(report, a.title, logged);
     table += row({report.student, from, to, a.kind.name, LessonName(a.kind.lesson), std::to_string(a.sessions),
                   IsoDate(a.first), IsoDate(a.last), Decimals(static_cast<double>(t.seconds) / 60, 2),
                   std::to_string(t.step), std::to_string(t.select), std::to_string(t.inappropriate),
                   Number(t.StepPerMinute(), 2), Number(t.SelectPerMinute(), 2), Number(t.AppropriatePerMinute(), 2),
                   Number(a.firstThree.AppropriatePerMinute(), 2), Number(a.lastThree.AppropriatePerMinute(), 2),
                   Number(Percent(t.InappropriateShare()), 1), Number(Percent(a.firstThree.InappropriateShare()), 1),
-                  Number(Percent(a.lastThree.InappropriateShare()), 1)});
+                  Number(Percent(a.lastThree.InappropriateShare()), 1), std::to_string(logged),
+                  Number(Percent(e.both.UnpromptedShare()), 1), Number(e.both.MedianLatencySeconds(), 2)});
   }
   return table;
 }

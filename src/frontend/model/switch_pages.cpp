@@ -50,7 +50,6 @@ void SwitchAssignment::Begin(SwitchSide side) {
 AssignOutcome SwitchAssignment::Offer(SwitchSettings& switches, const SwitchInput& input) {
   const SwitchSide side = waitingFor_;
   if (side == SwitchSide::None) return AssignOutcome::Cancelled;
-  const std::string name = InputName(input);
   if (input.kind == InputKind::Key && input.code == 0) {
     message = "This key cannot be told apart from other keys. Press another input, or Escape to cancel.";
     return AssignOutcome::NotUsable;
@@ -59,6 +58,26 @@ AssignOutcome SwitchAssignment::Offer(SwitchSettings& switches, const SwitchInpu
     Cancel();
     return AssignOutcome::Cancelled;
   }
+  if (input.kind == InputKind::Key && input.code == keys::kTab && SwitchOf(switches, input) == SwitchSide::None) {
+    question = std::string("The Tab key moves from control to control in the teacher's windows. Use it as the ") +
+               SwitchName(side) + " switch all the same?";
+    return AssignOutcome::AskFirst;
+  }
+  return Add(switches, input);
+}
+
+AssignOutcome SwitchAssignment::Answer(SwitchSettings& switches, bool yes) {
+  question.clear();
+  if (!yes || !Waiting()) {
+    Cancel();
+    return AssignOutcome::Cancelled;
+  }
+  return Add(switches, {InputKind::Key, keys::kTab});
+}
+
+AssignOutcome SwitchAssignment::Add(SwitchSettings& switches, const SwitchInput& input) {
+  const SwitchSide side = waitingFor_;
+  const std::string name = InputName(input);
   const SwitchSide owner = SwitchOf(switches, input);
   if (owner == Other(side)) {
     message = name + " already works the " + SwitchName(owner) + " switch. Press another input for the " +
@@ -80,6 +99,7 @@ void SwitchAssignment::Cancel() {
   waitingFor_ = SwitchSide::None;
   prompt.clear();
   message.clear();
+  question.clear();
 }
 
 bool SwitchAssignment::Remove(SwitchSettings& switches, SwitchSide side, int index) {
@@ -107,9 +127,16 @@ void SwitchCheck::Reset() {
   sides_ = {};
 }
 
-void SwitchCheck::ShowHeld() {
-  sides_[0].held = !presses_.step.held.empty();
-  sides_[1].held = !presses_.select.held.empty();
+void SwitchCheck::ShowLights() {
+  for (auto [side, state] : {std::pair{&sides_[0], &presses_.step}, std::pair{&sides_[1], &presses_.select}}) {
+    side->held = !state->held.empty();
+    switch (state->state) {
+      case PressState::Pending: side->light = CheckLight::Waiting; break;
+      case PressState::Accepted: side->light = CheckLight::Counted; break;
+      case PressState::Ignored: side->light = CheckLight::IgnoredSoon; break;
+      case PressState::Idle: side->light = side->lastOutcome; break;
+    }
+  }
 }
 
 void SwitchCheck::Down(const SwitchSettings& switches, const SwitchInput& input, double now) {
@@ -119,7 +146,7 @@ void SwitchCheck::Down(const SwitchSettings& switches, const SwitchInput& input,
     TakeScanTrialPlace(now);
   }
   if (report.outcome == PressOutcome::Ignored) ++SideOf(report.side).ignored;
-  ShowHeld();
+  ShowLights();
 }
 
 void SwitchCheck::Up(const SwitchSettings& switches, const SwitchInput& input, double now) {
@@ -135,11 +162,13 @@ void SwitchCheck::Up(const SwitchSettings& switches, const SwitchInput& input, d
     if (report.outcome == PressOutcome::Ignored) {
       ++s.ignored;
       last += ", ignored: shorter than the acceptance time";
+      s.lastOutcome = CheckLight::IgnoredShort;
     } else {
       last += tooSoon ? ", ignored: too soon after the last release" : ", counted";
+      s.lastOutcome = tooSoon ? CheckLight::IgnoredSoon : CheckLight::Counted;
     }
   }
-  ShowHeld();
+  ShowLights();
 }
 
 void SwitchCheck::Tick(const SwitchSettings& switches, double now) {
@@ -147,6 +176,7 @@ void SwitchCheck::Tick(const SwitchSettings& switches, double now) {
     ++SideOf(report.side).accepted;
     TakeScanTrialPlace(now);
   }
+  ShowLights();
 }
 
 void SwitchCheck::StartScanTrial(double seconds, double now) {

@@ -21,7 +21,9 @@ std::string InputName(const SwitchInput& input);
 // "Step" or "Select".
 const char* SwitchName(SwitchSide side);
 
-enum class AssignOutcome { Added, AlreadyThisSwitch, UsedByOther, NotUsable, Cancelled };
+// AskFirst: the Tab key, which moves between the controls of the teacher's windows; it is
+// added only when the teacher confirms the question.
+enum class AssignOutcome { Added, AlreadyThisSwitch, UsedByOther, NotUsable, Cancelled, AskFirst };
 
 // Assigning an input to a switch by pressing it. While it waits, every input is offered to it.
 class SwitchAssignment {
@@ -29,9 +31,12 @@ class SwitchAssignment {
   // "Press the Step switch now…".
   void Begin(SwitchSide side);
   // The input pressed. Added, AlreadyThisSwitch and Cancelled end the wait; an input of the
-  // other switch, or a key that cannot be told apart from others, leaves it waiting.
+  // other switch, or a key that cannot be told apart from others, leaves it waiting. Escape
+  // cancels. The Tab key (AskFirst) waits for the answer to `question`.
   AssignOutcome Offer(SwitchSettings& switches, const SwitchInput& input);
-  // Escape.
+  // The teacher's answer to the question about the Tab key: yes adds it, no ends the wait.
+  AssignOutcome Answer(SwitchSettings& switches, bool yes);
+  // Escape, Shift+Tab, the Cancel button.
   void Cancel();
   // Takes the input off the switch; a switch keeps at least one input. False (with the
   // message) when it would have none.
@@ -41,11 +46,23 @@ class SwitchAssignment {
 
   bool Waiting() const { return waitingFor_ != SwitchSide::None; }
   SwitchSide WaitingFor() const { return waitingFor_; }
-  std::string prompt;   // shown while waiting
-  std::string message;  // the outcome of the last offer or removal
+  std::string prompt;    // shown while waiting
+  std::string message;   // the outcome of the last offer or removal
+  std::string question;  // asked about the Tab key
 
  private:
+  AssignOutcome Add(SwitchSettings& switches, const SwitchInput& input);
+
   SwitchSide waitingFor_ = SwitchSide::None;
+};
+
+// What a switch's light on the check page shows.
+enum class CheckLight {
+  Off,           // no press since the page opened
+  Waiting,       // held, not yet as long as the acceptance time
+  Counted,       // the press counts
+  IgnoredShort,  // let go before the acceptance time
+  IgnoredSoon,   // pressed too soon after the last release
 };
 
 // What one switch did since the check page opened.
@@ -54,6 +71,9 @@ struct SwitchCheckSide {
   std::string lastPress;      // e.g. "Last press: 180 ms, counted"
   int accepted = 0;
   int ignored = 0;
+  // The press under way, or else the last one, until the next press.
+  CheckLight light = CheckLight::Off;
+  CheckLight lastOutcome = CheckLight::Off;  // of the last press let go
 };
 
 // The switch check: the same rules as the activities, over the times set on the page.
@@ -81,7 +101,7 @@ class SwitchCheck {
  private:
   void TakeScanTrialPlace(double now);
   SwitchCheckSide& SideOf(SwitchSide side) { return side == SwitchSide::Step ? sides_[0] : sides_[1]; }
-  void ShowHeld();
+  void ShowLights();
 
   SwitchPresses presses_;
   std::int16_t armed_ = 1;
