@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
   cx.platform.audio = &audio;
 
   if (!pv::UseFolders(cx, Folders(line))) return 1;
+  pv::GiveTheProgramItsIcon(cx.MediaFolder);
   std::error_code failed;
   std::filesystem::current_path(cx.MediaFolder, failed);
 

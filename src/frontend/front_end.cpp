@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QTimer>
 
 #include "frontend/form_options.h"
@@ -14,6 +17,13 @@
 #include "state/context.h"
 
 namespace pv {
+
+namespace {
+
+// The desktop entry's name, and the icon's.
+constexpr const char* kIconName = "org.parvendal.Parvendal";
+
+}  // namespace
 
 FrontEnd::FrontEnd(Context& cx, StagePresenter& presenter) : cx_(cx), presenter_(presenter) {
   FormSplash::Navigation navigation;
@@ -81,7 +91,18 @@ void FrontEnd::ExitProgram() {
 void NameTheProgram() {
   QApplication::setApplicationName(kProgramTitle);
   QApplication::setApplicationDisplayName(kProgramTitle);
-  QApplication::setDesktopFileName("org.parvendal.Parvendal");
+  QApplication::setDesktopFileName(kIconName);
+}
+
+void GiveTheProgramItsIcon(const std::string& mediaFolder) {
+  const QDir theme(QString::fromStdString(mediaFolder) + "/../icons/hicolor");
+  QIcon icon;
+  for (const QFileInfo& size : theme.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QString file = size.filePath() + "/apps/" + kIconName + ".png";
+    if (QFileInfo::exists(file)) icon.addFile(file);
+  }
+  if (icon.isNull()) icon = QIcon::fromTheme(kIconName);
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 std::unique_ptr<FrontEnd> ShowMainMenu(Context& cx, StagePresenter& presenter) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace pv {
 
@@ -54,6 +55,11 @@ class FrontEnd {
 // The program's names on the desktop. The window system ends every window's title with the
 // program's name, so a window's own title never repeats it.
 void NameTheProgram();
+
+// The program's icon on its windows (and so in a dock): the icon theme beside the media
+// folder (<prefix>/share/icons/hicolor beside <prefix>/share/parvendal, the build's icons
+// beside its program folder), else the desktop's icon theme.
+void GiveTheProgramItsIcon(const std::string& mediaFolder);
 
 // For main(): builds the windows and starts at the main menu once the event loop runs.
 // Keep the result alive until QApplication::exec() returns.

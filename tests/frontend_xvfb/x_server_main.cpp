@@ -30,7 +30,8 @@ class XServer {
     pid_ = fork();
     if (pid_ == 0) {
       close(fds[0]);
-      std::freopen("/dev/null", "w", stderr);
+      // Without /dev/null the server only talks more.
+      if (!std::freopen("/dev/null", "w", stderr)) {}
       const std::string fd = std::to_string(fds[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
              static_cast<char*>(nullptr));

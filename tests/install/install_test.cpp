@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -82,6 +83,8 @@ class Installed : public ::testing::Test {
         std::string("QT_PLUGIN_PATH=") + PV_ROBOT_PLUGINS,
         "QT_QPA_GENERIC_PLUGINS=pvrobot",
         "PV_ROBOT_LOG=" + log().string(),
+        std::string("LD_PRELOAD=") + PV_OPENED_SOUNDFONTS,
+        "PV_OPENED_LOG=" + (root / "soundfonts.log").string(),
     };
     environment.insert(environment.end(), extra.begin(), extra.end());
     return RunProcess(DesktopCommand(), arguments, environment, 180);
@@ -99,6 +102,11 @@ class Installed : public ::testing::Test {
   // `data`, a record of the activity in both, nothing half-written.
   void ExpectARunRecordedIn(const fs::path& data) {
     EXPECT_EQ(Logged("menu pictures: "), std::vector<std::string>{"5 of 5"}) << "the pictures come from share/";
+    const std::string entry = ReadBytes(prefix() / "share/applications/org.parvendal.Parvendal.desktop");
+    std::smatch wmClass;
+    ASSERT_TRUE(std::regex_search(entry, wmClass, std::regex("\nStartupWMClass=([^\n]+)"))) << entry;
+    EXPECT_EQ(Logged("window class: "), std::vector<std::string>{wmClass[1].str()});
+    EXPECT_EQ(Logged("window icon sizes: "), std::vector<std::string>{"16 22 24 32 48 64 128 256"});
     EXPECT_EQ(Logged("data folder note: "), std::vector<std::string>{"The students' files are kept in " + data.string()});
     const std::vector<std::string> lit = Logged("stage lit: ");
     ASSERT_EQ(lit.size(), 1u);
@@ -141,7 +149,7 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
 
   const fs::path icons = prefix() / "share/icons/hicolor";
   EXPECT_TRUE(fs::is_regular_file(icons / "scalable/apps/org.parvendal.Parvendal.svg"));
-  for (int size : {48, 64, 128, 256}) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const std::string px = std::to_string(size);
     const QImage icon(QString::fromStdString((icons / (px + "x" + px) / "apps/org.parvendal.Parvendal.png").string()));
     EXPECT_EQ(icon.size(), QSize(size, size)) << px;
@@ -161,7 +169,8 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
 }
 
 TEST_F(Installed, TheFirstStartMakesTheDataFolderAndARunWritesItsRecordsThere) {
-  const ProcessOutcome run = RunInstalled({});
+  // Soccer, an activity with music.
+  const ProcessOutcome run = RunInstalled({}, {"PV_ROBOT_SEGMENT=6"});
   EXPECT_TRUE(run.exited) << (run.timedOut ? "still running at the time limit\n" : "") << run.output << ReadBytes(log());
   EXPECT_EQ(run.status, 0) << run.output;
   // Nothing but the first-run calibration speaks: a missing picture or sound would.
@@ -172,6 +181,13 @@ TEST_F(Installed, TheFirstStartMakesTheDataFolderAndARunWritesItsRecordsThere) {
 
   const fs::path data = xdgData() / "parvendal";
   ExpectARunRecordedIn(data);
+  // The music plays from the instruments installed with it, the ones its loudness was
+  // measured with, not from the whole General MIDI soundfont.
+  const std::vector<std::string> soundfonts = Lines(ReadBytes(root / "soundfonts.log"));
+  ASSERT_FALSE(soundfonts.empty()) << "no soundfont was read: the music did not play";
+  for (const std::string& soundfont : soundfonts) {
+    EXPECT_EQ(soundfont, (prefix() / "share/parvendal/music_instruments.sf2").string());
+  }
   const std::string teacher = ReadBytes(data / "teacher.lgn");
   EXPECT_NE(teacher, ReadBytes(PV_DELIVERED_TEACHER)) << "the measured speed is stored";
   EXPECT_NE(teacher.substr(0, 1), "-");
@@ -193,27 +209,88 @@ TEST_F(Installed, AChosenDataFolderTakesThePlaceOfTheDefaultOne) {
   EXPECT_FALSE(fs::exists(xdgData() / "parvendal")) << "the default data folder is not made";
 }
 
-TEST(Package, TheDebianPackageNamesItsDependenciesAndLintianFindsNoError) {
-  const pv::test::TempFolder folder;
-  const fs::path out = folder.path;
+// The Debian packages of the build, by package name.
+std::map<std::string, fs::path> MakePackages(const fs::path& out) {
   const ProcessOutcome packed =
       RunProcess(PV_CPACK, {"-G", "DEB", "--config", std::string(PV_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()},
                  {"PATH=/usr/bin:/bin"}, 240);
-  ASSERT_EQ(packed.status, 0) << packed.output;
-  fs::path deb;
+  EXPECT_EQ(packed.status, 0) << packed.output;
+  std::map<std::string, fs::path> debs;
   for (const fs::directory_entry& e : fs::directory_iterator(out)) {
-    if (e.path().extension() == ".deb") deb = e.path();
+    const std::string name = e.path().filename().string();
+    if (e.path().extension() == ".deb") debs[name.substr(0, name.find('_'))] = e.path();
   }
-  ASSERT_FALSE(deb.empty()) << packed.output;
-  const ProcessOutcome fields = RunProcess(SystemProgram("dpkg-deb"), {"--field", deb.string(), "Depends"}, {});
-  for (const char* needed : {"libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libjpeg62-turbo", "qt6-qpa-plugins",
-                             "fluid-soundfont-gm"}) {
-    EXPECT_NE(fields.output.find(needed), std::string::npos) << needed << " in " << fields.output;
+  return debs;
+}
+
+std::string Field(const fs::path& deb, const char* field) {
+  return RunProcess(SystemProgram("dpkg-deb"), {"--field", deb.string(), field}, {}).output;
+}
+
+// Two packages, made twice from one build: byte for byte the same both times, the program in
+// one for amd64 and the media in one for every architecture, each needing what it must, and
+// nothing that lintian finds fault with (what it notes is mended or overridden with a reason).
+TEST(Package, TheProgramAndItsMediaInTwoPackagesTheSameAtEveryBuildThatLintianFindsNothingIn) {
+  const pv::test::TempFolder first, second;
+  const std::map<std::string, fs::path> debs = MakePackages(first.path);
+  const std::map<std::string, fs::path> again = MakePackages(second.path);
+  ASSERT_EQ(debs.size(), 2u);
+  ASSERT_TRUE(debs.count("parvendal") && debs.count("parvendal-data"));
+  for (const auto& [package, deb] : debs) {
+    ASSERT_TRUE(again.count(package));
+    EXPECT_EQ(deb.filename(), again.at(package).filename());
+    EXPECT_TRUE(ReadBytes(deb) == ReadBytes(again.at(package))) << package << ": two package builds differ";
   }
+  const fs::path program = debs.at("parvendal"), media = debs.at("parvendal-data");
+
+  const struct {
+    const fs::path& deb;
+    const char* field;
+    std::vector<std::string> holds, lacks;
+  } fields[] = {
+      {program, "Architecture", {"amd64"}, {}},
+      {media, "Architecture", {"all"}, {}},
+      {program, "Depends",
+       {"parvendal-data (= ", "libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libjpeg62-turbo", "qt6-qpa-plugins"},
+       {"soundfont"}},
+      // The whole General MIDI soundfont only for a piece the installed instruments cannot
+      // play; what opens the user guide and the students' reports.
+      {program, "Recommends", {"fluid-soundfont-gm", "xdg-utils"}, {}},
+      {media, "Depends", {}, {"parvendal"}},
+      {program, "Maintainer", {"The Parvendal developers <"}, {}},
+  };
+  for (const auto& f : fields) {
+    const std::string value = Field(f.deb, f.field);
+    for (const std::string& held : f.holds) EXPECT_NE(value.find(held), std::string::npos) << f.field << ": " << value;
+    for (const std::string& lacked : f.lacks) EXPECT_EQ(value.find(lacked), std::string::npos) << f.field << ": " << value;
+  }
+
+  const struct {
+    const fs::path& deb;
+    std::vector<std::string> holds, lacks;
+  } contents[] = {
+      {program,
+       {"./usr/bin/parvendal", "./usr/share/applications/org.parvendal.Parvendal.desktop",
+        "./usr/share/icons/hicolor/16x16/apps/org.parvendal.Parvendal.png", "./usr/share/man/man1/parvendal.1.gz",
+        "./usr/share/doc/parvendal/copyright"},
+       {"./usr/share/parvendal/"}},
+      {media,
+       {"./usr/share/parvendal/music_instruments.sf2", "./usr/share/parvendal/music_instruments.notes",
+        "./usr/share/parvendal/teacher.lgn", "./usr/share/parvendal/aobj_user_guide.htm",
+        "./usr/share/doc/parvendal-data/copyright"},
+       {"./usr/bin/"}},
+  };
+  for (const auto& c : contents) {
+    const std::string listed = RunProcess(SystemProgram("dpkg-deb"), {"--contents", c.deb.string()}, {}).output;
+    for (const std::string& held : c.holds) EXPECT_NE(listed.find(" " + held + "\n"), std::string::npos) << held;
+    for (const std::string& lacked : c.lacks) EXPECT_EQ(listed.find(" " + lacked), std::string::npos) << lacked;
+  }
+
   const ProcessOutcome lintian =
-      RunProcess(SystemProgram("lintian"), {"--fail-on", "error", deb.string()}, {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, 240);
+      RunProcess(SystemProgram("lintian"), {"--display-info", "--fail-on", "error,warning,info", program.string(), media.string()},
+                 {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, 240);
   EXPECT_EQ(lintian.status, 0) << lintian.output;
-  EXPECT_EQ(lintian.output.find("E: "), std::string::npos) << lintian.output;
+  for (const char* kind : {"E: ", "W: ", "I: "}) EXPECT_EQ(lintian.output.find(kind), std::string::npos) << lintian.output;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // QT_QPA_GENERIC_PLUGINS=pvrobot, it adds the student Robin, runs one activity with a press
 // of each switch, goes back and ends the program from its menu. Every message box
 // is noted and answered with OK. What it sees is written, a line at a time, to $PV_ROBOT_LOG;
-// the stage as it saw it to $PV_ROBOT_SHOT, when set, for a look.
+// the stage as it saw it to $PV_ROBOT_SHOT, when set, for a look. The activity is the third
+// (no music), or the one numbered $PV_ROBOT_SEGMENT.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -83,6 +85,16 @@ class Robot : public QObject {
                           if (auto* button = Child<QPushButton>("FormSplash", b); button && !button->icon().isNull()) ++pictures;
                         }
                         Note(QString("menu pictures: %1 of 5").arg(pictures));
+                        // What a dock matches the window to its desktop entry by, and shows.
+                        Note("window class: " + QGuiApplication::applicationName());
+                        std::vector<int> widths;
+                        for (const QSize& size : Window("FormSplash")->windowIcon().availableSizes()) {
+                          widths.push_back(size.width());
+                        }
+                        std::sort(widths.begin(), widths.end());
+                        QStringList sizes;
+                        for (int width : widths) sizes << QString::number(width);
+                        Note("window icon sizes: " + sizes.join(' '));
                         Click("FormSplash", "ImgSplashData");
                       }});
     steps_.push_back({"student page", [] { return Shown("FormSplash", "TextAddLogon"); }, [this] {
@@ -107,7 +119,8 @@ class Robot : public QObject {
                         Click("FormSplash", "CmdLogonContinue");
                       }});
     steps_.push_back({"choose", [] { return Shown("FormSegList", "CmdSegmentStart"); }, [] {
-                        Child<QCheckBox>("FormSegList", "CheckSegment_3")->setChecked(true);
+                        const QByteArray box = "CheckSegment_" + qEnvironmentVariable("PV_ROBOT_SEGMENT", "3").toUtf8();
+                        Child<QCheckBox>("FormSegList", box.constData())->setChecked(true);
                         Click("FormSegList", "CmdSegmentStart");
                       }});
     steps_.push_back({"stage", [this] { return Window("MainForm") && waited_.elapsed() > 2000; }, [this] {
