@@ -148,6 +148,13 @@ void PlayAnimation(Context& cx, int a) {
 
 }  // namespace
 
+const ActivityMedia& SingleSwitchAnimationsMedia() {
+  static const ActivityMedia media{
+      .sounds = {"aobj_ball.wav", "aobj_square.wav", "aobj_para.wav", "aobj_water_drop.wav",
+                 "aobj_diamond.wav", "aobj_pop.wav", "aobj_cause.wav"}};
+  return media;
+}
+
 void RunSingleSwitchAnimations(Context& cx) {
   const ScreenGrid& g = cx.sprites.Grid;
   SwitchPicture left, right;

@@ -63,6 +63,13 @@ class GrowingCircle {
 
 }  // namespace
 
+const ActivityMedia& GrowingCircleCarMovingMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_car_tunnel"}, {"aobj_car_up"}, {"aobj_car_down"}},
+      .sounds = {"aobj_burst_up.wav", "aobj_burst_fall.wav", "aobj_car.wav"}};
+  return media;
+}
+
 void RunGrowingCircleCarMoving(Context& cx) {
   const ScreenGrid& g = cx.sprites.Grid;
   GrowingCircle circle(cx);
@@ -100,6 +107,15 @@ void RunGrowingCircleCarMoving(Context& cx) {
     StopSound(cx);
   };
   RunTwoSwitchActivity(cx, activity);
+}
+
+const ActivityMedia& BallFallingDogBarkingMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_checker_catcher"}, {"aobj_checkers_blue"}, {"aobj_checkers_green"},
+                   {"aobj_checkers_yellow"}, {"aobj_checkers_red"}, {"aobj_checkers_purple"},
+                   {"aobj_dog_head"}, {"aobj_dog_head_marquis"}},
+      .sounds = {"aobj_checker_falling.wav", "aobj_checker_crash.wav", "aobj_dog_bark.wav"}};
+  return media;
 }
 
 void RunBallFallingDogBarking(Context& cx) {
@@ -144,6 +160,14 @@ void RunBallFallingDogBarking(Context& cx) {
   RunTwoSwitchActivity(cx, activity);
 }
 
+const ActivityMedia& ProjectilePinwheelMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_launcher"}, {"aobj_projectile"}, {"aobj_pinwheel", 18}},
+      .sounds = {"aobj_projectile_launch.wav", "aobj_projectile_crash.wav", "aobj_projectile_down.wav",
+                 "aobj_pinwheel_click.wav"}};
+  return media;
+}
+
 void RunProjectilePinwheel(Context& cx) {
   const ScreenGrid& g = cx.sprites.Grid;
   Sprite launcher, projectile, pinwheel;
@@ -179,6 +203,13 @@ void RunProjectilePinwheel(Context& cx) {
     StopSound(cx);
   };
   RunTwoSwitchActivity(cx, activity);
+}
+
+const ActivityMedia& CheckersLightBulbMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_knocker_blue"}, {"aobj_knocker_red"}, {"aobj_bulb_off"}, {"aobj_bulb_on"}},
+      .sounds = {"aobj_knocker_move.wav", "aobj_knocker_crash.wav", "aobj_bulb_on.wav", "aobj_bulb_off.wav"}};
+  return media;
 }
 
 void RunCheckersLightBulb(Context& cx) {

@@ -103,6 +103,15 @@ class BallHittingBall {
 
 }  // namespace
 
+const ActivityMedia& BallHittingBallMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_billiard_left_cue"}, {"aobj_billiard_right_cue"}, {"aobj_billiard_left_ball"},
+                   {"aobj_billiard_right_ball"}},
+      .sounds = {"aobj_say_hit_ball.wav", "aobj_billiard_cue.wav", "aobj_billiard_break.wav"},
+      .music = "circus.mid"};
+  return media;
+}
+
 void RunBallHittingBall(Context& cx) { BallHittingBall(cx).Run(); }
 
 }  // namespace pv

@@ -105,6 +105,15 @@ class Billiards {
 
 }  // namespace
 
+const ActivityMedia& BilliardsMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_pool_ball"}, {"aobj_pool_cue"}, {"aobj_pool_pocket"}},
+      .sounds = {"aobj_say_move_hit_ball.wav", "aobj_pool_hit.wav", "aobj_pool_pocket.wav",
+                 "aobj_pinball_continue_roll.wav", "aobj_invaders_rocket_fly.wav"},
+      .music = "pool.mid"};
+  return media;
+}
+
 void RunBilliards(Context& cx) { Billiards(cx).Run(); }
 
 }  // namespace pv

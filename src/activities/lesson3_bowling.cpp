@@ -155,6 +155,16 @@ class Bowling {
 
 }  // namespace
 
+const ActivityMedia& BowlingMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_bowling_ball"}, {"aobj_bowling_ball_return"}, {"aobj_bowling_pins", 7},
+                   {"aobj_bowling_setter"}, {"aobj_bowling_pusher"}},
+      .sounds = {"aobj_say_bowling.wav", "aobj_bowling_pin_setup.wav", "aobj_bowling_ball_roll.wav",
+                 "aobj_bowling_pins_fall.wav", "aobj_bowling_pin_cleaner.wav", "aobj_bowling_pin_sweep.wav"},
+      .music = "bowling.mid"};
+  return media;
+}
+
 void RunBowling(Context& cx) { Bowling(cx).Run(); }
 
 }  // namespace pv

@@ -94,6 +94,15 @@ class Soccer {
 
 }  // namespace
 
+const ActivityMedia& SoccerMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_boy_left_side_kick", 3}, {"aobj_boy_right_side_kick", 3}, {"aobj_soccer_ball"},
+                   {"aobj_soccer_ball_roll"}, {"aobj_soccer_bell"}},
+      .sounds = {"aobj_say_kick_ball.wav", "aobj_soccer_kick.wav", "aobj_soccer_bell.wav"},
+      .music = "circus.mid"};
+  return media;
+}
+
 void RunSoccer(Context& cx) { Soccer(cx).Run(); }
 
 }  // namespace pv

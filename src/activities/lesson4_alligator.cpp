@@ -124,6 +124,17 @@ class AlligatorGame {
 
 }  // namespace
 
+const ActivityMedia& AlligatorGameMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_gator_green_closed"}, {"aobj_gator_green_open"}, {"aobj_gator_orange_closed"},
+                   {"aobj_gator_orange_open"}, {"aobj_gator_blue_closed"}, {"aobj_gator_blue_open"},
+                   {"aobj_bigpeg_hammer"}},
+      .sounds = {"aobj_say_smash_pegs.wav", "aobj_bigpeg_boink.wav", "aobj_bigpeg_hit.wav",
+                 "aobj_bigpeg_smash.wav", "aobj_bigpeg_peg_down.wav", "aobj_bigpeg_peg_up.wav"},
+      .music = "smash_pegs.mid"};
+  return media;
+}
+
 void RunAlligatorGame(Context& cx) { AlligatorGame(cx).Run(); }
 
 }  // namespace pv

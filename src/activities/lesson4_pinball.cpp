@@ -140,6 +140,18 @@ class Pinball {
 
 }  // namespace
 
+const ActivityMedia& PinballMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_pinball_ball"}, {"aobj_pinball_pipe"}, {"aobj_pinball_runway"},
+                   {"aobj_bumper_red_unlit"}, {"aobj_bumper_red_lit"}, {"aobj_bumper_green_unlit"},
+                   {"aobj_bumper_green_lit"}, {"aobj_bumper_blue_unlit"}, {"aobj_bumper_blue_lit"},
+                   {"aobj_flipper", 21}},
+      .sounds = {"aobj_say_pinball.wav", "aobj_pinball_roll.wav", "aobj_pinball_flipper.wav",
+                 "aobj_pinball_bumper.wav", "aobj_pinball_pipe.wav", "aobj_pinball_continue_roll.wav"},
+      .music = "circus.mid"};
+  return media;
+}
+
 void RunPinball(Context& cx) { Pinball(cx).Run(); }
 
 }  // namespace pv

@@ -90,6 +90,16 @@ class HitTheRocket {
 
 }  // namespace
 
+const ActivityMedia& HitTheRocketMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_invaders_gun"}, {"aobj_invaders_bullet"}, {"aobj_invaders_rocket"},
+                   {"aobj_invaders_rocket_fire"}},
+      .sounds = {"aobj_say_move_shoot.wav", "aobj_invaders_shoot.wav", "aobj_invaders_gun_move.wav",
+                 "aobj_invaders_rocket_fly.wav"},
+      .music = "invaders.mid"};
+  return media;
+}
+
 void RunHitTheRocket(Context& cx) { HitTheRocket(cx).Run(); }
 
 }  // namespace pv

@@ -144,6 +144,20 @@ class Arcade {
 
 }  // namespace
 
+const ActivityMedia& ArcadeMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_popper_target_green"}, {"aobj_popper_target_green_hit"},
+                   {"aobj_popper_projectile_green"}, {"aobj_popper_target_orange"},
+                   {"aobj_popper_target_orange_hit"}, {"aobj_popper_projectile_orange"},
+                   {"aobj_popper_target_blue"}, {"aobj_popper_target_blue_hit"},
+                   {"aobj_popper_projectile_blue"}, {"aobj_popper_target_red"}, {"aobj_popper_target_red_hit"},
+                   {"aobj_popper_projectile_red"}, {"aobj_popper_pusher"}},
+      .sounds = {"aobj_say_move_bang.wav", "aobj_popper_puncher.wav", "aobj_popper_move.wav",
+                 "aobj_popper_crash.wav", "aobj_scan_good_beep.wav", "aobj_scan_bad_beep.wav"},
+      .music = "popper.mid"};
+  return media;
+}
+
 void RunArcade(Context& cx) { Arcade(cx).Run(); }
 
 }  // namespace pv

@@ -113,6 +113,16 @@ class ColoredButtons {
 
 }  // namespace
 
+const ActivityMedia& ColoredButtonsMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_covers"}, {"aobj_covers_blue"}, {"aobj_covers_green"}, {"aobj_covers_purple"},
+                   {"aobj_covers_orange"}, {"aobj_covers_yellow"}, {"aobj_covers_red"}},
+      .sounds = {"aobj_say_buttons.wav", "aobj_scan_good_beep.wav", "aobj_scan_bad_beep.wav",
+                 "aobj_level1_drumroll.wav", "aobj_buttons_harp.wav", "aobj_level1_cymbal.wav"},
+      .music = "buttons.mid"};
+  return media;
+}
+
 void RunColoredButtons(Context& cx) { ColoredButtons(cx).Run(); }
 
 }  // namespace pv

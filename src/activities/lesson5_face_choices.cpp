@@ -143,6 +143,18 @@ class MakeAFaceWithChoices {
 
 }  // namespace
 
+const ActivityMedia& MakeAFaceWithChoicesMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_cartoon_face"}, {"aobj_cartoon_eyes_1"}, {"aobj_cartoon_eyes_2"},
+                   {"aobj_cartoon_eyes_3"}, {"aobj_cartoon_nose_1"}, {"aobj_cartoon_nose_2"},
+                   {"aobj_cartoon_nose_3"}, {"aobj_cartoon_mouth_1"}, {"aobj_cartoon_mouth_2"},
+                   {"aobj_cartoon_mouth_3"}},
+      .sounds = {"aobj_say_face.wav", "aobj_scan_good_beep.wav", "aobj_level1_drumroll.wav",
+                 "aobj_level1_cymbal.wav"},
+      .music = "cartoon.mid"};
+  return media;
+}
+
 void RunMakeAFaceWithChoices(Context& cx) { MakeAFaceWithChoices(cx).Run(); }
 
 }  // namespace pv

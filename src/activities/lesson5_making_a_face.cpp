@@ -102,6 +102,15 @@ class MakingAFace {
 
 }  // namespace
 
+const ActivityMedia& MakingAFaceMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_face"}, {"aobj_face_eyes"}, {"aobj_face_nose"}, {"aobj_face_mouth"}},
+      .sounds = {"aobj_say_face.wav", "aobj_scan_good_beep.wav", "aobj_scan_bad_beep.wav",
+                 "aobj_level1_drumroll.wav", "aobj_buttons_harp.wav", "aobj_level1_cymbal.wav"},
+      .music = "face.mid"};
+  return media;
+}
+
 void RunMakingAFace(Context& cx) { MakingAFace(cx).Run(); }
 
 }  // namespace pv

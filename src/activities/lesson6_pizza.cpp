@@ -9,6 +9,18 @@
 
 namespace pv {
 
+const ActivityMedia& PizzaMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_pizza_tin"}, {"aobj_pizza_slice_1"}, {"aobj_pizza_slice_2"}, {"aobj_pizza_slice_3"},
+                   {"aobj_pizza_slice_4"}, {"aobj_pizza_slice_5"}, {"aobj_pizza_slice_6"},
+                   {"aobj_pizza_slice_7"}, {"aobj_red_no_sign"}},
+      .sounds = {"aobj_say_pizza.wav", "aobj_level1_drumroll.wav", "aobj_bigpeg_peg_down.wav",
+                 "aobj_level1_cymbal.wav", "aobj_scan_good_beep.wav", "aobj_scan_bad_beep.wav",
+                 "aobj_say_no_try_again.wav"},
+      .music = "pizza.mid"};
+  return media;
+}
+
 void RunPizza(Context& cx) {
   static const CarryingGame kPizza{
       .title = "Level 6: Pizza",

@@ -91,6 +91,17 @@ class Sounds {
 
 }  // namespace
 
+const ActivityMedia& SoundsMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_sounds_phone"}, {"aobj_music_guitar"}, {"aobj_music_drums"}, {"aobj_music_piano"},
+                   {"aobj_music_trumpet"}, {"aobj_sounds_horse"}, {"aobj_sounds_cat"}, {"aobj_red_no_sign"}},
+      .sounds = {"aobj_say_sounds.wav", "aobj_sounds_phone.wav", "aobj_music_guitar.wav",
+                 "aobj_music_drums.wav", "aobj_music_piano.wav", "aobj_music_trumpet.wav",
+                 "aobj_sounds_horse.wav", "aobj_sounds_cat.wav", "aobj_scan_good_beep.wav",
+                 "aobj_scan_bad_beep.wav", "aobj_say_no_try_again.wav"}};
+  return media;
+}
+
 void RunSounds(Context& cx) { Sounds(cx).Run(); }
 
 }  // namespace pv

@@ -9,6 +9,18 @@
 
 namespace pv {
 
+const ActivityMedia& SettingTheTableMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_table"}, {"aobj_table_plate"}, {"aobj_table_cup"}, {"aobj_table_hamburger"},
+                   {"aobj_table_ketchup"}, {"aobj_table_mustard"}, {"aobj_table_coke"},
+                   {"aobj_table_potato_chips"}, {"aobj_red_no_sign"}},
+      .sounds = {"aobj_say_table.wav", "aobj_level1_drumroll.wav", "aobj_bigpeg_peg_down.wav",
+                 "aobj_level1_cymbal.wav", "aobj_scan_good_beep.wav", "aobj_scan_bad_beep.wav",
+                 "aobj_say_no_try_again.wav"},
+      .music = "table.mid"};
+  return media;
+}
+
 void RunSettingTheTable(Context& cx) {
   static const CarryingGame kTable{
       .title = "Lesson 6: Setting the Table",

@@ -130,6 +130,16 @@ class Basketball {
 
 }  // namespace
 
+const ActivityMedia& BasketballMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_basketball_backboard"}, {"aobj_basketball_backboard_front"},
+                   {"aobj_basketball_ball"}, {"aobj_basketball_ball_spinning"}},
+      .sounds = {"aobj_say_basketball.wav", "aobj_basketball_bounce.wav", "aobj_basketball_cheer.wav",
+                 "aobj_invaders_rocket_fly.wav"},
+      .music = "basketball.mid"};
+  return media;
+}
+
 void RunBasketball(Context& cx) { Basketball(cx).Run(); }
 
 }  // namespace pv

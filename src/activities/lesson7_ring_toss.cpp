@@ -168,6 +168,18 @@ class RingToss {
 
 }  // namespace
 
+const ActivityMedia& RingTossMedia() {
+  static const ActivityMedia media{
+      .pictures = {{"aobj_ringtoss_base_low"}, {"aobj_ringtoss_red"}, {"aobj_ringtoss_red_cover"},
+                   {"aobj_ringtoss_blue"}, {"aobj_ringtoss_blue_cover"}, {"aobj_ringtoss_purple"},
+                   {"aobj_ringtoss_purple_cover"}, {"aobj_ringtoss_green"}, {"aobj_ringtoss_green_cover"}},
+      .sounds = {"aobj_say_ringtoss.wav", "aobj_ringtoss_moving.wav", "aobj_ringtoss_fall.wav",
+                 "aobj_ringtoss_hit.wav", "aobj_ringtoss_wrong.wav", "aobj_ringtoss_fall_long.wav",
+                 "aobj_say_very_good.wav"},
+      .music = "ringtoss.mid"};
+  return media;
+}
+
 void RunRingToss(Context& cx) { RingToss(cx).Run(); }
 
 }  // namespace pv

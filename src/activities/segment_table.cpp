@@ -49,4 +49,31 @@ const std::array<Segment, kSegmentCount>& SegmentTable() {
   return table;
 }
 
+const ActivityMedia& SegmentMedia(int number) {
+  static constexpr std::array<const ActivityMedia& (*)(), kSegmentCount> lists{
+      SingleSwitchAnimationsMedia,
+      GrowingCircleCarMovingMedia,
+      BallFallingDogBarkingMedia,
+      ProjectilePinwheelMedia,
+      CheckersLightBulbMedia,
+      SoccerMedia,
+      BallHittingBallMedia,
+      BilliardsMedia,
+      BowlingMedia,
+      AlligatorGameMedia,
+      HitTheRocketMedia,
+      PinballMedia,
+      ArcadeMedia,
+      MakingAFaceMedia,
+      ColoredButtonsMedia,
+      MakeAFaceWithChoicesMedia,
+      SettingTheTableMedia,
+      SoundsMedia,
+      PizzaMedia,
+      RingTossMedia,
+      BasketballMedia,
+  };
+  return lists.at(static_cast<std::size_t>(number - 1))();
+}
+
 }  // namespace pv

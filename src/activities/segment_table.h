@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "activities/media_list.h"
 #include "runtime/segment.h"
 
 namespace pv {
@@ -12,5 +13,7 @@ namespace pv {
 constexpr int kSegmentCount = 21;
 
 const std::array<Segment, kSegmentCount>& SegmentTable();
+// The pictures, sounds and music of segment `number`'s activity (1 .. kSegmentCount).
+const ActivityMedia& SegmentMedia(int number);
 
 }  // namespace pv

@@ -34,7 +34,8 @@ class FormSegList : public QWidget {
 
   // Shows the window and runs its activation, once per showing.
   void ShowAndActivate();
-  // Shows the boxes, the student and the stage as the model holds them.
+  // Shows the boxes as the run left them (the driver clears those of segments that ran),
+  // the student and the stage.
   void Refresh();
   void FitLessonsOnScreen();
 

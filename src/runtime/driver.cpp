@@ -45,8 +45,9 @@ void RunActivities(Context& cx, std::span<const Segment> segments) {
       run.PictureFailed = false;
       PrepareActivityScreen(cx);
       run.PressLog.segment = segment.Number;
-      // The selection window's boxes are the teacher's choice and stay as they were.
       segment.Run(cx);
+      // The box shows that the segment has run; one whose pictures could not be read has not.
+      if (!run.PictureFailed) cx.selection.CheckSegment[segment.Number] = false;
       // An activity whose pictures cannot be read would end the same way every time it came
       // round; the rest of the selection goes on without it.
       if (run.PictureFailed) run.SegmentSelected[segment.Number] = 0;

@@ -113,6 +113,16 @@ bool WriteWasInterrupted(FileOperations& files, const StudentFiles& f) {
   return false;
 }
 
+// A write that finds another stopped half-way keeps that known until the table has the
+// report's records again: the marker stands for the working copies it removes. False when
+// the marker cannot be made; nothing may be removed then.
+bool KeepInterruptionKnown(Steps& steps, const StudentFiles& f) {
+  bool exists = false;
+  std::string bytes;
+  if (steps.files.Read(f.unfinished, kLargestStatisticsFile, exists, bytes).Ok() && exists) return true;
+  return steps.Check(steps.files.WriteDurably(f.unfinished, ""));
+}
+
 // One file of the new state: its new contents, or none when it must not exist. The report
 // and the table carry what they held before, to be put back when a later step fails.
 struct Outcome {
@@ -126,8 +136,9 @@ struct Outcome {
 // marker `unfinished` on the disk while they are put in place. At the first failure it puts
 // back, newest first, what it may have replaced already, including the file whose step failed
 // (a step can fail after it took effect); it stops at a failure there and then leaves the
-// marker, since the report may be ahead of the table.
-bool Apply(Steps& steps, const std::vector<Outcome>& outcomes, const std::string& unfinished) {
+// marker, since the report may be ahead of the table. A marker an earlier stopped write left
+// (`marked`) stays after any failure: the files put back are still that write's.
+bool Apply(Steps& steps, const std::vector<Outcome>& outcomes, const std::string& unfinished, bool marked) {
   std::vector<std::string> working;
   auto removeWorking = [&] {
     for (const std::string& path : working) steps.files.Remove(path);
@@ -140,7 +151,7 @@ bool Apply(Steps& steps, const std::vector<Outcome>& outcomes, const std::string
       return false;
     }
   }
-  if (!steps.Check(steps.files.WriteDurably(unfinished, ""))) {
+  if (!marked && !steps.Check(steps.files.WriteDurably(unfinished, ""))) {
     steps.files.Remove(unfinished);
     removeWorking();
     return false;
@@ -157,7 +168,7 @@ bool Apply(Steps& steps, const std::vector<Outcome>& outcomes, const std::string
         break;
       }
     }
-    if (putBack) steps.files.Remove(unfinished);
+    if (putBack && !marked) steps.files.Remove(unfinished);
     removeWorking();
     return false;
   }
@@ -305,6 +316,11 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
     return;
   }
   const bool interrupted = WriteWasInterrupted(files, *f);
+  if (interrupted && !KeepInterruptionKnown(steps, *f)) {
+    Log(cx, "could not be saved", steps.Error());
+    Unsaved(cx, &UnsavedRecords::notSaved, steps.Error());
+    return;
+  }
   RemoveWorkingCopies(files, *f);
 
   // 2. The new files: the record in front of the report and of the table's rows, where the
@@ -327,7 +343,7 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
       {&f->report, true, after.report.bytes, &before.report},
       {&f->table, true, after.table.bytes, &before.table},
   };
-  if (!Apply(steps, outcomes, f->unfinished)) TellFailure(cx, files, *f, before, after, steps.Error());
+  if (!Apply(steps, outcomes, f->unfinished, interrupted)) TellFailure(cx, files, *f, before, after, steps.Error());
 }
 
 void BringTableUpToReport(Context& cx, const std::string& student, FileOperations& files) {
@@ -339,9 +355,14 @@ void BringTableUpToReport(Context& cx, const std::string& student, FileOperation
   const LockResult lock = LockStudent(cx, student, 0);
   if (!lock.Had()) return;
   const bool interrupted = WriteWasInterrupted(files, *f);
+  Steps steps(files);
+  if (interrupted && !KeepInterruptionKnown(steps, *f)) {
+    std::cerr << "parvendal: the table of " << student << " could not be brought up to its report (" << steps.Error()
+              << ")." << std::endl;
+    return;
+  }
   RemoveWorkingCopies(files, *f);
   if (!interrupted) return;
-  Steps steps(files);
   Pair now;
   if (steps.ReadPair(*f, now)) {
     const std::vector<std::string> rows = TableRows(now.table.bytes);

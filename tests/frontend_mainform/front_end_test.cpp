@@ -97,7 +97,7 @@ TEST_F(FrontEndJourney, ARunFromTheSelectionComesBackToItAndTellsOfALostRecordOn
                           [](const std::string& m) { return m.find("\"Soccer\"") != std::string::npos; }),
             1);
   EXPECT_TRUE(h.cx.run.StatisticsFailure.empty());
-  EXPECT_TRUE(Find<QCheckBox>(selection, "CheckSegment_21")->isChecked()) << "the teacher's ticks as before the run";
+  EXPECT_FALSE(Find<QCheckBox>(selection, "CheckSegment_21")->isChecked()) << "the segment that ran is cleared";
   EXPECT_EQ(h.cx.run.QuitRequested, 0);
 }
 

@@ -68,8 +68,8 @@ TEST_F(DriverTest, ActivitiesDuringTheFirstOfTwoEndsTheRunAfterIt) {
   body = [](Context& cx, int) { WaitLikeAnActivity(cx); };
   RunActivities(h.cx, kTable);
   EXPECT_EQ(ran, std::vector<int>{3});
-  EXPECT_TRUE(h.cx.selection.CheckSegment[3]) << "the teacher's ticks stay as they were before the run";
-  EXPECT_TRUE(h.cx.selection.CheckSegment[9]);
+  EXPECT_FALSE(h.cx.selection.CheckSegment[3]);
+  EXPECT_TRUE(h.cx.selection.CheckSegment[9]) << "a segment that did not run keeps its box";
 }
 
 TEST_F(DriverTest, NextGoesOnToTheNextSelectedSegmentOnAFreshStage) {
@@ -88,7 +88,7 @@ TEST_F(DriverTest, NextGoesOnToTheNextSelectedSegmentOnAFreshStage) {
   EXPECT_EQ(ran, (std::vector<int>{3, 7, 9}));
   EXPECT_EQ(iterationAtStart, (std::vector<int>{1, 1, 1}));
   EXPECT_EQ(markAtStart, (std::vector<Pixel>{0, 0, 0})) << "each activity starts on a black stage";
-  for (int s : {3, 7, 9}) EXPECT_TRUE(h.cx.selection.CheckSegment[s]) << s;
+  for (int s : {3, 7, 9}) EXPECT_FALSE(h.cx.selection.CheckSegment[s]) << s;
 }
 
 TEST_F(DriverTest, ARunRestartsTheRewardRotationAndArmsTheKeys) {
@@ -144,7 +144,8 @@ TEST_F(DriverTest, AnActivityThatEndedOnAMissingPictureLeavesTheRunAndItIsNamedO
   RunActivities(h.cx, kTable);
   EXPECT_EQ(ran, (std::vector<int>{3, 7, 9, 7, 7})) << "3 and 9 do not start again";
   EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{"Cannot open picture file aobj_gone.jpg"});
-  for (int s : {3, 7, 9}) EXPECT_TRUE(h.cx.selection.CheckSegment[s]) << s;
+  EXPECT_FALSE(h.cx.selection.CheckSegment[7]) << "the segment that ran is cleared";
+  for (int s : {3, 9}) EXPECT_TRUE(h.cx.selection.CheckSegment[s]) << s << " never ran: its box stays ticked";
 }
 
 TEST_F(DriverTest, WhenNoSelectedActivityCanShowItsPicturesTheRunEnds) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/segment_table.h"
 #include "picture_set.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"
@@ -37,6 +38,24 @@ TEST(PictureFiles, ManifestListsPicturesWithMasks) {
                                            "aobj_switch_orange.jpg", "aobj_switch_pink.jpg",
                                            "aobj_switch_purple.jpg", "aobj_switch_red.jpg",
                                            "aobj_switch_yellow.jpg"}));
+}
+
+// The manifest's stage pictures are those the activities list beside their routines, and the
+// switch pictures and scan pointer every activity shares.
+TEST(PictureFiles, ManifestHoldsWhatTheActivitiesListAndNothingElseOfTheStage) {
+  std::set<std::string> listed;
+  for (int segment = 1; segment <= kSegmentCount; ++segment) {
+    for (const PictureName& p : SegmentMedia(segment).pictures) {
+      if (p.frames == 0) listed.insert(p.name + ".jpg");
+      for (int k = 1; k <= p.frames; ++k) listed.insert(p.name + "_" + std::to_string(k) + ".jpg");
+    }
+  }
+  std::set<std::string> stage;
+  for (const auto& e : ReadPictureManifest()) {
+    if (!e.mask.empty() && !e.picture.starts_with("aobj_switch_") && !e.picture.starts_with("aobj_scan_arrow_"))
+      stage.insert(e.picture);
+  }
+  EXPECT_EQ(stage, listed);
 }
 
 TEST(PictureFiles, EveryPictureDecodesWithAMaskOfItsSize) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 
+#include "activities/segment_table.h"
 #include "listening.h"
 #include "loudness.h"
 #include "midi_file.h"
@@ -63,6 +64,19 @@ TEST_F(SoundFiles, TheManifestListsSoundsMusicAndTheGuide) {
   EXPECT_GE(ManifestFiles(".wav").size(), 90u);
   EXPECT_EQ(ManifestFiles(".mid").size(), 13u);
   EXPECT_EQ(ManifestFiles(".htm"), std::vector<std::string>{"aobj_user_guide.htm"});
+}
+
+// Every sound and piece an activity lists beside its routine is one the manifest builds.
+TEST_F(SoundFiles, TheManifestHoldsEverySoundAndPieceTheActivitiesList) {
+  const std::vector<std::string> wavs = ManifestFiles(".wav"), pieces = ManifestFiles(".mid");
+  const std::set<std::string> built(wavs.begin(), wavs.end()), music(pieces.begin(), pieces.end());
+  std::set<std::string> listedMusic;
+  for (int segment = 1; segment <= kSegmentCount; ++segment) {
+    const ActivityMedia& media = SegmentMedia(segment);
+    for (const std::string& sound : media.sounds) EXPECT_TRUE(built.contains(sound)) << sound << ", segment " << segment;
+    if (!media.music.empty()) listedMusic.insert(media.music);
+  }
+  EXPECT_EQ(listedMusic, music) << "every piece is an activity's";
 }
 
 TEST_F(SoundFiles, EveryWavIsSixteenBitMonoAtTheProgramRate) {
