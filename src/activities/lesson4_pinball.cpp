@@ -25,6 +25,10 @@ namespace pv {
 namespace {
 
 constexpr Pixel kLedge = Rgb(0, 100, 0);
+// The ledge's green is dark on the black stage: a lighter band along its top and bottom
+// edges shows a student with low vision where the ball rolls.
+constexpr Pixel kLedgeEdge = Rgb(110, 210, 110);
+constexpr int kLedgeEdgeRows = 2;
 constexpr int kFlipperSlot = 4;
 constexpr int kFlipperFrames = 21;
 
@@ -71,7 +75,10 @@ class Pinball {
     StampSpriteAndRelease(cx_, runway_);
     DrawSpriteAtSlot(cx_, pipe_, 0, 0, 1);
     StampSprite(cx_, pipe_);
-    ShowChange(cx_, cx_.win.PBACK.FillRect(0, flipper_.Top + 2, flipper_.Left, flipper_.Top + 16, kLedge));
+    const int ledgeTop = flipper_.Top + 2, ledgeBottom = flipper_.Top + 16;
+    ShowChange(cx_, cx_.win.PBACK.FillRect(0, ledgeTop, flipper_.Left, ledgeBottom, kLedge));
+    ShowChange(cx_, cx_.win.PBACK.FillRect(0, ledgeTop, flipper_.Left, ledgeTop + kLedgeEdgeRows, kLedgeEdge));
+    ShowChange(cx_, cx_.win.PBACK.FillRect(0, ledgeBottom - kLedgeEdgeRows, flipper_.Left, ledgeBottom, kLedgeEdge));
     SaveBackground(cx_);
 
     LoadFrameSwitches(f_);
