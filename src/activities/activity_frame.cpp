@@ -43,11 +43,23 @@ bool TurnLoopGoesOn(const ActivityFrame& f) { return f.cx.run.NextRequested == 0
 bool AwaitPress(ActivityFrame& f, ActiveSwitches active) {
   Context& cx = f.cx;
   LetEventsRun(cx);
+  cx.run.SelectAfterAutomaticStep = false;
   if (LeaveRequested(cx)) return false;
-  cx.run.LeftSwitchActive = active.left ? kTrue : kFalse;
+  const double scanSeconds = cx.run.AutomaticScanSeconds;
+  // With automatic scanning the program makes the steps: the prompts ask for the selecting
+  // switch alone.
+  cx.run.LeftSwitchActive = active.left && scanSeconds <= 0 ? kTrue : kFalse;
   cx.run.RightSwitchActive = active.right ? kTrue : kFalse;
-  WaitForSwitch(cx, f.Left, f.Right);
-  return !LeaveRequested(cx);
+  const bool stepDue = WaitForSwitch(cx, f.Left, f.Right, scanSeconds);
+  cx.run.LeftSwitchActive = active.left ? kTrue : kFalse;
+  if (LeaveRequested(cx)) return false;
+  // The time running out is the Step action, made by the program (a press of either switch
+  // came back as Select: the switch input takes it so).
+  if (stepDue) {
+    cx.win.LeftPressed = 1;
+    cx.run.AutomaticStep = true;
+  }
+  return true;
 }
 
 bool StepPressed(const ActivityFrame& f) { return f.cx.win.LeftPressed == 1; }
@@ -55,9 +67,13 @@ bool StepPressed(const ActivityFrame& f) { return f.cx.win.LeftPressed == 1; }
 bool SelectPressed(const ActivityFrame& f) { return f.cx.win.RightPressed == 1; }
 
 void EndPress(ActivityFrame& f) {
-  LetEventsRun(f.cx);
-  f.cx.win.LeftPressed = 0;
-  f.cx.win.RightPressed = 0;
+  Context& cx = f.cx;
+  LetEventsRun(cx);
+  // A press made while the program stepped (the switch input notes it) selects where the
+  // step ended, once it is over; any other press made during an action is dropped.
+  cx.run.AutomaticStep = false;
+  cx.win.LeftPressed = 0;
+  cx.win.RightPressed = cx.run.SelectAfterAutomaticStep ? 1 : 0;
 }
 
 void RunTurns(ActivityFrame& f, const std::function<ActiveSwitches()>& activeNow,
@@ -69,6 +85,7 @@ void RunTurns(ActivityFrame& f, const std::function<ActiveSwitches()>& activeNow
       EndPress(f);
     }
     if (!f.Finished && SelectPressed(f)) {
+      f.cx.run.SelectAfterAutomaticStep = false;
       onSelect();
       EndPress(f);
     }

@@ -63,11 +63,15 @@ void BeginFrame(ActivityFrame& f, const std::string& title);
 bool TurnLoopGoesOn(const ActivityFrame& f);
 // Lets window events run; sets LeftSwitchActive and RightSwitchActive; WaitForSwitch.
 // Returns false when the loop must be left ("Next" or "Activities", before or after the wait).
+// With automatic scanning (RunState::AutomaticScanSeconds) a press of either switch comes
+// back as Select, and the interval running out as Step with RunState::AutomaticStep set:
+// the activity's Step action then runs as for a press, but is not counted.
 bool AwaitPress(ActivityFrame& f, ActiveSwitches active);
 bool StepPressed(const ActivityFrame& f);    // LeftPressed = 1
 bool SelectPressed(const ActivityFrame& f);  // RightPressed = 1
 // How every press handler ends: window events run once, then both press flags are cleared,
-// so a press made during the action is dropped.
+// so a press made during the action is dropped; one made during an automatic step is kept
+// as a Select press, acted on next.
 void EndPress(ActivityFrame& f);
 
 // The whole turn loop: while TurnLoopGoesOn, AwaitPress with activeNow(), then the Step

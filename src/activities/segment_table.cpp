@@ -6,6 +6,22 @@
 
 namespace pv {
 
+namespace {
+
+// The scanning games of Lessons 5 to 7 scan as the student's profile says: by the Step switch,
+// or automatically every ScanSeconds with either switch selecting.
+template <ActivityRoutine run>
+void ScanningGame(Context& cx) {
+  const PresentationProfile& p = cx.profile;
+  cx.run.AutomaticScanSeconds = p.Scanning == ScanMode::Automatic ? p.ScanSeconds() : 0;
+  run(cx);
+  cx.run.AutomaticScanSeconds = 0;
+  cx.run.AutomaticStep = false;
+  cx.run.SelectAfterAutomaticStep = false;
+}
+
+}  // namespace
+
 const std::array<Segment, kSegmentCount>& SegmentTable() {
   static const std::array<Segment, kSegmentCount> table{{
       {1, "single-switch animations", RunSingleSwitchAnimations},
@@ -20,15 +36,15 @@ const std::array<Segment, kSegmentCount>& SegmentTable() {
       {10, "gator game", RunAlligatorGame},
       {11, "hit the rocket", RunHitTheRocket},
       {12, "pinball", RunPinball},
-      {13, "arcade", RunArcade},
-      {14, "making a face", RunMakingAFace},
-      {15, "colored buttons", RunColoredButtons},
-      {16, "make a face with choices", RunMakeAFaceWithChoices},
-      {17, "setting the table", RunSettingTheTable},
-      {18, "sounds", RunSounds},
-      {19, "pizza", RunPizza},
-      {20, "ring toss", RunRingToss},
-      {21, "basketball", RunBasketball},
+      {13, "arcade", ScanningGame<RunArcade>},
+      {14, "making a face", ScanningGame<RunMakingAFace>},
+      {15, "colored buttons", ScanningGame<RunColoredButtons>},
+      {16, "make a face with choices", ScanningGame<RunMakeAFaceWithChoices>},
+      {17, "setting the table", ScanningGame<RunSettingTheTable>},
+      {18, "sounds", ScanningGame<RunSounds>},
+      {19, "pizza", ScanningGame<RunPizza>},
+      {20, "ring toss", ScanningGame<RunRingToss>},
+      {21, "basketball", ScanningGame<RunBasketball>},
   }};
   return table;
 }

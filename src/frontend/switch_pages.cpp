@@ -3,6 +3,7 @@
 #include "frontend/switch_pages.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "frontend/window_support.h"
 #include "platform/desktop/qt_switch_input.h"
 #include "state/context.h"
+#include "students/profile_file.h"
 #include "ui_switch_pages.h"
 
 namespace pv {
@@ -105,8 +107,55 @@ SwitchPages::SwitchPages(Context& cx, OptionsWindow& model, QWidget* parent)
   for (QSpinBox* spin : {ui_->SpinAcceptance, ui_->SpinRelease}) {
     if (auto* edit = spin->findChild<QLineEdit*>()) edit->setAccessibleName(spin->accessibleName());
   }
+  AddScanTrial();
   Connect();
   qApp->installEventFilter(this);
+}
+
+// Below the check area: the student's automatic scanning to try, three places lit in turn.
+void SwitchPages::AddScanTrial() {
+  auto* trial = new QFrame(ui_->FrameSwitchCheck);
+  trial->setObjectName("FrameScanTrial");
+  auto* layout = new QVBoxLayout(trial);
+  layout->setContentsMargins(0, 0, 0, 0);
+  scanTrialText_ = new QLabel(trial);
+  scanTrialText_->setObjectName("LabScanTrial");
+  scanTrialText_->setTextFormat(Qt::PlainText);
+  scanTrialText_->setWordWrap(true);
+  layout->addWidget(scanTrialText_);
+  auto* row = new QHBoxLayout;
+  for (int i = 1; i <= SwitchCheck::kScanTrialPlaces; ++i) {
+    auto* place = new QLabel(QString::number(i), trial);
+    place->setObjectName(QString("PicScanPlace_%1").arg(i));
+    place->setAlignment(Qt::AlignCenter);
+    place->setMinimumSize(80, 50);
+    row->addWidget(place);
+    scanTrialPlaces_.push_back(place);
+  }
+  layout->addLayout(row);
+  auto* box = qobject_cast<QBoxLayout*>(ui_->FrameSwitchCheck->layout());
+  box->insertWidget(box->indexOf(ui_->FrameSwitchTry) + 1, trial);
+}
+
+void SwitchPages::ShowScanTrial() {
+  const PresentationProfile& p = model_.controls.Profile;
+  const int place = model_.check.ScanTrialPlace(Now());
+  for (QLabel* box : scanTrialPlaces_) box->setVisible(place > 0);
+  if (place == 0) {
+    ShowText(scanTrialText_, "Automatic scanning is off for this student (see the Presentation page).");
+    return;
+  }
+  const int chosen = model_.check.ScanTrialChosen();
+  ShowText(scanTrialText_, "Automatic scanning, every " + ScanSecondsText(p.ScanTenths) +
+                               " seconds: a press of either switch takes the place lit." +
+                               (chosen ? " Taken: place " + std::to_string(chosen) + "." : ""));
+  for (int i = 1; i <= static_cast<int>(scanTrialPlaces_.size()); ++i) {
+    QLabel* box = scanTrialPlaces_[i - 1];
+    const bool lit = i == place;
+    box->setAccessibleName(QString("Place %1%2").arg(i).arg(lit ? ", lit" : ""));
+    box->setStyleSheet(lit ? "background-color: #ffd800; color: black; font-size: 20pt; font-weight: bold;"
+                           : "background-color: #303030; color: #d0d0d0; font-size: 20pt;");
+  }
 }
 
 SwitchPages::~SwitchPages() { qApp->removeEventFilter(this); }
@@ -148,8 +197,14 @@ void SwitchPages::Refresh() {
     const QSignalBlocker quiet(spin);
     spin->setValue(ms);
   }
+  const bool checking = model_.panel == OptionsPanel::FrameSwitchCheck;
+  if (checking && !checkTimer_.isActive()) {
+    // The page opens: the student's automatic scanning, if any, is there to try.
+    const PresentationProfile& p = model_.controls.Profile;
+    model_.check.StartScanTrial(p.Scanning == ScanMode::Automatic ? p.ScanSeconds() : 0, Now());
+  }
   ShowCheck();
-  if (model_.panel == OptionsPanel::FrameSwitchCheck) {
+  if (checking) {
     checkTimer_.start();
   } else {
     checkTimer_.stop();
@@ -210,6 +265,7 @@ void SwitchPages::ShowCheck() {
   ShowText(ui_->LabSelectLast, last(check.Side(SwitchSide::Select)));
   ShowText(ui_->LabStepCounts, Counts(check.Side(SwitchSide::Step)));
   ShowText(ui_->LabSelectCounts, Counts(check.Side(SwitchSide::Select)));
+  ShowScanTrial();
 }
 
 double SwitchPages::Now() const { return cx_.platform.clock ? cx_.platform.clock->MonotonicSeconds() : 0; }

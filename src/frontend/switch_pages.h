@@ -17,6 +17,7 @@ namespace Ui {
 class SwitchPages;
 }
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -56,11 +57,15 @@ class SwitchPages : public QWidget {
   bool Checking(QObject* watched, QEvent* event);
   bool OnTryArea(QObject* watched) const;
   double Now() const;
+  void AddScanTrial();
+  void ShowScanTrial();
 
   std::unique_ptr<Ui::SwitchPages> ui_;
   Context& cx_;
   OptionsWindow& model_;
   QTimer checkTimer_;
+  QLabel* scanTrialText_ = nullptr;
+  std::vector<QLabel*> scanTrialPlaces_;
 };
 
 }  // namespace pv

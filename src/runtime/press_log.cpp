@@ -45,6 +45,7 @@ PressLogLine LineAt(const Context& cx, SwitchSide side, double at) {
   line.activity = log.activity;
   line.segment = log.segment;
   line.side = side;
+  line.scanTenths = static_cast<int>(std::lround(cx.run.AutomaticScanSeconds * 10));
   if (cx.win.WaitingForSwitch) {
     line.latencyMs = std::llround(std::max(0.0, at - log.waitFrom) * 1000);
     line.prompt = log.prompts;

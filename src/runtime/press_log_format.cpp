@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "students/profile_file.h"
 #include "students/switch_file.h"
 
 namespace pv {
@@ -146,6 +147,27 @@ bool ParseInput(std::string_view f, PressLogLine& l) {
   return true;
 }
 
+// "two-switch", or "automatic 2", "automatic 0.5": how the game scanned when the press was made.
+std::string ScanningField(const PressLogLine& l) {
+  return l.scanTenths > 0 ? "automatic " + ScanSecondsText(l.scanTenths) : std::string("two-switch");
+}
+bool ParseScanning(std::string_view f, PressLogLine& l) {
+  if (f == "two-switch") {
+    l.scanTenths = 0;
+    return true;
+  }
+  constexpr std::string_view kAutomatic = "automatic ";
+  if (f.substr(0, kAutomatic.size()) != kAutomatic) return false;
+  std::string_view seconds = f.substr(kAutomatic.size());
+  long long whole = 0, tenth = 0;
+  const std::size_t point = seconds.find('.');
+  if (!Number(seconds.substr(0, point), whole)) return false;
+  if (point != std::string_view::npos && (seconds.size() != point + 2 || !Digits(seconds, point + 1, 1, tenth))) return false;
+  if (whole > 1000) return false;
+  l.scanTenths = static_cast<int>(whole * 10 + tenth);
+  return l.scanTenths > 0;
+}
+
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, only when it must be.
 void AppendField(std::string& out, const std::string& field) {
   if (field.find_first_of(",\"\r\n") == std::string::npos) {
@@ -279,7 +301,7 @@ std::string FieldsText(std::size_t n) { return std::to_string(n) + (n == 1 ? " f
 
 }  // namespace
 
-const std::array<PressLogColumn, 9> kPressLogColumns = {{
+const std::array<PressLogColumn, 10> kPressLogColumns = {{
     {"date", DateField, ParseDate},
     {"time", TimeField, ParseTime},
     {"activity", ActivityField, ParseActivity},
@@ -289,6 +311,7 @@ const std::array<PressLogColumn, 9> kPressLogColumns = {{
     {"latency_ms", LatencyField, ParseLatency},
     {"prompt", PromptField, ParsePrompt},
     {"input", InputField, ParseInput},
+    {"scanning", ScanningField, ParseScanning},
 }};
 
 std::string InputLogText(const SwitchInput& input) {
@@ -371,6 +394,7 @@ PressLog ReadPressLog(std::string_view bytes) {
   // Which column of the table each field of a line is; by default the table's own order.
   std::vector<int> columnOf(kPressLogColumns.size());
   for (std::size_t i = 0; i < columnOf.size(); ++i) columnOf[i] = static_cast<int>(i);
+  bool tableOrder = true;
   RecordBuffers buffers;
   std::vector<std::string_view>& fields = buffers.fields;
   std::size_t at = 0;
@@ -397,10 +421,13 @@ PressLog ReadPressLog(std::string_view bytes) {
           if (c < kFirstColumns) ++first;
         }
       }
-      // A heading that a crash cut off: the lines are read in the table's order.
-      if (whole && first == kFirstColumns) {
+      // A heading that a crash cut off: the lines are read in the table's order, the order
+      // the program writes. So is one whose line end came with the next append, which may
+      // have lost its later names.
+      if (whole && !mended && first == kFirstColumns) {
         columnOf = std::move(named);
-      } else {
+        tableOrder = false;
+      } else if (!mended) {
         skip("its heading is cut off");
       }
       continue;
@@ -413,7 +440,10 @@ PressLog ReadPressLog(std::string_view bytes) {
       skip("it is empty");
       continue;
     }
-    if (fields.size() != columnOf.size()) {
+    // Read in the table's order (no whole heading), a line of the first version has only
+    // the first columns; the later ones keep their defaults.
+    const bool firstVersionLine = tableOrder && fields.size() == kFirstColumns;
+    if (fields.size() != columnOf.size() && !firstVersionLine) {
       skip("it has " + FieldsText(fields.size()) + ", not " + std::to_string(columnOf.size()));
       continue;
     }

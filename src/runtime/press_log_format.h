@@ -26,7 +26,7 @@ struct PressLogColumn {
   bool (*parse)(std::string_view field, PressLogLine& line);
 };
 
-extern const std::array<PressLogColumn, 9> kPressLogColumns;
+extern const std::array<PressLogColumn, 10> kPressLogColumns;
 
 // What made a press, as the log's `input` column names it: "key:Space", "key:F7",
 // "mouse:left", "controller:0:a", "controller:0:button3" (a plain joystick's button, from 1).

@@ -75,9 +75,14 @@ void BeginActivityRecord(Context& cx, const std::string& title) {
   BeginPressLog(cx);
 }
 
-void CountLeftPress(Context& cx) { AddOne(cx.run.LeftPresses); }
+// A Step action that automatic scanning made is no press of the student's.
+void CountLeftPress(Context& cx) {
+  if (!cx.run.AutomaticStep) AddOne(cx.run.LeftPresses);
+}
 void CountRightPress(Context& cx) { AddOne(cx.run.RightPresses); }
-void CountInappropriateLeftPress(Context& cx) { AddOne(cx.run.InappropriateLeftPresses); }
+void CountInappropriateLeftPress(Context& cx) {
+  if (!cx.run.AutomaticStep) AddOne(cx.run.InappropriateLeftPresses);
+}
 void CountInappropriateRightPress(Context& cx) { AddOne(cx.run.InappropriateRightPresses); }
 
 bool JudgeLeftPress(Context& cx) {

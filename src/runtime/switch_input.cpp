@@ -21,14 +21,15 @@ SwitchPressState* StateOf(SwitchPresses& presses, SwitchSide side) {
 
 double Seconds(int ms) { return ms / 1000.0; }
 
-// An accepted press of a switch raises its flag in the activity window.
+// An accepted press of a switch raises its flag in the activity window. With automatic
+// scanning the program steps and either switch selects: every press raises Select's flag.
 void Raise(Context& cx, const PressReport& report, const SwitchInput& by, double at) {
-  if (report.outcome != PressOutcome::Accepted) return;
-  std::int16_t* flag = report.side == SwitchSide::Step ? &cx.win.LeftPressed
-                       : report.side == SwitchSide::Select ? &cx.win.RightPressed
-                                                           : nullptr;
-  if (!flag) return;
-  NoteAcceptedPress(cx, report.side, by, at, *flag != 1);
+  if (report.outcome != PressOutcome::Accepted || report.side == SwitchSide::None) return;
+  const SwitchSide side = cx.run.AutomaticScanSeconds > 0 ? SwitchSide::Select : report.side;
+  // While automatic scanning makes its step, a press selects once the step is over.
+  if (cx.run.AutomaticStep) cx.run.SelectAfterAutomaticStep = true;
+  std::int16_t* flag = side == SwitchSide::Step ? &cx.win.LeftPressed : &cx.win.RightPressed;
+  NoteAcceptedPress(cx, side, by, at, *flag != 1);
   *flag = 1;
 }
 

@@ -49,7 +49,7 @@ std::string AudioPromptFile(const Context& cx, const SwitchPicture& left, const 
   return {};
 }
 
-void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
+bool WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right, double automaticStepAfter) {
   Clock& clock = *cx.platform.clock;
   const StudentSettings& s = cx.settings;
   const double waitStart = clock.MonotonicSeconds();
@@ -57,6 +57,7 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
   double audioStart = visualStart;
   double flashStart = visualStart;
   bool flashOn = false;
+  bool stepDue = false;
   if (cx.platform.presenter) cx.platform.presenter->Flush();
 
   PressLogWaitBegins(cx, waitStart);
@@ -66,6 +67,10 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
     PollSwitchInput(cx, waitStart);
     if (WaitIsOver(cx)) break;
     const double now = clock.MonotonicSeconds();
+    if (automaticStepAfter > 0 && now - waitStart > automaticStepAfter) {
+      stepDue = true;
+      break;
+    }
     if (s.VisualPromptOn == 1 && !flashOn && now - visualStart > s.VisualPromptInterval) {
       const bool showLeft = left.PressSound != kNoSwitchPicture && cx.run.LeftSwitchActive != kFalse;
       const bool showRight = right.PressSound != kNoSwitchPicture && cx.run.RightSwitchActive != kFalse;
@@ -92,6 +97,7 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
     const auto until = [&](double deadline) { sleep = std::min(sleep, deadline - now + kPastDeadlineSeconds); };
     if (s.VisualPromptOn == 1) until(flashOn ? flashStart + kFlashSeconds : visualStart + s.VisualPromptInterval);
     if (s.AudioPromptOn == 1) until(audioStart + s.AudioPromptInterval);
+    if (automaticStepAfter > 0) until(waitStart + automaticStepAfter);
     if (const std::optional<double> due = NextPressDue(cx.switches, cx.win.presses)) until(*due);
     if (!cx.platform.events->WaitForEvents(std::max(sleep, kPastDeadlineSeconds))) clock.Sleep(kPollSeconds);
   }
@@ -102,6 +108,7 @@ void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right) {
   StopSound(cx);
   HideSwitchLeft(cx, left);
   HideSwitchRight(cx, right);
+  return stepDue;
 }
 
 }  // namespace pv

@@ -14,7 +14,10 @@ namespace pv {
 // pictures for 2 seconds every VisualPromptInterval seconds and plays the spoken prompt every
 // AudioPromptInterval seconds, both counted from the start of the wait. On leaving, AbortWait
 // is false, the playing sound is stopped and both pictures are hidden.
-void WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right);
+//
+// With `automaticStepAfter` seconds (automatic scanning) the wait also ends when that time
+// has passed without a press; the result is then true.
+bool WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right, double automaticStepAfter = 0);
 
 // The spoken prompt for the switches active now, or an empty name when nothing is to be said.
 std::string AudioPromptFile(const Context& cx, const SwitchPicture& left, const SwitchPicture& right);

@@ -37,6 +37,7 @@ struct PressLogLine {
   std::optional<long long> latencyMs;  // none for a press not made during a wait
   PromptsGiven prompt;
   std::string input;  // "key:Space", "mouse:left", "controller:0:a"
+  int scanTenths = 0;  // automatic scanning's interval in tenths of a second; 0: two switches
   friend bool operator==(const PressLogLine&, const PressLogLine&) = default;
 };
 

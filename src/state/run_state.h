@@ -61,6 +61,13 @@ struct RunState {
 
   std::int16_t LeftSwitchActive = kFalse;
   std::int16_t RightSwitchActive = kFalse;
+  // Automatic scanning in the running activity: the seconds after which the program makes
+  // the Step action itself (0: the student steps with the Step switch). AutomaticStep is set
+  // while such an action runs: it is no press of the student's and is not counted.
+  // SelectAfterAutomaticStep: a press made during it selects once the action is over.
+  double AutomaticScanSeconds = 0;
+  bool AutomaticStep = false;
+  bool SelectAfterAutomaticStep = false;
   std::int16_t LeftPressesUsed = 0;
   std::int16_t RightPressesUsed = 0;
   std::string MusicFileName;

@@ -961,5 +961,31 @@ TEST_F(Windows, ThePresentationPageIsWorkedByKeyboardAndStoresTheProfile) {
   EXPECT_FALSE(std::filesystem::exists(h.folder / "teacher.profile"));
 }
 
+// The check page lets the teacher try the student's automatic scanning: the places light in
+// turn at the student's interval and a press of a switch in the area takes the place lit.
+TEST_F(Windows, TheSwitchCheckTriesTheStudentsAutomaticScanning) {
+  Student("teacher", StudentSettings{5});
+  FormOptions options(h.cx, {});
+  options.ShowAndActivate();
+  Click(Find<QPushButton>(&options, "CmdSwitchCheck"));
+  auto* text = Find<QLabel>(&options, "LabScanTrial");
+  EXPECT_TRUE(text->text().startsWith("Automatic scanning is off")) << text->text().toStdString();
+  EXPECT_FALSE(Find<QLabel>(&options, "PicScanPlace_1")->isVisible());
+  Click(Find<QPushButton>(&options, "CmdSwitchCheckDone"));
+
+  Click(Find<QPushButton>(&options, "CmdPresentation"));
+  Find<QCheckBox>(&options, "ChkAutomaticScanning")->click();
+  Find<QDoubleSpinBox>(&options, "SpinScanSeconds")->setValue(1.5);
+  Click(Find<QPushButton>(&options, "CmdPresentationDone"));
+  Click(Find<QPushButton>(&options, "CmdSwitchCheck"));
+  EXPECT_TRUE(text->text().contains("every 1.5 seconds")) << text->text().toStdString();
+  EXPECT_EQ(Find<QLabel>(&options, "PicScanPlace_1")->accessibleName(), "Place 1, lit");
+  EXPECT_EQ(Find<QLabel>(&options, "PicScanPlace_2")->accessibleName(), "Place 2");
+  QWidget* area = Find<QWidget>(&options, "FrameSwitchTry");
+  QTest::keyPress(area, Qt::Key_Space);
+  QTest::keyRelease(area, Qt::Key_Space);
+  EXPECT_TRUE(text->text().endsWith("Taken: place 1.")) << text->text().toStdString();
+}
+
 }  // namespace
 }  // namespace pv

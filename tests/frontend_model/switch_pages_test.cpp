@@ -171,6 +171,37 @@ TEST(SwitchCheckPage, CountsFromTheOpeningOfThePage) {
   EXPECT_EQ(window.check.Side(SwitchSide::Select).lastPress, "");
 }
 
+// The student's automatic scanning tried on the check page: the lit place moves on every
+// interval, a press of either switch takes the place lit and the next interval counts from
+// the press; a press held short of the acceptance time takes nothing.
+TEST(SwitchCheckPage, TheScanTrialMovesOnEveryIntervalAndAPressTakesThePlaceLit) {
+  SwitchCheck check;
+  SwitchSettings switches;
+  EXPECT_EQ(check.ScanTrialPlace(5.0), 0) << "no trial without automatic scanning";
+  check.StartScanTrial(2.0, 10.0);
+  const struct {
+    double at;
+    int place;
+  } lit[] = {{10.0, 1}, {11.9, 1}, {12.0, 2}, {13.9, 2}, {14.0, 3}, {16.0, 1}, {17.5, 1}};
+  for (const auto& l : lit) EXPECT_EQ(check.ScanTrialPlace(l.at), l.place) << l.at;
+  check.Down(switches, kSpace, 17.5);  // the Step switch takes it too
+  check.Up(switches, kSpace, 17.6);
+  EXPECT_EQ(check.ScanTrialChosen(), 1);
+  EXPECT_EQ(check.ScanTrialPlace(19.4), 1) << "the interval counts from the press";
+  EXPECT_EQ(check.ScanTrialPlace(19.5), 2);
+  check.Down(switches, kEnter, 19.6);
+  check.Up(switches, kEnter, 19.7);
+  EXPECT_EQ(check.ScanTrialChosen(), 2);
+
+  switches.acceptanceMs = 300;
+  check.Down(switches, kEnter, 21.7);
+  check.Up(switches, kEnter, 21.8);  // too short to count
+  EXPECT_EQ(check.ScanTrialChosen(), 2);
+  check.Down(switches, kEnter, 22.0);
+  check.Tick(switches, 22.3);  // held long enough: counts now, at place 3
+  EXPECT_EQ(check.ScanTrialChosen(), 3);
+}
+
 TEST(SwitchPages, AWindowClosedWhileWaitingForAPressWaitsNoMoreWhenItComesBack) {
   test::Harness h;
   OptionsWindow window;

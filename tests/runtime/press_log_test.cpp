@@ -23,7 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The heading of the log's first version, and of the log as the program writes it now.
 const char kHeading[] = "date,time,activity,segment,switch,counted,latency_ms,prompt,input\r\n";
+const char kWrittenHeading[] = "date,time,activity,segment,switch,counted,latency_ms,prompt,input,scanning\r\n";
 
 constexpr SwitchInput kSpace{InputKind::Key, keys::kSpace};
 constexpr SwitchInput kEnter{InputKind::Key, keys::kEnter};
@@ -168,10 +170,10 @@ TEST_F(PressLogTest, EveryKindOfPressGivesItsLine) {
     t.Begin();
     for (const TurnScript& turn : c.turns) t.Turn(turn);
     t.End();
-    std::string expected = kHeading;
+    std::string expected = kWrittenHeading;
     for (const std::string& line : c.lines) {
       const std::size_t bar = line.find('|');
-      expected += "2027-01-02," + line.substr(0, bar) + ",Lesson 3: Soccer,8," + line.substr(bar + 1) + "\r\n";
+      expected += "2027-01-02," + line.substr(0, bar) + ",Lesson 3: Soccer,8," + line.substr(bar + 1) + ",two-switch\r\n";
     }
     EXPECT_EQ(t.Log(), expected) << c.name;
   }
@@ -311,9 +313,9 @@ TEST_F(PressLogTest, AChangeOfTheComputersTimeNeverGivesANegativeLatencyNorMoves
   WaitForSwitch(h.cx, left, right);
   JudgeLeftPress(h.cx);
   End();
-  EXPECT_EQ(Log(), std::string(kHeading) +
-                       "2027-01-03,00:00:00.000,Lesson 3: Soccer,8,Step,appropriate,1000,none,key:Space\r\n"
-                       "2027-01-03,00:00:00.500,Lesson 3: Soccer,8,Step,appropriate,500,none,key:Space\r\n");
+  EXPECT_EQ(Log(), std::string(kWrittenHeading) +
+                       "2027-01-03,00:00:00.000,Lesson 3: Soccer,8,Step,appropriate,1000,none,key:Space,two-switch\r\n"
+                       "2027-01-03,00:00:00.500,Lesson 3: Soccer,8,Step,appropriate,500,none,key:Space,two-switch\r\n");
 }
 
 // Appends as the system does, but the computer stops once the first `keep` bytes of the
@@ -415,8 +417,8 @@ TEST(PressLogReading, DamagedLinesAreLeftOutAndTold) {
                                               good.substr(0, good.size() - 2) + "\n",
        1, 0, 0, ""},
       {"the columns in another order, one more",
-       "input,scanning,date,time,activity,segment,switch,counted,latency_ms,prompt\r\n"
-       "key:Space,yes,2027-01-02,10:00:01.000,Soccer,8,Step,appropriate,1000,none\r\n",
+       "input,scanning,date,time,activity,segment,switch,counted,latency_ms,prompt,remark\r\n"
+       "key:Space,automatic 2.5,2027-01-02,10:00:01.000,Soccer,8,Step,appropriate,1000,none,yes\r\n",
        1, 0, 0, ""},
   };
   for (const auto& c : cases) {
@@ -433,10 +435,13 @@ TEST(PressLogReading, DamagedLinesAreLeftOutAndTold) {
   const PressLog quoted = ReadPressLog(quotedBytes);
   ASSERT_EQ(quoted.lines.size(), 1u);
   EXPECT_EQ(quoted.lines[0].activity, "Lesson 6: \"Pizza\", large");
-  EXPECT_EQ(PressLogLines(quoted.lines), quotedBytes.substr(heading.size()));
+  // Written again: a line of the first version gains the scanning column, two switches.
+  const std::string quotedLine = quotedBytes.substr(heading.size());
+  EXPECT_EQ(PressLogLines(quoted.lines), quotedLine.substr(0, quotedLine.size() - 2) + ",two-switch\r\n");
   const PressLog reordered = ReadPressLog(bytesOf("the columns in another order, one more"));
   ASSERT_EQ(reordered.lines.size(), 1u);
-  EXPECT_EQ(PressLogLines(reordered.lines), good.substr(0, good.find("Lesson")) + "Soccer,8,Step,appropriate,1000,none,key:Space\r\n");
+  EXPECT_EQ(PressLogLines(reordered.lines),
+            good.substr(0, good.find("Lesson")) + "Soccer,8,Step,appropriate,1000,none,key:Space,automatic 2.5\r\n");
 }
 
 TEST(PressLogAppend, TheSystemAppendStartsANewLineAfterOneCutOff) {

@@ -181,8 +181,12 @@ class FakePictures : public PictureFiles {
 // The count of every animation delay, in order.
 class FakeDelays : public DelayWatcher {
  public:
-  void Delaying(double count) override { counts.push_back(count); }
+  void Delaying(double count) override {
+    counts.push_back(count);
+    if (onDelay) onDelay(count);
+  }
   std::vector<double> counts;
+  std::function<void(double count)> onDelay;  // called at each delay, as it begins
 };
 
 class FakeView : public ActivityView {

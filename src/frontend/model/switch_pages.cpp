@@ -141,7 +141,10 @@ void SwitchCheck::ShowLights() {
 
 void SwitchCheck::Down(const SwitchSettings& switches, const SwitchInput& input, double now) {
   const PressReport report = PressDown(switches, presses_, armed_, input, now);
-  if (report.outcome == PressOutcome::Accepted) ++SideOf(report.side).accepted;
+  if (report.outcome == PressOutcome::Accepted) {
+    ++SideOf(report.side).accepted;
+    TakeScanTrialPlace(now);
+  }
   if (report.outcome == PressOutcome::Ignored) ++SideOf(report.side).ignored;
   ShowLights();
 }
@@ -169,8 +172,34 @@ void SwitchCheck::Up(const SwitchSettings& switches, const SwitchInput& input, d
 }
 
 void SwitchCheck::Tick(const SwitchSettings& switches, double now) {
-  for (const PressReport& report : PressesDue(switches, presses_, now)) ++SideOf(report.side).accepted;
+  for (const PressReport& report : PressesDue(switches, presses_, now)) {
+    ++SideOf(report.side).accepted;
+    TakeScanTrialPlace(now);
+  }
   ShowLights();
+}
+
+void SwitchCheck::StartScanTrial(double seconds, double now) {
+  trialSeconds_ = seconds > 0 ? seconds : 0;
+  trialSince_ = now;
+  trialPlace_ = trialSeconds_ > 0 ? 1 : 0;
+  trialChosen_ = 0;
+}
+
+int SwitchCheck::ScanTrialPlace(double now) {
+  if (trialSeconds_ <= 0) return 0;
+  // Each step comes an interval after the one before (or after the last press).
+  while (now - trialSince_ >= trialSeconds_) {
+    trialPlace_ = trialPlace_ % kScanTrialPlaces + 1;
+    trialSince_ += trialSeconds_;
+  }
+  return trialPlace_;
+}
+
+void SwitchCheck::TakeScanTrialPlace(double now) {
+  if (trialSeconds_ <= 0) return;
+  trialChosen_ = ScanTrialPlace(now);
+  trialSince_ = now;
 }
 
 }  // namespace pv

@@ -88,13 +88,28 @@ class SwitchCheck {
 
   const SwitchCheckSide& Side(SwitchSide side) const { return side == SwitchSide::Step ? sides_[0] : sides_[1]; }
 
+  // Trying automatic scanning: a highlight steps through kScanTrialPlaces places every
+  // `seconds` (0: no trial); a counted press of either switch takes the place highlighted,
+  // and the interval begins again from the press.
+  static constexpr int kScanTrialPlaces = 3;
+  void StartScanTrial(double seconds, double now);
+  // The place highlighted at `now`, 1 to kScanTrialPlaces; 0 without a trial.
+  int ScanTrialPlace(double now);
+  // The place the last press took; 0 before the first.
+  int ScanTrialChosen() const { return trialChosen_; }
+
  private:
+  void TakeScanTrialPlace(double now);
   SwitchCheckSide& SideOf(SwitchSide side) { return side == SwitchSide::Step ? sides_[0] : sides_[1]; }
   void ShowLights();
 
   SwitchPresses presses_;
   std::int16_t armed_ = 1;
   std::array<SwitchCheckSide, 2> sides_;
+  double trialSeconds_ = 0;
+  double trialSince_ = 0;  // when the highlight came to its place
+  int trialPlace_ = 0;
+  int trialChosen_ = 0;
 };
 
 }  // namespace pv
