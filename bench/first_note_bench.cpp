@@ -23,7 +23,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr double kGoalSeconds = 0.3;
+constexpr double kGoalSeconds = 0.1;  // the music's library opened on the way
 constexpr float kSounding = 0.01f;  // a sample above this is the piece playing
 std::vector<double> gSeconds;
 

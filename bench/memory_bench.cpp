@@ -35,8 +35,9 @@ namespace {
 
 using pv::bench::StatusMB;
 
-constexpr double kMenuGoalMB = 60;
-constexpr double kRunGoalMB = 80;
+constexpr double kMenuGoalMB = 36;
+constexpr double kRunGoalMB = 50;
+constexpr double kPeakGoalMB = 65;
 constexpr int kSegments = 21;
 // How long each activity plays before "Next": its music has started and run a while.
 constexpr double kPlaySeconds = 1.5;
@@ -185,7 +186,8 @@ int main(int argc, char** argv) {
               menuMB <= kMenuGoalMB ? "met" : "NOT MET");
   std::printf("resident after all %d segments with music on (%zu pieces played): %.1f MB, goal <= %.0f MB: %s\n",
               kSegments, audio.pieces.size(), endMB, kRunGoalMB, endMB <= kRunGoalMB ? "met" : "NOT MET");
-  std::printf("  the most during the run: %.1f MB\n", peakMB);
+  std::printf("the most during the run: %.1f MB, goal <= %.0f MB: %s\n", peakMB, kPeakGoalMB,
+              peakMB <= kPeakGoalMB ? "met" : "NOT MET");
   std::printf("  at the end: %.1f MB anonymous, %.1f MB of files (the libraries' pages), %.1f MB shared with the display\n",
               anonymousMB, filesMB, sharedMB);
   return 0;

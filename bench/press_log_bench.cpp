@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "goal_report.h"
 #include "runtime/keys.h"
 #include "runtime/press_log.h"
 #include "runtime/press_log_format.h"
@@ -116,4 +117,22 @@ void BM_ReadLog(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLog)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// A press noted on the switch's path well under a millisecond; a million presses read for the
+// Progress window within a second.
+constexpr double kGoalPressMs = 1, kGoalReadSeconds = 1;
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  pv::bench::GoalReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (const auto* f = reporter.Find("BM_PressNotedForTheLog")) {
+    pv::bench::PrintGoal("a press noted for the log on the switch's path", f->realSeconds * 1e3, kGoalPressMs, "ms");
+  }
+  if (const auto* f = reporter.Find("BM_ReadLog/1000000")) {
+    pv::bench::PrintGoal("a log of 1,000,000 presses read", f->realSeconds, kGoalReadSeconds, "s");
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -32,9 +32,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Half the ratio measured while the music player still started in front of the main menu
-// (about 10 here: 0.15 s against an empty window's 0.015 s).
-constexpr double kGoalRatio = 5.0;
+// Close to an empty window: what the main menu needs and nothing else loaded or read.
+constexpr double kGoalRatio = 1.5;
 constexpr double kGiveUpSeconds = 10.0;
 
 // Watches the X server for top-level windows being mapped.

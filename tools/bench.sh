@@ -22,8 +22,9 @@ echo "|---|---|"
 for b in $benches; do
   # The goal lines say "goal <=" or "goal >=".
   if "${display[@]}" "$build/bench/$b" >"$logs/$b.log" 2>&1; then
-    grep -E "goal (<=|>=)" "$logs/$b.log" | sed 's/\x1b\[[0-9;]*m//g; s/|/\\|/g' |
-      while IFS= read -r line; do echo "| $b | ${line#"${line%%[![:space:]]*}"} |"; done
+    goals=$(grep -E "goal (<=|>=)" "$logs/$b.log" | sed 's/\x1b\[[0-9;]*m//g; s/|/\\|/g' || true)
+    [ -n "$goals" ] || goals="prints no goal: see $logs/$b.log"
+    while IFS= read -r line; do echo "| $b | ${line#"${line%%[![:space:]]*}"} |"; done <<<"$goals"
   else
     echo "| $b | did not finish: see $logs/$b.log |"
   fi
