@@ -324,12 +324,12 @@ void ProvidePictures(Harness& h, std::initializer_list<PictureSpec> pictures) {
 }
 
 void ProvideBuiltPictures(Harness& h, const std::vector<BuiltPicture>& pictures) {
-  std::vector<PictureSpec> specs;
+  std::vector<PictureSpec> sized;
   for (const BuiltPicture& p : pictures) {
     const Size size = PictureSize(p.frames > 0 ? p.name + "_1" : p.name);
-    specs.push_back({p.name, size.w, size.h, p.frames});
+    sized.push_back({p.name, size.w, size.h, p.frames});
   }
-  ProvidePictures(h, specs);
+  ProvidePictures(h, sized);
 }
 
 void ProvideSounds(Harness& h, std::initializer_list<std::string> names) {
