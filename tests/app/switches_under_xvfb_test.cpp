@@ -21,19 +21,14 @@
 #include <sstream>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using pv::ReadBytes;
 using Clock = std::chrono::steady_clock;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class SwitchesUnderXvfb : public ::testing::Test {
  protected:
@@ -208,7 +203,7 @@ TEST_F(SwitchesUnderXvfb, KeyOneAndAMouseClickPlaySegmentThreeAndTheRecordHoldsT
   Xdotool({"mousemove", QString::number(screen.width() - 70), "15", "click", "1"});
   ASSERT_TRUE(WaitUntilStill());
 
-  std::istringstream table(ReadFile(data_ / "Sam.csv"));
+  std::istringstream table(ReadBytes(data_ / "Sam.csv"));
   std::string line;
   for (int i = 0; i < 5; ++i) std::getline(table, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -217,7 +212,7 @@ TEST_F(SwitchesUnderXvfb, KeyOneAndAMouseClickPlaySegmentThreeAndTheRecordHoldsT
   EXPECT_TRUE(line.ends_with(",\"4\",\"3\",\"1\",\"\"")) << line;
   std::getline(table, line);
   EXPECT_TRUE(line.empty() || line == "\r") << "one record only: " << line;
-  const std::string report = ReadFile(data_ / "Sam.sta");
+  const std::string report = ReadBytes(data_ / "Sam.sta");
   EXPECT_NE(report.find("Number of Left (Step) Presses: 4"), std::string::npos) << report;
   EXPECT_NE(report.find("Number of Right (Select) Presses: 3"), std::string::npos) << report;
   EXPECT_NE(report.find("Number of Inappropriate Left (Step) Presses: 1"), std::string::npos) << report;

@@ -15,21 +15,16 @@
 #include <regex>
 #include <sstream>
 
+#include "support/file_bytes.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using pv::ReadBytes;
 using pv::test::ProcessOutcome;
 using pv::test::RunProcess;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -13,19 +13,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace pv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(FileOperations, AReadTakesARegularFileUpToItsLimitAndNothingElse) {
   test::TempFolder folder;

@@ -27,6 +27,7 @@
 #include "students/profile_file.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
+#include "support/file_bytes.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 
@@ -34,13 +35,6 @@ namespace pv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Only what is a regular file: the test must not wait on a FIFO either.
 std::string ReadIfRegular(const fs::path& path) {

@@ -19,6 +19,7 @@
 #include "platform/desktop/desktop_file_locks.h"
 #include "platform/text_lines.h"
 #include "runtime/statistics_records.h"
+#include "support/file_bytes.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -27,13 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempFolder;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Lines(const fs::path& path) { return SplitLines(ReadBytes(path)); }
 

@@ -13,6 +13,7 @@
 
 #include "state/context.h"
 #include "students/data_folder.h"
+#include "support/file_bytes.h"
 #include "support/harness.h"
 
 namespace pv {
@@ -23,13 +24,6 @@ namespace fs = std::filesystem;
 const std::string kDeliveredTeacher = "-1 \r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n 1 \r\n 5 \r\n 1 \r\n 10 \r\n";
 
 void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // An installed program under the harness's folder: prefix/bin, prefix/share/parvendal with
 // the delivered teacher.lgn, and a home.

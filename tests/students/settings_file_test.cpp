@@ -9,17 +9,11 @@
 #include <sstream>
 
 #include "students/student_settings.h"
+#include "support/file_bytes.h"
 #include "support/harness.h"
 
 namespace pv {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
