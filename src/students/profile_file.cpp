@@ -216,10 +216,6 @@ bool WriteProfile(Context& cx, const std::string& name) {
   return WriteSettingsFile(cx, ProfileFilePath(cx.DataFolder, name), name, "profile", FormatProfileFile(cx.profile));
 }
 
-bool ProfileFileExists(const Context& cx, const std::string& name) {
-  const std::optional<std::string> path = ProfileFilePath(cx.DataFolder, name);
-  std::error_code ec;
-  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
-}
+bool ProfileFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(ProfileFilePath(cx.DataFolder, name)); }
 
 }  // namespace pv

@@ -110,7 +110,10 @@ std::size_t LongestStudentName(const std::string& dataFolder) {
 }
 
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension) {
-  const std::optional<std::string> path = StudentFilePath(cx.DataFolder, name, extension);
+  return SomethingStandsAt(StudentFilePath(cx.DataFolder, name, extension));
+}
+
+bool SomethingStandsAt(const std::optional<std::string>& path) {
   std::error_code ec;
   return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
 }

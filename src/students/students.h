@@ -61,5 +61,7 @@ std::size_t LongestStudentName(const std::string& dataFolder);
 
 // False for a file that no student's name can give (see StudentFilePath).
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension);
+// True when something stands at the path, a link included: it is not followed.
+bool SomethingStandsAt(const std::optional<std::string>& path);
 
 }  // namespace pv

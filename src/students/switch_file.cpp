@@ -322,10 +322,6 @@ bool WriteSwitchSettings(Context& cx, const std::string& name) {
   return WriteSettingsFile(cx, SwitchFilePath(cx.DataFolder, name), name, "switches", FormatSwitchFile(cx.switches));
 }
 
-bool SwitchFileExists(const Context& cx, const std::string& name) {
-  const std::optional<std::string> path = SwitchFilePath(cx.DataFolder, name);
-  std::error_code ec;
-  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
-}
+bool SwitchFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(SwitchFilePath(cx.DataFolder, name)); }
 
 }  // namespace pv
