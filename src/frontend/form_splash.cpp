@@ -8,6 +8,7 @@
 #include "frontend/form_progress.h"
 #include "frontend/program_drawing.h"
 #include "frontend/window_support.h"
+#include "platform/translation.h"
 #include "state/context.h"
 #include "ui_form_splash.h"
 
@@ -46,7 +47,9 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
   ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_.DataFolder)));
-  ui_->LabelAcknowledgement->setText(ui_->LabelAcknowledgement->text() + "\n\n" + kCopyrightNotice + " " + kLicenceNotice);
+  ui_->LabelAcknowledgement->setText(ui_->LabelAcknowledgement->text() + "\n\n" +
+                                     Text(Translate("MainMenu", kCopyrightNotice)) + " " +
+                                     Text(Translate("MainMenu", kLicenceNotice)));
   PrepareForKeyboardAndScreenReaders(this);
   Connect();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/progress_pdf.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -21,6 +22,7 @@
 #include "frontend/progress_chart.h"
 #include "frontend/window_support.h"
 #include "platform/platform.h"
+#include "platform/translation.h"
 
 namespace pv {
 
@@ -83,6 +85,8 @@ class Pages {
   // the heading again. A table too wide for the page is written smaller.
   template <std::size_t N>
   void Table(const std::array<const char*, N>& columns, const std::vector<std::array<std::string, N>>& rows) {
+    std::array<QString, N> headings;
+    for (std::size_t c = 0; c < N; ++c) headings[c] = pv::Text(Translate("ProgressReport", columns[c]));
     qreal points = kBody;
     std::array<qreal, N> widths{};
     qreal headingHeight = 0, rowHeight = 0;
@@ -91,7 +95,7 @@ class Pages {
       headingHeight = 0;
       qreal total = 0;
       for (std::size_t c = 0; c < N; ++c) {
-        const QRectF heading = strong.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, columns[c]);
+        const QRectF heading = strong.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, headings[c]);
         widths[c] = heading.width();
         headingHeight = std::max(headingHeight, heading.height());
         for (const auto& row : rows) widths[c] = std::max(widths[c], plain.horizontalAdvance(pv::Text(row[c])));
@@ -124,7 +128,7 @@ class Pages {
       }
       area_.setTop(area_.top() + height);
     };
-    const auto heading = [&] { drawRow(headingHeight, [&](std::size_t c) { return QString(columns[c]); }, Sized(points, true), true); };
+    const auto heading = [&] { drawRow(headingHeight, [&](std::size_t c) { return headings[c]; }, Sized(points, true), true); };
     Need(headingHeight + rowHeight);
     heading();
     for (const auto& row : rows) {
@@ -145,9 +149,11 @@ class Pages {
     const qreal footerHeight = QFontMetricsF(font, &writer_).height();
     if (draw_) {
       p_.setFont(font);
-      const QString footer = pv::Text(std::string("Made with ") + kProgramTitle + " on ") +
-                             QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat) +
-                             pv::Text("; page " + std::to_string(number_) + " of " + std::to_string(total_));
+      const QString footer = QCoreApplication::translate("ProgressPdf", "Made with %1 on %2; page %3 of %4")
+                                 .arg(QString::fromUtf8(kProgramTitle),
+                                      QLocale().toString(QDate::currentDate(), QLocale::LongFormat))
+                                 .arg(number_)
+                                 .arg(total_);
       p_.drawText(QRectF(page_.left(), page_.bottom() - footerHeight, page_.width(), footerHeight), Qt::AlignRight, footer);
     }
     area_.setBottom(page_.bottom() - footerHeight - kGap);
@@ -167,10 +173,10 @@ void FirstPage(Pages& pages, const ProgressReport& report, const ReportAuthor& a
   pages.Text(Text(PeriodText(report)), Sized(kBody + 2));
   if (!report.note.empty()) pages.Text(Text(report.note), Sized(kBody));
   pages.Text(Text(MeaningText()), Sized(kBody));
-  pages.Text("Lessons played", Sized(kBody + 2, true));
+  pages.Text(QCoreApplication::translate("ProgressPdf", "Lessons played"), Sized(kBody + 2, true));
   pages.Table(kLessonColumns, LessonRows(report.progress));
   if (const std::string goals = LessonGoalsText(report); !goals.empty()) pages.Text(Text(goals), Sized(kBody));
-  pages.Text("Every activity", Sized(kBody + 2, true));
+  pages.Text(QCoreApplication::translate("ProgressPdf", "Every activity"), Sized(kBody + 2, true));
   pages.Table(kSummaryColumns, SummaryRows(report.progress));
 }
 
@@ -207,7 +213,9 @@ void ActivityBlock(Pages& pages, const ProgressReport& report, const ActivityPro
 void LessonPage(Pages& pages, const ProgressReport& report, const ReportPage& page, bool firstOfLesson) {
   pages.NewPage();
   const QString lesson = Text(LessonName(page.lesson));
-  pages.Text(Text(report.student + ": ") + lesson + (firstOfLesson ? QString() : QString(" (continued)")), Sized(14, true));
+  const QString heading = firstOfLesson ? QCoreApplication::translate("ProgressPdf", "%1: %2")
+                                        : QCoreApplication::translate("ProgressPdf", "%1: %2 (continued)");
+  pages.Text(heading.arg(Text(report.student), lesson), Sized(14, true));
   if (firstOfLesson) pages.Table(kSummaryColumns, SummaryRows(report.progress, page.lesson));
   // The charts share what is left, at least a third of a page each.
   const qreal each = std::max(pages.Area().height() / static_cast<qreal>(page.activities.size()), 200.0);
@@ -274,7 +282,7 @@ bool WriteProgressPdf(const ProgressReport& report, const ReportAuthor& author, 
 
   QPainter painter;
   if (!painter.begin(&writer)) {
-    error = device.errorString().isEmpty() ? QString("the file cannot be written") : device.errorString();
+    error = device.errorString().isEmpty() ? QCoreApplication::translate("ProgressPdf", "the file cannot be written") : device.errorString();
     return false;
   }
   painter.setRenderHint(QPainter::Antialiasing);
