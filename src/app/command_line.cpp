@@ -27,7 +27,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       "data-folder", "Keep the students' files in <folder> (for example a school's shared folder) instead of "
                      "the default data folder. The environment variable PARVENDAL_DATA does the same.",
       "folder");
-  parser.addOptions({help, version, dataFolder});
+  const QCommandLineOption language(
+      "language", "Show the teacher's windows in <code>, a language code such as de or en, instead of the "
+                  "desktop's language. The spoken sentences stay English.",
+      "code");
+  parser.addOptions({help, version, dataFolder, language});
 
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -57,6 +61,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (parser.isSet(dataFolder)) {
     line.dataFolder = parser.value(dataFolder).toStdString();
     if (line.dataFolder.empty()) return usageError("The option '--data-folder' needs a folder.");
+  }
+  if (parser.isSet(language)) {
+    line.language = parser.value(language).toStdString();
+    if (line.language.empty()) return usageError("The option '--language' needs a language code.");
   }
   return line;
 }

@@ -14,6 +14,7 @@
 #include "frontend/front_end.h"
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/desktop_translation.h"
 #include "state/context.h"
 #include "students/data_folder.h"
 
@@ -99,7 +100,14 @@ int main(int argc, char** argv) {
   platform.Install(cx.platform);
   cx.platform.audio = &audio;
 
-  if (!pv::UseFolders(cx, Folders(line))) return 1;
+  const pv::FolderChoice folders = Folders(line);
+  // Before the first message: a data folder that cannot be used is told in the chosen language.
+  const std::string language = pv::ChooseLanguage({line.language, pv::LocaleFromEnvironment(), ""});
+  if (!pv::UseLanguage(language, folders.media) && !line.language.empty()) {
+    std::fprintf(stderr, "parvendal: There is no translation for the language '%s'; the windows are in English.\n",
+                 line.language.c_str());
+  }
+  if (!pv::UseFolders(cx, folders)) return 1;
   pv::GiveTheProgramItsIcon(cx.MediaFolder);
   std::error_code failed;
   std::filesystem::current_path(cx.MediaFolder, failed);

@@ -21,7 +21,7 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output.rfind("Usage: parvendal [options]\n", 0), 0u) << outcome.output;
-    for (const char* listed : {"--help", "--version", "--data-folder <folder>", "PARVENDAL_DATA"}) {
+    for (const char* listed : {"--help", "--version", "--data-folder <folder>", "PARVENDAL_DATA", "--language <code>"}) {
       EXPECT_NE(outcome.output.find(listed), std::string::npos) << listed;
     }
   }
@@ -49,6 +49,8 @@ TEST(CommandLine, AnythingElseIsOneLineAndExitStatusTwo) {
       {{"--data-folder"}, "--data-folder"},
       {{"--data-folder="}, "--data-folder"},
       {{"--data-folder", "/tmp", "--bogus"}, "bogus"},
+      {{"--language"}, "--language"},
+      {{"--language="}, "--language"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
