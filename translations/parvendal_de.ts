@@ -330,10 +330,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>background-color: black;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This option controls the animation speed.  The yellow box is only an approximation of the speed.  Click the show speed button and adjust with the &quot;Faster&quot; and &quot;Slower&quot; buttons.  Click the &quot;Reset Defailt Speed&quot; to have the computer calculate a good starting point.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -711,10 +707,6 @@ Made for the students and teachers of special education.</source>
         <source>Animation speed being measured</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>background-color: black;</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GoalsPage</name>
@@ -955,6 +947,10 @@ click on the &apos;Options&apos; button from the main menu and then click on the
     </message>
     <message>
         <source>A valid entry can only contain letters, numbers, spaces, single quotes or underscores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The students&apos; files are kept in %1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,7 +17,8 @@ struct CommandLine {
   std::string language;     // --language; empty when not given
 };
 
-// Read before the application starts, so that --help and --version need no display.
-CommandLine ParseCommandLine(int argc, char** argv);
+// Read before the application starts, so that --help and --version need no display. The help
+// names the settings file of the computer, `systemSettingsPath`.
+CommandLine ParseCommandLine(int argc, char** argv, const std::string& systemSettingsPath);
 
 }  // namespace pv

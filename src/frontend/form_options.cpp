@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/translation.h"
 #include "frontend/goals_page.h"
 #include "frontend/presentation_page.h"
 #include "frontend/switch_pages.h"
 #include "frontend/window_support.h"
-#include "platform/translation.h"
 #include "state/context.h"
 #include "ui_form_options.h"
 

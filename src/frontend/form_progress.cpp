@@ -16,10 +16,10 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
 #include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
 #include "frontend/window_support.h"
-#include "platform/translation.h"
 #include "state/context.h"
 #include "ui_form_progress.h"
 

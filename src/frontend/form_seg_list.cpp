@@ -13,8 +13,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "base/translation.h"
 #include "frontend/window_support.h"
-#include "platform/translation.h"
 #include "state/context.h"
 #include "ui_form_seg_list.h"
 

@@ -5,10 +5,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "base/translation.h"
 #include "frontend/form_progress.h"
 #include "frontend/program_drawing.h"
 #include "frontend/window_support.h"
-#include "platform/translation.h"
 #include "state/context.h"
 #include "ui_form_splash.h"
 
@@ -46,7 +46,7 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
   const QPixmap banner = ProgramDrawingPixmap(cx_, "ui_banner", devicePixelRatioF());
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
-  ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_.DataFolder)));
+  ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_.DataFolder, cx_.DataFolderOrigin)));
   ui_->LabelAcknowledgement->setText(ui_->LabelAcknowledgement->text() + "\n\n" +
                                      Text(Translate("MainMenu", kCopyrightNotice)) + " " +
                                      Text(Translate("MainMenu", kLicenceNotice)));

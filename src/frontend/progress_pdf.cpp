@@ -17,12 +17,12 @@
 #include <functional>
 #include <vector>
 
+#include "base/translation.h"
 #include "frontend/model/progress_report.h"
 #include "frontend/model/report_author.h"
 #include "frontend/progress_chart.h"
 #include "frontend/window_support.h"
 #include "platform/platform.h"
-#include "platform/translation.h"
 
 namespace pv {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_lines.h"
-#include "platform/translation.h"
+#include "base/text_lines.h"
+#include "base/translation.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics_damage.h"
 #include "runtime/statistics_records.h"

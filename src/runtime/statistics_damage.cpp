@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/text_lines.h"
-#include "platform/translation.h"
+#include "base/text_lines.h"
+#include "base/translation.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_table.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "platform/rounding.h"
-#include "platform/translation.h"
+#include "base/rounding.h"
+#include "base/translation.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"
 #include "sprites/stage_colours.h"

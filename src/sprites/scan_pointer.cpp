@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/rounding.h"
-#include "platform/translation.h"
+#include "base/rounding.h"
+#include "base/translation.h"
 #include "sprites/drawing.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/file_operations.h"
-#include "platform/translation.h"
+#include "base/file_operations.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/ini_text.h"
 #include "students/students.h"

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "platform/translation.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/ini_text.h"
 #include "students/student_settings.h"

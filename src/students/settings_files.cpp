@@ -3,8 +3,8 @@
 #include "students/settings_files.h"
 
 
-#include "platform/file_operations.h"
-#include "platform/translation.h"
+#include "base/file_operations.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"

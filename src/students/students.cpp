@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "base/file_operations.h"
+#include "base/translation.h"
 #include "platform/file_locks.h"
-#include "platform/file_operations.h"
-#include "platform/translation.h"
 #include "state/context.h"
 #include "students/settings_files.h"
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/file_operations.h"
-#include "platform/translation.h"
+#include "base/file_operations.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/ini_text.h"
 #include "students/student_settings.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/translation.h"
+#include "base/translation.h"
 
 namespace pv {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/quoting.h"
-#include "platform/translation.h"
+#include "base/quoting.h"
+#include "base/translation.h"
 #include "timing_sound/wav_length.h"
 
 namespace pv {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/model/activity_lessons.h"
 
+#include "base/translation.h"
 #include "frontend/model/segment_selection.h"
-#include "platform/translation.h"
 
 namespace pv {
 

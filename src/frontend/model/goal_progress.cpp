@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "base/translation.h"
 #include "frontend/model/progress_report.h"
-#include "platform/translation.h"
 
 namespace pv {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/file_operations.h"
+#include "base/translation.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
-#include "platform/file_operations.h"
-#include "platform/translation.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "runtime/statistics_damage.h"
@@ -67,8 +67,9 @@ void LetEventsRun(Context& cx) {
 
 }  // namespace
 
-std::string DataFolderNote(const std::string& dataFolder) {
-  return Fill(Translate("MainMenu", "The students' files are kept in %1"), {dataFolder});
+std::string DataFolderNote(const std::string& dataFolder, const std::string& origin) {
+  if (origin.empty()) return Fill(Translate("MainMenu", "The students' files are kept in %1"), {dataFolder});
+  return Fill(Translate("MainMenu", "The students' files are kept in %1, %2"), {dataFolder, origin});
 }
 
 const char* const kCopyrightNotice = PV_TEXT("MainMenu", "Copyright 2026 The Parvendal developers.");

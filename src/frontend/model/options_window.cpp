@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
-#include "platform/translation.h"
+#include "state/context.h"
 #include "students/profile_file.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
-#include "state/context.h"
 #include "timing_sound/killtime.h"
 
 namespace pv {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/model/switch_pages.h"
-#include "platform/translation.h"
+#include "base/translation.h"
+#include "frontend/model/switch_pages_model.h"
 #include "state/presentation_profile.h"
 #include "state/switch_settings.h"
 #include "students/goals_file.h"

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <map>
 
+#include "base/file_operations.h"
+#include "base/translation.h"
 #include "frontend/model/progress_report.h"
 #include "frontend/model/progress_summary.h"
-#include "platform/file_operations.h"
-#include "platform/translation.h"
 #include "runtime/press_log.h"
 #include "students/students.h"
 

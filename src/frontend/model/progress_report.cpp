@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/translation.h"
+#include "base/translation.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_table.h"
 #include "state/context.h"

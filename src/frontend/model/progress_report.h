@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/file_operations.h"
+#include "base/translation.h"
 #include "frontend/model/progress_evidence.h"
 #include "frontend/model/progress_summary.h"
-#include "platform/file_operations.h"
-#include "platform/translation.h"
 
 namespace pv {
 

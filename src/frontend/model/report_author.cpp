@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/translation.h"
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
+#include "base/translation.h"
 #include "students/students.h"
 
 namespace pv {

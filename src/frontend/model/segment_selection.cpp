@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/model/segment_selection.h"
 
-#include "platform/translation.h"
+#include "base/translation.h"
 #include "state/context.h"
 
 namespace pv {

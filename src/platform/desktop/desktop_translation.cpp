@@ -9,7 +9,7 @@
 #include <QTranslator>
 #include <cstdlib>
 
-#include "platform/translation.h"
+#include "base/translation.h"
 
 namespace pv {
 
