@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "frontend/form_progress.h"
@@ -48,25 +49,58 @@ constexpr double kMemoryGoalMB = 150;
 
 const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
 
+constexpr int kPressesPerSession = 40;
+
+struct Prepared {
+  bool made = false;
+  double readerSeconds = 0;
+  int skippedRows = 0;
+};
+
+// The student's files, and the reader timed alone, are made in a child process before the
+// program starts any thread: the memory the benchmark spends making them is not the window's.
+Prepared PrepareFolder(const std::filesystem::path& folder, int records, int logged) {
+  Prepared prepared;
+  int ends[2];
+  if (pipe(ends) != 0) return prepared;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    std::filesystem::create_directories(folder);
+    const std::string table = pv::bench::TableOf(records);
+    std::ofstream(folder / "Ann.csv", std::ios::binary) << table;
+    std::ofstream(folder / "Ann.presses.csv", std::ios::binary) << pv::bench::PressLogOf(records, logged, kPressesPerSession);
+    std::ofstream(folder / "Ann.goals", std::ios::binary) << pv::bench::GoalsOfBench();
+    QElapsedTimer clock;
+    clock.start();
+    const pv::StatisticsTable read = pv::ReadStatisticsTable(table);
+    Prepared made{true, clock.nsecsElapsed() / 1e9, read.skippedRows};
+    const bool sent = write(ends[1], &made, sizeof made) == static_cast<ssize_t>(sizeof made);
+    _exit(sent ? 0 : 1);
+  }
+  close(ends[1]);
+  if (child > 0 && read(ends[0], &prepared, sizeof prepared) != static_cast<ssize_t>(sizeof prepared)) prepared = {};
+  close(ends[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return prepared;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + PV_SCREEN_CONFIG);
-  QApplication app(argc, argv);
   const int records = argc > 1 ? std::atoi(argv[1]) : 100000;
   const int logged = std::min(records, argc > 2 ? std::atoi(argv[2]) : 5000);
-  constexpr int kPressesPerSession = 40;
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("pv-progress-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string table = pv::bench::TableOf(records);
-  std::ofstream(folder / "Ann.csv", std::ios::binary) << table;
-  std::ofstream(folder / "Ann.presses.csv", std::ios::binary) << pv::bench::PressLogOf(records, logged, kPressesPerSession);
-  std::ofstream(folder / "Ann.goals", std::ios::binary) << pv::bench::GoalsOfBench();
-
+  const Prepared prepared = PrepareFolder(folder, records, logged);
+  if (!prepared.made) {
+    std::fprintf(stderr, "progress_window_bench: the student's files could not be made in %s\n", folder.c_str());
+    std::filesystem::remove_all(folder);
+    return 1;
+  }
+  const double readerSeconds = prepared.readerSeconds;
+  QApplication app(argc, argv);
   QElapsedTimer clock;
-  clock.start();
-  const pv::StatisticsTable read = pv::ReadStatisticsTable(table);
-  const double readerSeconds = clock.nsecsElapsed() / 1e9;
 
   pv::Context cx;
   cx.DataFolder = folder.string();
@@ -84,7 +118,7 @@ int main(int argc, char** argv) {
   ticks.start(5);
   QCoreApplication::processEvents();
 
-  clock.restart();
+  clock.start();
   sinceTick.start();
   auto* window = new pv::FormProgress(cx, std::string("Ann"), nullptr);
   window->show();
@@ -124,7 +158,7 @@ int main(int argc, char** argv) {
   }
   const auto& byRecord = window->Report().evidence.byRecord;
   const long long withEvidence = std::count_if(byRecord.begin(), byRecord.end(), [](const auto& e) { return e.logged; });
-  const bool complete = window->Report().progress.sessions == records && read.skippedRows == 0 && written && kinds &&
+  const bool complete = window->Report().progress.sessions == records && prepared.skippedRows == 0 && written && kinds &&
                         withEvidence == logged;
   delete window;
   std::filesystem::remove_all(folder);
