@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 #include "runtime/press_log_format.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_text.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/quoting.h"
+#include "base/quoting.h"
 #include "timing_sound/wav_length.h"
 
 namespace pv {
