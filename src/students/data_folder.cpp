@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"

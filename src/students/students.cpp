@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "base/file_operations.h"
 #include "platform/file_locks.h"
-#include "platform/file_operations.h"
 #include "state/context.h"
 #include "students/settings_files.h"
 

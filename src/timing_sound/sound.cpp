@@ -8,8 +8,8 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/file_operations.h"
-#include "platform/quoting.h"
+#include "base/file_operations.h"
+#include "base/quoting.h"
 #include "timing_sound/spoken_sentences.h"
 #include "timing_sound/voice_recordings.h"
 #include "timing_sound/wav_length.h"

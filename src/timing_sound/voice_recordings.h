@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 #include "state/run_state.h"
 
 namespace pv {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/file_operations.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
 #include "frontend/model/voice_store.h"
-#include "platform/file_operations.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "runtime/statistics_damage.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <map>
 
+#include "base/file_operations.h"
 #include "frontend/model/progress_report.h"
 #include "frontend/model/progress_summary.h"
-#include "platform/file_operations.h"
 #include "runtime/press_log.h"
 #include "students/students.h"
 

@@ -4,7 +4,7 @@
 // file of at most its limit and nothing else; a new file is made anew, never written through
 // what stood at its name.
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
