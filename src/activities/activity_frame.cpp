@@ -31,6 +31,14 @@ void CentreSwitchPicture(SwitchPicture& p, int centreX, int centreY) {
   SetSwitchPicturePosition(p, centreX - p.HalfWidth, centreY - p.HalfHeight);
 }
 
+Rect SpriteRect(const Sprite& s) { return {s.Left, s.Top, s.Width, s.Height}; }
+
+Rect SpriteRow(const Context& cx, const Sprite& s) { return {0, s.Top, cx.win.PBACK.Width(), s.Height}; }
+
+void KeepFrameSwitchesClear(ActivityFrame& f, const std::vector<Rect>& objects) {
+  KeepSwitchPicturesClear(f.cx, f.Left, f.Right, objects);
+}
+
 void BeginFrame(ActivityFrame& f, const std::string& title) {
   BeginActivityRecord(f.cx, title);
   f.cx.win.LeftPressed = 0;
