@@ -39,6 +39,16 @@ void KeepFrameSwitchesClear(ActivityFrame& f, const std::vector<Rect>& objects) 
   KeepSwitchPicturesClear(f.cx, f.Left, f.Right, objects);
 }
 
+void KeepFrameSwitchesClearOfScanning(ActivityFrame& f, std::vector<Rect> objects) {
+  const SpriteEngine& e = f.cx.sprites;
+  for (int i = 1; i <= e.ScanTargetCount; ++i) {
+    const auto& target = e.ScanTargets[i];
+    objects.push_back({target[1], target[2], target[3], target[4]});
+    objects.push_back(ScanPointerPlace(f.cx, i));
+  }
+  KeepFrameSwitchesClear(f, objects);
+}
+
 void BeginFrame(ActivityFrame& f, const std::string& title) {
   BeginActivityRecord(f.cx, title);
   f.cx.win.LeftPressed = 0;

@@ -63,6 +63,9 @@ Rect SpriteRow(const Context& cx, const Sprite& s);
 // The switch pictures moved by the least distance, each, so that they cover none of these
 // rectangles: the things the student acts on.
 void KeepFrameSwitchesClear(ActivityFrame& f, const std::vector<Rect>& objects);
+// The same for a step-scanning game: clear of every choice the pointer steps through (the
+// scan targets added so far), of each place the pointer stands at, and of these.
+void KeepFrameSwitchesClearOfScanning(ActivityFrame& f, std::vector<Rect> objects);
 // BeginActivityRecord(title); LeftPressed = RightPressed = 0; Finished = false.
 void BeginFrame(ActivityFrame& f, const std::string& title);
 

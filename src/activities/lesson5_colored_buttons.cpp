@@ -81,9 +81,7 @@ class ColoredButtons {
     }
     CentreSwitchPicture(f_.Left, g.ColQuarter, g.RowHalf);
     CentreSwitchPicture(f_.Right, g.ColThreeQuarters, g.RowHalf);
-    std::vector<Rect> objects{SpriteRect(board_)};
-    for (int i = 1; i <= static_cast<int>(kButtons.size()); ++i) objects.push_back(SpriteRect(game_.Item(i)));
-    KeepFrameSwitchesClear(f_, objects);
+    KeepFrameSwitchesClearOfScanning(f_, {SpriteRect(board_)});
     if (first) PlaySoundSync(cx_, "aobj_say_buttons.wav", "DONT_LOOP");
     game_.delay = DelayCount(cx_, 8);
     game_.destinations.clear();

@@ -71,7 +71,7 @@ class MakeAFaceWithChoices {
     LoadFrameSwitches(f_);
     CentreSwitchPicture(f_.Left, g.ColQuarter, g.RowHalf);
     CentreSwitchPicture(f_.Right, g.ColThreeQuarters, g.RowHalf);
-    KeepFrameSwitchesClear(f_, {SpriteRect(face_), SpriteRect(Choice(1)), SpriteRect(Choice(2)), SpriteRect(Choice(3))});
+    KeepFrameSwitchesClearOfScanning(f_, {SpriteRect(face_)});
     PlaySoundSync(cx_, "aobj_say_face.wav", "DONT_LOOP");
     feature_ = 1;
     d_ = DelayCount(cx_, 8);

@@ -14,7 +14,9 @@ inline constexpr int kSwitchPictureGap = 4;
 
 // The place nearest to `picture` (the least distance moved) where it lies wholly on a stage
 // of stageWidth x stageHeight and covers none of `objects`, with kSwitchPictureGap to spare;
-// `picture` kept on the stage when it already covers none, or when no such place exists.
+// `picture` kept where it is (moved onto the stage) when it already covers none. Where no
+// place keeps the gap, the nearest that touches the objects without covering them; where
+// none does either, the nearest of those that cover the least of them.
 Rect ClearPlace(const Rect& picture, int stageWidth, int stageHeight, const std::vector<Rect>& objects);
 
 }  // namespace pv

@@ -29,7 +29,14 @@ const PlaceCase kCases[] = {
     {"no room above: moved below", {40, 2, 20, 10}, {{0, 0, 100, 8}}, {40, 12, 20, 10}},
     {"over two objects: the nearest place clear of both", {40, 30, 20, 10}, {{0, 20, 55, 30}, {58, 0, 42, 80}},
      {34, 6, 20, 10}},
+    {"no room for the gap: touching, not covering", {40, 30, 20, 10}, {{0, 0, 40, 80}, {60, 0, 40, 80}},
+     {40, 30, 20, 10}},
+    {"no room for the gap, moved: the nearest place that touches", {35, 30, 20, 10},
+     {{0, 0, 40, 80}, {60, 0, 40, 80}}, {40, 30, 20, 10}},
+    {"no place uncovered: the least covered, then the nearest", {30, 30, 30, 10},
+     {{0, 0, 40, 80}, {65, 0, 35, 80}}, {35, 30, 30, 10}},
     {"no place at all: kept on the stage", {40, 30, 20, 10}, {{0, 0, 100, 80}}, {40, 30, 20, 10}},
+    {"no place at all, partly off the stage: moved in", {90, 75, 20, 10}, {{0, 0, 100, 80}}, {80, 70, 20, 10}},
 };
 
 class ClearPlaceCases : public ::testing::TestWithParam<PlaceCase> {};
