@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 #include "state/context.h"
 
 namespace pv {

@@ -14,9 +14,9 @@
 
 #include <functional>
 
-#include "state/context.h"
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 #include "runtime/local_time.h"
+#include "state/context.h"
 
 namespace pv {
 

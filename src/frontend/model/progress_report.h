@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_operations.h"
 #include "frontend/model/progress_evidence.h"
 #include "frontend/model/progress_summary.h"
-#include "platform/file_operations.h"
 
 namespace pv {
 
