@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 
 namespace pv {
 
