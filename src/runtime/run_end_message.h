@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the teacher is told when a run of activities has ended: the records that were not
-// saved as they should be and what happened to the music.
+// saved as they should be, what happened to the music and the recordings that could not be
+// played.
 
 #include <string>
 

@@ -119,6 +119,13 @@ void FakeAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
   if (synchronous && clock_) clock_->Advance(syncDuration);
 }
 
+bool FakeAudio::PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) {
+  if (!bytesPlay) return false;
+  wavBytes[name] = bytes;
+  PlayWav(name, loop, synchronous);
+  return true;
+}
+
 bool FakeAudio::OpenMidi(const std::string& path, const std::string& alias) {
   Note("midi open " + path + " " + alias);
   midiOpen = openSucceeds;

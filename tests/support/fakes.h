@@ -134,6 +134,8 @@ class FakeAudio : public Audio {
  public:
   explicit FakeAudio(FakeClock* clock = nullptr) : clock_(clock) {}
   void PlayWav(const std::string& path, bool loop, bool synchronous) override;
+  // Logged as a WAV played from `name`; its bytes are kept in wavBytes.
+  bool PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) override;
   bool OpenMidi(const std::string& path, const std::string& alias) override;
   bool PlayMidi(const std::string& alias) override;
   std::optional<long> MidiLength(const std::string& alias) override;
@@ -150,6 +152,8 @@ class FakeAudio : public Audio {
   std::function<void(const std::string& line)> onNote;  // called with each line as it is logged
   std::vector<std::string> WavsPlayed() const;  // paths of every WAV, in order
   std::string lastWav;                          // the path of the last one
+  std::map<std::string, std::string> wavBytes;  // the bytes of each WAV played from memory, by name
+  bool bytesPlay = true;                        // false: no WAV in memory can be played
   // When the first WAV whose file name is `name` started, on the fake clock.
   std::optional<double> TimeOfFirst(const std::string& name) const;
   double syncDuration = 0.5;  // seconds a synchronous WAV takes on the fake clock

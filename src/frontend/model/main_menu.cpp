@@ -8,6 +8,7 @@
 #include "base/file_operations.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
+#include "frontend/model/voice_store.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "runtime/statistics_damage.h"
@@ -190,6 +191,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
   if (ProfileFileExists(cx, previous) || cx.profile != PresentationProfile{}) WriteProfile(cx, cx.CurrentStudent);
   // And the goals (the press log is the previous student's own and stays with it).
   if (GoalsFileExists(cx, previous)) WriteGoals(cx, cx.CurrentStudent, ReadGoals(cx, previous));
+  CopyStudentRecordings(SystemFileOperations(), cx.DataFolder, previous, cx.CurrentStudent);
   ReadStudentSettings(cx, cx.CurrentStudent);
   FillLogonList(cx);
   FillStudentList(cx);
@@ -221,6 +223,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
   for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension, ".goals"}) {
     std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
   }
+  RemoveStudentRecordings(cx.DataFolder, name);
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);

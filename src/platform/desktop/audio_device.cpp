@@ -153,8 +153,23 @@ void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous)
   std::string error;
   std::optional<WavClip> clip = LoadWavClip(path, sampleRate_, kChannels, error);
   if (!clip) std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), error.c_str());
-
   // A new sound replaces the one playing, even one that cannot be played.
+  Start(std::move(clip), loop, synchronous);
+}
+
+bool DesktopAudio::PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) {
+  OpenDeviceOnce();
+  std::string error;
+  std::optional<WavClip> clip = DecodeWavClip(bytes.data(), bytes.size(), sampleRate_, kChannels, error);
+  if (!clip) {
+    std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", name.c_str(), error.c_str());
+    return false;
+  }
+  Start(std::move(clip), loop, synchronous);
+  return true;
+}
+
+void DesktopAudio::Start(std::optional<WavClip> clip, bool loop, bool synchronous) {
   auto next = clip ? std::make_unique<Voice>() : nullptr;
   const std::uint64_t id = ++lastVoiceId_;
   double seconds = 0;
