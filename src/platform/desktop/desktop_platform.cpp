@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/desktop_platform.h"
 
+#include "platform/desktop/memory_return.h"
+
 namespace pv {
 
-DesktopPlatform::DesktopPlatform() = default;
+DesktopPlatform::DesktopPlatform() { ReturnLargeBlocksWhenFreed(); }
 
 void DesktopPlatform::StartControllers() {
   if (controllers_.Started() || !controllers_.Start()) return;
