@@ -18,8 +18,8 @@
 #include "runtime/keys.h"
 #include "runtime/press_log.h"
 #include "runtime/press_log_format.h"
+#include "runtime/press_rules.h"
 #include "runtime/shared_routines.h"
-#include "runtime/switch_input.h"
 #include "state/context.h"
 
 namespace {

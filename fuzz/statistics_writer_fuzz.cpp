@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "state/context.h"

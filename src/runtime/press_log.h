@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 #include "state/context.h"
 
 namespace pv {

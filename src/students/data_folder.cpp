@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"
@@ -46,8 +46,16 @@ void Tell(Context& cx, const std::string& text) {
   if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
-std::string CannotBeUsed(const std::string& folder, const std::string& problem) {
-  return "The data folder \"" + folder + "\" cannot be used: " + problem;
+// `origin`: who named the folder, when it was not the default.
+std::string CannotBeUsed(const std::string& folder, const std::string& problem, const std::string& origin = "") {
+  return "The data folder \"" + folder + "\"" + (origin.empty() ? "" : " (" + origin + ")") + " cannot be used: " + problem;
+}
+
+// A folder named relative to where the program was started from.
+std::string Absolute(const std::string& folder) {
+  std::error_code failed;
+  const fs::path absolute = fs::absolute(folder, failed);
+  return failed ? folder : absolute.lexically_normal().string();
 }
 
 // The default student's settings as delivered, for a data folder that has none yet.
@@ -73,7 +81,22 @@ void CopyDefaultStudent(const Context& cx) {
 
 FolderChoice ChooseFolders(const FolderFacts& facts) {
   FolderChoice choice;
-  choice.chosenData = facts.chosenDataFolder;
+  const struct {
+    const std::string& folder;
+    DataFolderOrigin origin;
+  } choosers[] = {
+      {facts.optionDataFolder, DataFolderOrigin::Option},
+      {facts.environmentDataFolder, DataFolderOrigin::Environment},
+      {facts.system.settings.dataFolder, DataFolderOrigin::SystemSettings},
+  };
+  for (const auto& c : choosers) {
+    if (c.folder.empty()) continue;
+    choice.chosenData = Absolute(c.folder);
+    choice.chosenBy = c.origin;
+    break;
+  }
+  choice.systemSettingsPath = facts.system.path;
+  choice.systemSettingsProblem = facts.system.problem;
   const fs::path beside(facts.executableFolder);
   if (IsRegularFile(beside / (std::string(kTeacher) + ".lgn")) && !DataFolderProblem(beside.string())) {
     choice.media = choice.defaultData = beside.string();
@@ -99,24 +122,39 @@ std::optional<std::string> DataFolderProblem(const std::string& folder) {
   return std::nullopt;
 }
 
+std::string DataFolderOriginText(DataFolderOrigin origin, const std::string& systemSettingsPath) {
+  switch (origin) {
+    case DataFolderOrigin::Option: return "named by the option --data-folder";
+    case DataFolderOrigin::Environment: return "named by the environment variable PARVENDAL_DATA";
+    case DataFolderOrigin::SystemSettings: return "named in " + systemSettingsPath;
+    case DataFolderOrigin::Default: break;
+  }
+  return "the default data folder";
+}
+
 bool UseFolders(Context& cx, const FolderChoice& choice) {
+  if (!choice.systemSettingsProblem.empty()) Tell(cx, choice.systemSettingsProblem);
   cx.MediaFolder = choice.media;
-  cx.DataFolder = choice.chosenData.empty() ? choice.defaultData : choice.chosenData;
+  const bool chosen = !choice.chosenData.empty() && choice.chosenData != choice.defaultData;
+  cx.DataFolder = chosen ? choice.chosenData : choice.defaultData;
+  cx.DataFolderOrigin = DataFolderOriginText(chosen ? choice.chosenBy : DataFolderOrigin::Default, choice.systemSettingsPath);
   std::optional<std::string> problem;
-  if (!choice.chosenData.empty() && choice.chosenData != choice.defaultData) {
+  if (chosen) {
     problem = DataFolderProblem(choice.chosenData);
     if (!problem) {
       CopyDefaultStudent(cx);
       return true;
     }
+    const std::string cannot = CannotBeUsed(choice.chosenData, *problem, cx.DataFolderOrigin);
     if (choice.defaultData.empty()) {
-      Tell(cx, CannotBeUsed(choice.chosenData, *problem) + "\n\nThe program ends.");
+      Tell(cx, cannot + "\n\nThe program ends.");
       return false;
     }
-    const std::string offer = CannotBeUsed(choice.chosenData, *problem) + "\n\nClick OK to use the default data folder \"" +
-                              choice.defaultData + "\" instead, or Cancel to end the program.";
+    const std::string offer = cannot + "\n\nClick OK to use the default data folder \"" + choice.defaultData +
+                              "\" instead, or Cancel to end the program.";
     if (!cx.platform.dialogs || !cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
     cx.DataFolder = choice.defaultData;
+    cx.DataFolderOrigin = DataFolderOriginText(DataFolderOrigin::Default, choice.systemSettingsPath);
   }
   if (cx.DataFolder.empty()) {
     Tell(cx, "There is no default data folder: neither XDG_DATA_HOME nor HOME is set.\n\nThe program ends.");

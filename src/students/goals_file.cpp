@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 #include "state/context.h"
 #include "students/ini_text.h"
 #include "students/students.h"

@@ -3,7 +3,7 @@
 #include "students/settings_files.h"
 
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"

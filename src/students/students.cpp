@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "base/file_operations.h"
 #include "platform/file_locks.h"
-#include "platform/file_operations.h"
 #include "state/context.h"
 #include "students/settings_files.h"
 
@@ -83,17 +83,6 @@ std::optional<std::string> StudentNameProblem(const std::string& text) {
     if (!AllowedInName(c)) return "A valid entry can only contain letters, numbers, spaces, single quotes or underscores";
   }
   return std::nullopt;
-}
-
-std::optional<std::string> StudentFilePath(const std::string& dataFolder, const std::string& name,
-                                           const std::string& extension) {
-  if (name.empty() || name == "." || name == "..") return std::nullopt;
-  for (unsigned char c : name) {
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return std::nullopt;
-  }
-  const std::string file = name + extension;
-  if (dataFolder.empty()) return file;
-  return (std::filesystem::path(dataFolder) / file).string();
 }
 
 std::string WorkingCopyPath(const std::string& path) { return path + ".new"; }

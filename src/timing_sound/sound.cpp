@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
-#include "platform/quoting.h"
+#include "base/file_operations.h"
+#include "base/quoting.h"
+#include "timing_sound/spoken_sentences.h"
+#include "timing_sound/voice_recordings.h"
 #include "timing_sound/wav_length.h"
 
 namespace pv {
@@ -29,11 +33,31 @@ bool SoundFileMissing(const std::string& file) {
   return !error && !exists;
 }
 
-// The spoken sounds (praise, introductions, the switch prompts and press sounds) are made by
-// the speech recipes under these names; every other WAV is an effect.
-bool IsSpeech(const std::string& file) {
-  const std::string name = std::filesystem::path(file).filename().string();
-  return name.rfind("aobj_say_", 0) == 0 || name.rfind("aobj_switch_", 0) == 0;
+// The spoken sentences (praise, introductions, the switch prompts and press sounds); every
+// other WAV is an effect.
+bool IsSpeech(const std::string& file) { return FindSpokenSentence(std::filesystem::path(file).filename().string()); }
+
+// Told once a run, at its end; the delivered voice speaks meanwhile.
+void NoteUnreadable(Context& cx, const UnreadableRecording& problem) {
+  std::vector<UnreadableRecording>& trouble = cx.run.VoiceTrouble;
+  if (std::find(trouble.begin(), trouble.end(), problem) != trouble.end()) return;
+  trouble.push_back(problem);
+  cx.platform.log->Write(LogLevel::Warning, "the delivered voice speaks instead of a recording: " + problem.reason);
+}
+
+// Plays the teacher's recording of a spoken sentence, when there is one for the student:
+// the seconds it lasts, or none when the delivered file is to be played.
+std::optional<double> PlayRecording(Context& cx, const std::string& file, bool loop, bool synchronous) {
+  if (!IsSpeech(file)) return std::nullopt;
+  const SpokenVoice voice = FindVoice(SystemFileOperations(), cx.DataFolder, cx.CurrentStudent,
+                                      std::filesystem::path(file).filename().string());
+  if (voice.unreadable) NoteUnreadable(cx, *voice.unreadable);
+  if (voice.source == VoiceSource::Delivered) return std::nullopt;
+  if (!cx.platform.audio->PlayWavBytes(voice.bytes, voice.recording, loop, synchronous)) {
+    NoteUnreadable(cx, {voice.recording, voice.recording + " is not a sound the program can play"});
+    return std::nullopt;
+  }
+  return WavBytesSeconds(voice.bytes);
 }
 
 double Gain(int percent) { return std::clamp(percent, 0, kMaxVolume) / 100.0; }
@@ -49,12 +73,16 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   if (!cx.platform.audio) return;
   const PresentationProfile& p = cx.profile;
   cx.platform.audio->SetWavVolume(Gain(IsSpeech(file) ? p.SpeechVolume : p.EffectsVolume));
-  cx.platform.audio->PlayWav(file, loop, synchronous);
+  std::optional<double> seconds = PlayRecording(cx, file, loop, synchronous);
+  if (!seconds) {
+    cx.platform.audio->PlayWav(file, loop, synchronous);
+    seconds = WavSeconds(file);
+  }
   // When a sound played on while the program went on ends (an activity's introduction): a
   // new sound replaces the one playing, and a looping one has no end.
   double& ends = cx.run.PressLog.soundEnds;
   ends = 0;
-  if (!synchronous && !loop && cx.platform.clock) ends = cx.platform.clock->MonotonicSeconds() + WavSeconds(file);
+  if (!synchronous && !loop && cx.platform.clock) ends = cx.platform.clock->MonotonicSeconds() + *seconds;
 }
 
 void AddOnce(std::vector<std::string>& pieces, const std::string& piece) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 
 namespace pv {
 
@@ -13,10 +14,7 @@ std::uint32_t Le32(const unsigned char* p) {
   return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
 }
 
-}  // namespace
-
-double WavSeconds(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+double SecondsOf(std::istream& in) {
   unsigned char riff[12];
   if (!in.read(reinterpret_cast<char*>(riff), sizeof riff)) return 0;
   if (std::string(riff, riff + 4) != "RIFF" || std::string(riff + 8, riff + 12) != "WAVE") return 0;
@@ -40,6 +38,18 @@ double WavSeconds(const std::string& path) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+double WavSeconds(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return SecondsOf(in);
+}
+
+double WavBytesSeconds(const std::string& bytes) {
+  std::istringstream in(bytes, std::ios::binary);
+  return SecondsOf(in);
 }
 
 }  // namespace pv

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "runtime/statistics_text.h"
-#include "platform/text_lines.h"
 #include "support/harness.h"
 
 namespace pv {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/file_operations.h"
+#include "frontend/model/media_folder.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
-#include "platform/file_operations.h"
+#include "frontend/model/voice_store.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "runtime/statistics_damage.h"
@@ -60,7 +62,9 @@ void LetEventsRun(Context& cx) {
 
 }  // namespace
 
-std::string DataFolderNote(const std::string& dataFolder) { return "The students' files are kept in " + dataFolder; }
+std::string DataFolderNote(const std::string& dataFolder, const std::string& origin) {
+  return "The students' files are kept in " + dataFolder + (origin.empty() ? "" : ", " + origin);
+}
 
 const char* const kCopyrightNotice = "Copyright 2026 The Parvendal developers.";
 const char* const kLicenceNotice =
@@ -73,8 +77,7 @@ void MainMenu::Show(SplashPanel p) {
 }
 
 Activation MainMenu::Form_Activate(Context& cx) {
-  std::error_code ignored;
-  if (!cx.MediaFolder.empty()) std::filesystem::current_path(cx.MediaFolder, ignored);
+  EnterMediaFolder(cx);
   if (MenuStartedOnce != 1) {
     for (const std::string& student : ListStudentNames(cx)) BringTableUpToReport(cx, student);
   }
@@ -188,6 +191,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
   if (ProfileFileExists(cx, previous) || cx.profile != PresentationProfile{}) WriteProfile(cx, cx.CurrentStudent);
   // And the goals (the press log is the previous student's own and stays with it).
   if (GoalsFileExists(cx, previous)) WriteGoals(cx, cx.CurrentStudent, ReadGoals(cx, previous));
+  CopyStudentRecordings(SystemFileOperations(), cx.DataFolder, previous, cx.CurrentStudent);
   ReadStudentSettings(cx, cx.CurrentStudent);
   FillLogonList(cx);
   FillStudentList(cx);
@@ -219,6 +223,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
   for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension, ".goals"}) {
     std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
   }
+  RemoveStudentRecordings(cx.DataFolder, name);
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 
 namespace pv {
 

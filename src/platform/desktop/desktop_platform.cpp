@@ -3,6 +3,7 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include "platform/desktop/memory_return.h"
+#include "platform/desktop/standard_error_log.h"
 
 namespace pv {
 
@@ -23,6 +24,7 @@ void DesktopPlatform::Install(Platform& platform) {
   platform.pictures = &pictures_;
   platform.random = &random_;
   platform.locks = &locks_;
+  platform.log = &DesktopLog();
 }
 
 }  // namespace pv

@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/file_operations.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+
+namespace pv {
+
+namespace {
+
+FileStatus Failed(const std::string& what, const std::string& path, int error) {
+  return {what + " " + path + ": " + std::strerror(error)};
+}
+
+// Closes the descriptor when it goes out of scope, unless it was closed already.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path, flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// A rename or removal is durable once the folder that holds the name is synced.
+FileStatus SyncFolderOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  const std::string folder = parent.empty() ? std::string(".") : parent.string();
+  Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
+  if (dir.get() < 0) return Failed("Cannot open the folder", folder, errno);
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) return Failed("Cannot sync the folder", folder, errno);
+  return {};
+}
+
+FileStatus WriteAll(int fd, const std::string& path, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Failed("Cannot write", path, errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+// What follows the file's last line end: empty when the file ends with one.
+FileStatus LastLine(int fd, const std::string& path, off_t size, std::string& tail) {
+  tail.clear();
+  char buffer[4096];
+  for (off_t end = size; end > 0;) {
+    const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof buffer));
+    ssize_t n;
+    do {
+      n = ::pread(fd, buffer, static_cast<std::size_t>(end - start), start);
+    } while (n < 0 && errno == EINTR);
+    if (n != end - start) return Failed("Cannot read", path, n < 0 ? errno : EIO);
+    for (ssize_t i = n; i-- > 0;) {
+      if (buffer[i] == '\n') return {};
+      tail.insert(tail.begin(), buffer[i]);
+    }
+    end = start;
+  }
+  return {};
+}
+
+class SystemFiles : public FileOperations {
+ public:
+  FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) override {
+    bytes.clear();
+    // Not following a link, and not waiting for a writer when a FIFO stands at the name.
+    Descriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    exists = fd.get() >= 0 || errno != ENOENT;
+    if (fd.get() < 0) {
+      if (errno == ENOENT) return {};
+      if (errno == ELOOP || errno == ENXIO) return {NotRegularFileText(path), FileFault::NotRegularFile};
+      return Failed("Cannot open", path, errno);
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return Failed("Cannot read", path, errno);
+    if (!S_ISREG(status.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return {TooLargeText(path, limit), FileFault::TooLarge};
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+      // One byte more than the limit tells a file that grew meanwhile.
+      const std::size_t room = limit - std::min(limit, bytes.size());
+      const std::size_t wanted = room >= sizeof buffer ? sizeof buffer : room + 1;
+      const ssize_t n = ::read(fd.get(), buffer, wanted);
+      if (n == 0) return {};
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        bytes.clear();
+        return Failed("Cannot read", path, errno);
+      }
+      bytes.append(buffer, static_cast<std::size_t>(n));
+      if (bytes.size() > limit) {
+        bytes.clear();
+        return {TooLargeText(path, limit), FileFault::TooLarge};
+      }
+    }
+  }
+
+  FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
+    // Made anew, exclusively: a link or a file that another user put at the name is removed,
+    // never written through.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("Cannot create", path, errno);
+    Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
+    if (fd.get() < 0) return Failed("Cannot create", path, errno);
+    if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
+    if (::fsync(fd.get()) != 0) return Failed("Cannot write to the disk", path, errno);
+    if (fd.Close() != 0) return Failed("Cannot close", path, errno);
+    return {};
+  }
+
+  FileStatus Replace(const std::string& from, const std::string& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) return Failed("Cannot rename " + from + " to", to, errno);
+    return SyncFolderOf(to);
+  }
+
+  FileStatus AppendLines(const std::string& path, const std::string& heading, const std::string& lines,
+                         const std::string& cutOff) override {
+    Descriptor fd(OpenRetrying(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666));
+    if (fd.get() < 0 && (errno == ELOOP || errno == ENXIO)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+    if (fd.get() < 0) return Failed("Cannot open", path, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return Failed("Cannot look at", path, errno);
+    if (!S_ISREG(st.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    std::string bytes;
+    if (st.st_size == 0) {
+      bytes = heading;
+    } else {
+      std::string tail;
+      if (FileStatus read = LastLine(fd.get(), path, st.st_size, tail); !read.Ok()) return read;
+      if (!tail.empty()) {
+        if (std::count(tail.begin(), tail.end(), '"') % 2 == 1) bytes += '"';
+        bytes += cutOff + "\r\n";
+      }
+    }
+    bytes += lines;
+    if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
+    if (::fsync(fd.get()) != 0) return Failed("Cannot write to the disk", path, errno);
+    if (fd.Close() != 0) return Failed("Cannot close", path, errno);
+    // A new file's name is durable once its folder is.
+    return st.st_size == 0 ? SyncFolderOf(path) : FileStatus{};
+  }
+
+  FileStatus Remove(const std::string& path) override {
+    if (::unlink(path.c_str()) != 0) {
+      if (errno == ENOENT) return {};
+      return Failed("Cannot remove", path, errno);
+    }
+    return SyncFolderOf(path);
+  }
+};
+
+}  // namespace
+
+FileStatus FileOperations::AppendLines(const std::string& path, const std::string&, const std::string&,
+                                       const std::string&) {
+  return {"Cannot append to " + path + ": not provided here"};
+}
+
+FileOperations& SystemFileOperations() {
+  static SystemFiles files;
+  return files;
+}
+
+std::string SizeText(std::size_t bytes) {
+  constexpr std::size_t kKilo = 1024, kMega = 1024 * 1024;
+  if (bytes >= kMega && bytes % kMega == 0) return std::to_string(bytes / kMega) + " MB";
+  if (bytes >= kKilo && bytes % kKilo == 0) return std::to_string(bytes / kKilo) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string NotRegularFileText(const std::string& path) { return path + " is not a regular file and is left alone"; }
+
+std::string TooLargeText(const std::string& path, std::size_t limit) {
+  return path + " is larger than " + SizeText(limit) + ", the most it may be, and is not read";
+}
+
+}  // namespace pv
