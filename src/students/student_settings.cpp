@@ -105,6 +105,8 @@ std::string NearestUsed(int field, long long value) {
 
 void ShowOnce(Context& cx, const std::string& path, const std::string& text) { TellFaultOnce(cx, path, text, text); }
 
+constexpr const char* kMissing = "is missing or cannot be read";
+
 }  // namespace
 
 std::string TrimSpaces(const std::string& text) {
@@ -186,9 +188,10 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
   if (problem || !exists) {
     cx.settings = fallback;
     cx.settingsFile.faultyFiles.insert(*path);
-    ShowOnce(cx, *path,
-             "The settings file \"" + *path + "\" " + problem.value_or("is missing or cannot be read") + ".\n\n" +
-                 "The program goes on with default values. " + kRewrittenNote);
+    const std::string fault = problem.value_or(kMissing);
+    TellFaultOnce(cx, *path, fault,
+                  "The settings file \"" + *path + "\" " + fault + ".\n\nThe program goes on with default values. " +
+                      kRewrittenNote);
     return;
   }
   ParsedSettings parsed = ParseStudentSettings(text, fallback);
@@ -212,6 +215,11 @@ void ReadStudentSettings(Context& cx, const std::string& name) {
 bool WriteStudentSettings(Context& cx, const std::string& name) {
   return WriteSettingsFile(cx, StudentSettingsPath(cx.DataFolder, name), name, "settings",
                            FormatStudentSettings(cx.settings));
+}
+
+void SettingsFileNotMade(Context& cx, const std::string& path) {
+  cx.settingsFile.faultyFiles.insert(path);
+  cx.settingsFile.reportedFaults.insert(path + "\n" + kMissing);
 }
 
 bool SettingsFileIsFaulty(const Context& cx, const std::string& name) {

@@ -34,6 +34,7 @@ const char* const kScreenTooSmallMessage =
     "3)  Select the 'Settings' tab\n"
     "4)  Change the screen resolution";
 
+const char* const kCalculationComplete = "Calculation Complete";
 const char* const kFirstCalibrationMessage =
     "The program will now calculate an initial animation speed.\n"
     "This is performed only once.\n\n"
@@ -117,9 +118,12 @@ void MainMenu::RunFirstCalibration(Context& cx) {
   MeasureAnimationSpeed(cx, target);
   cx.settings.AnimSpeed = SpeedCount(TextCalibSpeed);
   // A faulty file is left for the teacher to put right in the options; the speed is kept
-  // in memory and used meanwhile.
-  if (!SettingsFileIsFaulty(cx, cx.CurrentStudent)) WriteStudentSettings(cx, cx.CurrentStudent);
-  Message(cx, "Calculation Complete");
+  // in memory and used meanwhile, and the teacher is told so.
+  const bool saved = !SettingsFileIsFaulty(cx, cx.CurrentStudent) && WriteStudentSettings(cx, cx.CurrentStudent);
+  Message(cx, saved ? std::string(kCalculationComplete)
+                    : std::string(kCalculationComplete) + "\n\nThe speed measured, " + std::to_string(cx.settings.AnimSpeed) +
+                          ", is not saved in the settings file of \"" + TrimSpaces(cx.CurrentStudent) +
+                          "\": it is used until the program ends, and saved when this student's options are saved.");
   Show(SplashPanel::None);
 }
 

@@ -88,6 +88,7 @@ extern const char* const kLicenceNotice;
 // Texts of the main menu that more than one place shows.
 extern const char* const kScreenTooSmallMessage;
 extern const char* const kFirstCalibrationMessage;
+extern const char* const kCalculationComplete;
 // Followed by the path of the guide, the report or the table.
 extern const char* const kNoProgramForTheGuide;
 extern const char* const kNoProgramForTheReport;
