@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"
@@ -58,15 +59,20 @@ std::string Absolute(const std::string& folder) {
   return failed ? folder : absolute.lexically_normal().string();
 }
 
+std::string CannotMake(const std::string& path, const std::string& why) {
+  return Fill(Translate("Students", "The settings file \"%1\" cannot be made: %2."), {path, why});
+}
+
 // While another computer holds the default student's lock, the teacher chooses: wait for it
 // once more, or go on without the settings file.
 bool WaitAgain(Context& cx, const std::string& target, const LockResult& lock) {
   if (!lock.inUse || !cx.platform.dialogs) return false;
   return cx.platform.dialogs->AskOkCancel(
-      "Another computer is using the files of the student \"" + std::string(kTeacher) + "\" in the data folder \"" +
-          cx.DataFolder + "\": " + lock.error + ".\n\nClick OK to wait for it once more, or Cancel to go on without "
-          "saving: the program then starts with the delivered settings, and the settings file \"" + target +
-          "\" is made when the teacher's options are saved.",
+      Fill(Translate("Students",
+                     "Another computer is using the files of the student \"%1\" in the data folder \"%2\": %3.\n\n"
+                     "Click OK to wait for it once more, or Cancel to go on without saving: the program then starts with "
+                     "the delivered settings, and the settings file \"%4\" is made when the teacher's options are saved."),
+           {kTeacher, cx.DataFolder, lock.error, target}),
       kProgramTitle);
 }
 
@@ -81,7 +87,7 @@ void CopyDefaultStudent(Context& cx) {
   LockResult lock = LockStudent(cx, kTeacher);
   while (!lock.Had() && WaitAgain(cx, *target, lock)) lock = LockStudent(cx, kTeacher);
   if (!lock.Had()) {
-    if (!lock.inUse) Tell(cx, "The settings file \"" + *target + "\" cannot be made: " + lock.error + ".");
+    if (!lock.inUse) Tell(cx, CannotMake(*target, lock.error));
     SettingsFileNotMade(cx, *target);
     return;
   }
@@ -98,7 +104,7 @@ void CopyDefaultStudent(Context& cx) {
   if (copied.Ok()) copied = files.Replace(working, *target);
   if (!copied.Ok()) {
     files.Remove(working);
-    Tell(cx, "The settings file \"" + *target + "\" cannot be made: " + copied.error + ".");
+    Tell(cx, CannotMake(*target, copied.error));
     SettingsFileNotMade(cx, *target);
   }
 }
@@ -150,12 +156,12 @@ std::optional<std::string> DataFolderProblem(const std::string& folder) {
 
 std::string DataFolderOriginText(DataFolderOrigin origin, const std::string& systemSettingsPath) {
   switch (origin) {
-    case DataFolderOrigin::Option: return "named by the option --data-folder";
-    case DataFolderOrigin::Environment: return "named by the environment variable PARVENDAL_DATA";
-    case DataFolderOrigin::SystemSettings: return "named in " + systemSettingsPath;
+    case DataFolderOrigin::Option: return Translate("Students", "named by the option --data-folder");
+    case DataFolderOrigin::Environment: return Translate("Students", "named by the environment variable PARVENDAL_DATA");
+    case DataFolderOrigin::SystemSettings: return Fill(Translate("Students", "named in %1"), {systemSettingsPath});
     case DataFolderOrigin::Default: break;
   }
-  return "the default data folder";
+  return Translate("Students", "the default data folder");
 }
 
 bool UseFolders(Context& cx, const FolderChoice& choice) {
