@@ -49,7 +49,8 @@ void Tell(Context& cx, const std::string& text) {
 
 // `origin`: who named the folder, when it was not the default.
 std::string CannotBeUsed(const std::string& folder, const std::string& problem, const std::string& origin = "") {
-  return "The data folder \"" + folder + "\"" + (origin.empty() ? "" : " (" + origin + ")") + " cannot be used: " + problem;
+  if (origin.empty()) return Fill(Translate("DataFolder", "The data folder \"%1\" cannot be used: %2"), {folder, problem});
+  return Fill(Translate("DataFolder", "The data folder \"%1\" (%2) cannot be used: %3"), {folder, origin, problem});
 }
 
 // A folder named relative to where the program was started from.
@@ -60,7 +61,7 @@ std::string Absolute(const std::string& folder) {
 }
 
 std::string CannotMake(const std::string& path, const std::string& why) {
-  return Fill(Translate("Students", "The settings file \"%1\" cannot be made: %2."), {path, why});
+  return Fill(Translate("DataFolder", "The settings file \"%1\" cannot be made: %2."), {path, why});
 }
 
 // While another computer holds the default student's lock, the teacher chooses: wait for it
@@ -68,7 +69,7 @@ std::string CannotMake(const std::string& path, const std::string& why) {
 bool WaitAgain(Context& cx, const std::string& target, const LockResult& lock) {
   if (!lock.inUse || !cx.platform.dialogs) return false;
   return cx.platform.dialogs->AskOkCancel(
-      Fill(Translate("Students",
+      Fill(Translate("DataFolder",
                      "Another computer is using the files of the student \"%1\" in the data folder \"%2\": %3.\n\n"
                      "Click OK to wait for it once more, or Cancel to go on without saving: the program then starts with "
                      "the delivered settings, and the settings file \"%4\" is made when the teacher's options are saved."),
@@ -143,25 +144,25 @@ FolderChoice ChooseFolders(const FolderFacts& facts) {
 std::optional<std::string> DataFolderProblem(const std::string& folder) {
   std::error_code ec;
   const fs::file_status status = fs::status(folder, ec);
-  if (!fs::exists(status)) return "it does not exist.";
-  if (!fs::is_directory(status)) return "it is not a folder.";
+  if (!fs::exists(status)) return Translate("DataFolder", "it does not exist.");
+  if (!fs::is_directory(status)) return Translate("DataFolder", "it is not a folder.");
   // Permissions alone do not tell (a network share, a read-only disk): a file is made.
   const std::string probe = (fs::path(folder) / (".parvendal-write-test-" + std::to_string(getpid()))).string();
   FileOperations& files = SystemFileOperations();
   const FileStatus written = files.WriteDurably(probe, "");
   files.Remove(probe);
-  if (!written.Ok()) return "no file can be written in it (" + written.error + ").";
+  if (!written.Ok()) return Fill(Translate("DataFolder", "no file can be written in it (%1)."), {written.error});
   return std::nullopt;
 }
 
 std::string DataFolderOriginText(DataFolderOrigin origin, const std::string& systemSettingsPath) {
   switch (origin) {
-    case DataFolderOrigin::Option: return Translate("Students", "named by the option --data-folder");
-    case DataFolderOrigin::Environment: return Translate("Students", "named by the environment variable PARVENDAL_DATA");
-    case DataFolderOrigin::SystemSettings: return Fill(Translate("Students", "named in %1"), {systemSettingsPath});
+    case DataFolderOrigin::Option: return Translate("DataFolder", "named by the option --data-folder");
+    case DataFolderOrigin::Environment: return Translate("DataFolder", "named by the environment variable PARVENDAL_DATA");
+    case DataFolderOrigin::SystemSettings: return Fill(Translate("DataFolder", "named in %1"), {systemSettingsPath});
     case DataFolderOrigin::Default: break;
   }
-  return Translate("Students", "the default data folder");
+  return Translate("DataFolder", "the default data folder");
 }
 
 bool UseFolders(Context& cx, const FolderChoice& choice) {
@@ -179,17 +180,19 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
     }
     const std::string cannot = CannotBeUsed(choice.chosenData, *problem, cx.DataFolderOrigin);
     if (choice.defaultData.empty()) {
-      Tell(cx, cannot + "\n\nThe program ends.");
+      Tell(cx, cannot + Translate("DataFolder", "\n\nThe program ends."));
       return false;
     }
-    const std::string offer = cannot + "\n\nClick OK to use the default data folder \"" + choice.defaultData +
-                              "\" instead, or Cancel to end the program.";
+    const std::string offer =
+        cannot + Fill(Translate("DataFolder", "\n\nClick OK to use the default data folder \"%1\" instead, or Cancel to end "
+                                              "the program."),
+                      {choice.defaultData});
     if (!cx.platform.dialogs || !cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
     cx.DataFolder = choice.defaultData;
     cx.DataFolderOrigin = DataFolderOriginText(DataFolderOrigin::Default, choice.systemSettingsPath);
   }
   if (cx.DataFolder.empty()) {
-    Tell(cx, "There is no default data folder: neither XDG_DATA_HOME nor HOME is set.\n\nThe program ends.");
+    Tell(cx, Translate("DataFolder", "There is no default data folder: neither XDG_DATA_HOME nor HOME is set.\n\nThe program ends."));
     return false;
   }
   if (choice.defaultIsMade) {
@@ -198,7 +201,7 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
   }
   problem = DataFolderProblem(cx.DataFolder);
   if (problem) {
-    Tell(cx, CannotBeUsed(cx.DataFolder, *problem) + "\n\nThe program ends.");
+    Tell(cx, CannotBeUsed(cx.DataFolder, *problem) + Translate("DataFolder", "\n\nThe program ends."));
     return false;
   }
   CopyDefaultStudent(cx);
