@@ -177,6 +177,18 @@ The program ends.</source>
 
 Das Programm wird beendet.</translation>
     </message>
+    <message>
+        <source>The settings file "%1" cannot be made: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Another computer is using the files of the student "%1" in the data folder "%2": %3.
+
+Click OK to wait for it once more, or Cancel to go on without saving: the program then starts with the delivered settings, and the settings file "%4" is made when the teacher's options are saved.</source>
+        <translation>Ein anderer Computer verwendet gerade die Dateien von „%1“ im Datenordner „%2“: %3.
+
+Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen“, um ohne Speichern fortzufahren: Das Programm startet dann mit den mitgelieferten Einstellungen, und die Einstellungsdatei „%4“ wird angelegt, wenn die Optionen der Lehrkraft gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1095,6 +1107,10 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
     <message>
         <source>The program folder "%1" could not be opened (%2). Pictures and sounds may be missing.</source>
         <translation>Der Programmordner „%1“ konnte nicht geöffnet werden (%2). Es können Bilder und Klänge fehlen.</translation>
+    </message>
+    <message>
+        <source>The speed measured, %1, is not saved in the settings file of "%2": it is used until the program ends, and saved when this student's options are saved.</source>
+        <translation>Die gemessene Geschwindigkeit, %1, ist nicht in der Einstellungsdatei von „%2“ gespeichert: Sie gilt, bis das Programm endet, und wird gespeichert, wenn die Optionen dieser Schülerin oder dieses Schülers gespeichert werden.</translation>
     </message>
 </context>
 <context>
