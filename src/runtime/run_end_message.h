@@ -12,7 +12,7 @@
 namespace pv {
 
 // The message, or empty when all went well; what it tells is taken out of the run state,
-// so that it is told once. Each part is written to standard error when it happens.
+// so that it is told once. Each part is logged when it happens.
 std::string TakeRunEndMessage(RunState& run);
 
 }  // namespace pv

@@ -3,7 +3,6 @@
 #include "timing_sound/sound.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -43,7 +42,7 @@ void NoteUnreadable(Context& cx, const UnreadableRecording& problem) {
   std::vector<UnreadableRecording>& trouble = cx.run.VoiceTrouble;
   if (std::find(trouble.begin(), trouble.end(), problem) != trouble.end()) return;
   trouble.push_back(problem);
-  std::fprintf(stderr, "parvendal: the delivered voice speaks instead of a recording: %s\n", problem.reason.c_str());
+  cx.platform.log->Write(LogLevel::Warning, "the delivered voice speaks instead of a recording: " + problem.reason);
 }
 
 // Plays the teacher's recording of a spoken sentence, when there is one for the student:

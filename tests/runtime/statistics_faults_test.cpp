@@ -98,9 +98,7 @@ class Student {
     h.cx.run.RightPresses = 2;
     StatisticsEnvironment faulty = environment;
     faulty.files = &files;
-    testing::internal::CaptureStderr();
     WriteActivityStatistics(h.cx, faulty);
-    testing::internal::GetCapturedStderr();
   }
   void Play(const std::string& title) { Play(title, SystemFileOperations()); }
   void PlayAll(const std::vector<std::string>& titles) {
@@ -134,7 +132,6 @@ void PlayThirdOver(Student& s, FaultyFiles& faulty) {
   try {
     s.Play("Third", faulty);
   } catch (const ProgramStopped&) {
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(faulty.fault, Fault::Stop);
   }
 }

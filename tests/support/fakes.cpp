@@ -191,4 +191,20 @@ PictureLoad FakePictures::Load(const std::string& path) {
   return {{}, "Cannot open picture file " + path};
 }
 
+void FakeLog::Write(LogLevel level, const std::string& text) {
+  const std::lock_guard<std::mutex> hold(writing_);
+  entries_.push_back({level, text});
+}
+
+std::vector<FakeLog::Entry> FakeLog::Entries() const {
+  const std::lock_guard<std::mutex> hold(writing_);
+  return entries_;
+}
+
+std::string FakeLog::Text() const {
+  std::string text;
+  for (const Entry& entry : Entries()) text += entry.text + "\n";
+  return text;
+}
+
 }  // namespace pv::test

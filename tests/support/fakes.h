@@ -9,12 +9,14 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/log.h"
 #include "platform/pictures.h"
 #include "platform/platform.h"
 #include "platform/services.h"
@@ -215,6 +217,24 @@ class FakeLocks : public FileLocks {
   std::set<std::string> keptElsewhere;
   std::vector<std::string> taken;      // every lock had, in order
   std::vector<std::string> takenTwice;
+};
+
+// Every message logged, in order; written from any thread, read when the threads are done.
+class FakeLog : public Log {
+ public:
+  struct Entry {
+    LogLevel level;
+    std::string text;
+    bool operator==(const Entry&) const = default;
+  };
+  void Write(LogLevel level, const std::string& text) override;
+  std::vector<Entry> Entries() const;
+  // Every message's text joined by line ends, to look for a word in what was logged.
+  std::string Text() const;
+
+ private:
+  mutable std::mutex writing_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace pv::test

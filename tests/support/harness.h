@@ -31,6 +31,7 @@ struct Harness {
   FakeView view;
   FakeDelays delays;
   FakeLocks locks;
+  FakeLog log;
   Context cx;
 
   // A fresh temporary folder, used as media, data and working folder; removed afterwards.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/file_operations.h"
+#include "frontend/model/media_folder.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
 #include "frontend/model/voice_store.h"
@@ -76,8 +77,7 @@ void MainMenu::Show(SplashPanel p) {
 }
 
 Activation MainMenu::Form_Activate(Context& cx) {
-  std::error_code ignored;
-  if (!cx.MediaFolder.empty()) std::filesystem::current_path(cx.MediaFolder, ignored);
+  EnterMediaFolder(cx);
   if (MenuStartedOnce != 1) {
     for (const std::string& student : ListStudentNames(cx)) BringTableUpToReport(cx, student);
   }

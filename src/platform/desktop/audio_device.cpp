@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <thread>
 #include <utility>
 
 #include "formats/midi_check.h"
 #include "platform/desktop/audio_music_thread.h"
 #include "platform/desktop/audio_wav.h"
+#include "platform/desktop/standard_error_log.h"
 
 namespace pv {
 
@@ -108,7 +108,7 @@ void DesktopAudio::OpenDevice() {
   }
   soundOn_ = reason.empty();
   if (!soundOn_) {
-    std::fprintf(stderr, "Parvendal: sound is off (%s).\n", reason.c_str());
+    DesktopLog().Write(LogLevel::Warning, "sound is off (" + reason + ").");
   }
 }
 
@@ -152,7 +152,7 @@ void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous)
   OpenDeviceOnce();
   std::string error;
   std::optional<WavClip> clip = LoadWavClip(path, sampleRate_, kChannels, error);
-  if (!clip) std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), error.c_str());
+  if (!clip) DesktopLog().Write(LogLevel::Warning, "cannot play " + path + ": " + error);
   // A new sound replaces the one playing, even one that cannot be played.
   Start(std::move(clip), loop, synchronous);
 }
@@ -162,7 +162,7 @@ bool DesktopAudio::PlayWavBytes(const std::string& bytes, const std::string& nam
   std::string error;
   std::optional<WavClip> clip = DecodeWavClip(bytes.data(), bytes.size(), sampleRate_, kChannels, error);
   if (!clip) {
-    std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", name.c_str(), error.c_str());
+    DesktopLog().Write(LogLevel::Warning, "cannot play " + name + ": " + error);
     return false;
   }
   Start(std::move(clip), loop, synchronous);
@@ -206,7 +206,7 @@ bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
   std::vector<std::uint8_t> piece;
   MidiFacts facts;
   if (const std::string problem = ReadCheckedMidi(path, piece, facts); !problem.empty()) {
-    std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), problem.c_str());
+    DesktopLog().Write(LogLevel::Warning, "cannot play " + path + ": " + problem);
     return false;
   }
   music_->Open(alias, std::move(piece), facts, path);

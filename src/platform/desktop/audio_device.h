@@ -5,7 +5,7 @@
 // music thread mixed in its callback. Nothing starts before it is needed: the device opens at
 // the first sound, the synthesiser and its soundfont at the first piece of music (or when
 // PrepareMidi says one is coming). Without a sound device it opens SDL's dummy driver and says
-// once on standard error that sound is off; everything else behaves the same, synchronous
+// once in the log that sound is off; everything else behaves the same, synchronous
 // sounds included (they take their real duration), and the music runs its course unheard,
 // without a soundfont. A dummy driver that was asked for (SDL_AUDIODRIVER=dummy) counts as a
 // device: its music is rendered.

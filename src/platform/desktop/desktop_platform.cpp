@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/desktop_platform.h"
 
+#include "platform/desktop/standard_error_log.h"
+
 namespace pv {
 
 DesktopPlatform::DesktopPlatform() = default;
@@ -21,6 +23,7 @@ void DesktopPlatform::Install(Platform& platform) {
   platform.pictures = &pictures_;
   platform.random = &random_;
   platform.locks = &locks_;
+  platform.log = &DesktopLog();
 }
 
 }  // namespace pv

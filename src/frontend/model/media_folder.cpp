@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontend/model/media_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace pv {
+
+std::string MediaFolderNotEnteredText(const std::string& folder, const std::string& reason) {
+  return "The program folder \"" + folder + "\" could not be opened (" + reason +
+         "). Pictures and sounds may be missing.";
+}
+
+void EnterMediaFolder(Context& cx) {
+  if (cx.MediaFolder.empty()) return;
+  std::error_code failed;
+  std::filesystem::current_path(cx.MediaFolder, failed);
+  if (!failed) return;
+  const std::string reason = failed.message();
+  // Once a session for each folder and reason, like the faults of the students' files.
+  if (!cx.settingsFile.reportedFaults.insert(cx.MediaFolder + "\n" + reason).second) return;
+  cx.platform.log->Write(LogLevel::Error, "the program folder \"" + cx.MediaFolder +
+                                              "\" could not be made the working folder (" + reason + ").");
+  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(MediaFolderNotEnteredText(cx.MediaFolder, reason), kProgramTitle);
+}
+
+}  // namespace pv
