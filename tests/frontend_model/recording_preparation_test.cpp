@@ -15,6 +15,7 @@
 #include "formats/sound_decoding.h"
 #include "support/built_pictures.h"
 #include "support/file_bytes.h"
+#include "support/spoken_words.h"
 #include "support/temp_folder.h"
 
 namespace pv {
@@ -41,18 +42,6 @@ Sound AsRecorded(const Sound& sentence) {
   for (float s : resampled.samples) recorded.samples.push_back(s * float(FromDb(-14)) + hiss(random));
   for (std::size_t i = 0; i < pad; ++i) recorded.samples.push_back(hiss(random));
   return recorded;
-}
-
-// Seconds from the first to the last sample louder than 20 dB under the peak: the words
-// themselves, whatever quiet is round them.
-double WordsSeconds(const Sound& sound) {
-  float peak = 0;
-  for (float s : sound.samples) peak = std::max(peak, std::fabs(s));
-  const float floor = peak * float(FromDb(-20));
-  std::size_t first = 0, last = sound.samples.size();
-  while (first < sound.samples.size() && std::fabs(sound.samples[first]) <= floor) ++first;
-  while (last > first && std::fabs(sound.samples[last - 1]) <= floor) --last;
-  return double(last - first) / sound.rate;
 }
 
 // The sound's bytes in a file of another kind, as libsndfile writes it.
@@ -95,7 +84,7 @@ struct RecordingPreparation : ::testing::Test {
     ASSERT_TRUE(voice) << what;
     EXPECT_NEAR(double(voice->first) / stored.rate, 0.3, 0.021) << what << ": the quiet before the first sound";
     EXPECT_NEAR(double(stored.samples.size() - voice->end) / stored.rate, 0.2, 0.021) << what << ": the quiet after the last";
-    EXPECT_NEAR(WordsSeconds(stored), WordsSeconds(delivered), 0.02) << what << ": the sentence, whole";
+    EXPECT_NEAR(test::WordsSeconds(stored), test::WordsSeconds(delivered), 0.02) << what << ": the sentence, whole";
     EXPECT_NEAR(Measure(stored).loudnessDb, Measure(delivered).loudnessDb, 0.5) << what << ": as loud as the delivered voice";
   }
 };
