@@ -224,14 +224,18 @@ TEST_F(VoicePageTest, AFileForEveryStudentAndTheFilesThatAreRefused) {
 }
 
 // Without a microphone the page says so and offers a file instead.
+// Without a microphone (no audio driver at all, or only the dummy one a computer without a
+// sound device gets) the page says so and offers a file instead.
 TEST_F(VoicePageTest, WithoutAMicrophoneAFileIsOffered) {
-  setenv("SDL_AUDIODRIVER", "no such driver", 1);
-  Choose(kSentence);
-  QTest::mouseClick(Find<QPushButton>("CmdVoiceRecord"), Qt::LeftButton);
-  EXPECT_TRUE(Status().startsWith("No microphone could be opened")) << Status().toStdString();
-  EXPECT_TRUE(Status().contains("Use a file…")) << Status().toStdString();
-  EXPECT_EQ(options->focusWidget(), Find<QPushButton>("CmdVoiceFile"));
-  EXPECT_EQ(Find<QPushButton>("CmdVoiceRecord")->text(), "Record");
+  for (const char* driver : {"no such driver", "dummy"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    Choose(kSentence);
+    QTest::mouseClick(Find<QPushButton>("CmdVoiceRecord"), Qt::LeftButton);
+    EXPECT_TRUE(Status().startsWith("No microphone could be opened")) << driver << ": " << Status().toStdString();
+    EXPECT_TRUE(Status().contains("Use a file…")) << Status().toStdString();
+    EXPECT_EQ(options->focusWidget(), Find<QPushButton>("CmdVoiceFile")) << driver;
+    EXPECT_EQ(Find<QPushButton>("CmdVoiceRecord")->text(), "Record") << driver;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace pv {
 
@@ -28,6 +29,13 @@ bool Microphone::Start(std::string& error) {
     return false;
   }
   sdlStarted_ = true;
+  // The dummy driver (chosen when the computer has no sound device) hears only silence.
+  if (const char* driver = SDL_GetCurrentAudioDriver(); !driver || std::string(driver) == "dummy") {
+    error = "the computer has no sound device";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlStarted_ = false;
+    return false;
+  }
   SDL_AudioSpec wanted{};
   wanted.freq = kWantedRate;
   wanted.format = AUDIO_F32SYS;
