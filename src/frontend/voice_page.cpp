@@ -60,19 +60,23 @@ QString RowText(const VoiceRow& row) {
   return row.unreadable ? VoicePage::tr("%1 (recording cannot be played)").arg(sentence) : sentence;
 }
 
-QString RefusalText(const PreparedRecording& recording, const QString& what) {
+// Why a recording is refused: of a file, named; of the microphone, when `file` is empty.
+QString RefusalText(const PreparedRecording& recording, const QString& file) {
+  const bool heard = file.isEmpty();
   switch (recording.refusal) {
     case RecordingRefusal::Unreadable:
       return VoicePage::tr("%1 cannot be used: it is not a sound file that can be read (%2). Nothing was replaced.")
-          .arg(what, Text(recording.detail));
+          .arg(file, Text(recording.detail));
     case RecordingRefusal::TooLong:
       return VoicePage::tr("%1 lasts %2 seconds; a sentence may last 15 seconds at most. Nothing was replaced.")
-          .arg(what)
+          .arg(file)
           .arg(recording.seconds, 0, 'f', 1);
     case RecordingRefusal::TooShort:
-      return VoicePage::tr("%1 is too short to be a sentence. Nothing was replaced.").arg(what);
+      return heard ? VoicePage::tr("The recording is too short to be a sentence. Nothing was replaced.")
+                   : VoicePage::tr("%1 is too short to be a sentence. Nothing was replaced.").arg(file);
     case RecordingRefusal::Silent:
-      return VoicePage::tr("Nothing was heard in %1. Nothing was replaced.").arg(what);
+      return heard ? VoicePage::tr("Nothing was heard in the recording: is the microphone on? Nothing was replaced.")
+                   : VoicePage::tr("Nothing was heard in %1. Nothing was replaced.").arg(file);
     case RecordingRefusal::None: break;
   }
   return {};
@@ -249,7 +253,7 @@ void VoicePage::StopRecording() {
   record_->setText(tr("Record"));
   record_->setAccessibleName(tr("Record"));
   level_->setValue(0);
-  Use(PrepareRecording(heard), tr("The recording"));
+  Use(PrepareRecording(heard), {});
   record_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -284,11 +288,11 @@ void VoicePage::UseFile(const QString& path) {
   Use(PrepareRecordingFile(bytes.toStdString()), name);
 }
 
-void VoicePage::Use(const PreparedRecording& recording, const QString& what) {
+void VoicePage::Use(const PreparedRecording& recording, const QString& file) {
   const VoiceRow* row = Chosen();
   if (!row) return;
   if (recording.refusal != RecordingRefusal::None) {
-    Say(RefusalText(recording, what));
+    Say(RefusalText(recording, file));
     Refresh();
     return;
   }

@@ -55,9 +55,9 @@ class VoicePage : public QObject {
   void StartRecording();
   void StopRecording();
   void ShowLevel();
-  // Stores the recording of the chosen sentence, or says why it is refused; `what` names
-  // it in the message ("The recording", a file's name).
-  void Use(const PreparedRecording& recording, const QString& what);
+  // Stores the recording of the chosen sentence, or says why it is refused; `file` names
+  // the file it came from (none: the microphone).
+  void Use(const PreparedRecording& recording, const QString& file);
   void ShowChosen();
   void Say(const QString& text);
   VoiceSource Scope() const;

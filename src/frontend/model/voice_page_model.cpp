@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/translation.h"
 #include "frontend/model/voice_store.h"
 #include "state/context.h"
 #include "timing_sound/spoken_sentences.h"
@@ -38,7 +39,7 @@ std::vector<VoiceRow> VoiceRows(const Context& cx) {
 
 FileStatus UseRecording(const Context& cx, const std::string& sentenceFile, VoiceSource source,
                         const PreparedRecording& recording) {
-  if (recording.refusal != RecordingRefusal::None || recording.wav.empty()) return {"The recording was refused"};
+  if (recording.refusal != RecordingRefusal::None || recording.wav.empty()) return {Translate("Sound", "The recording was refused")};
   return StoreRecording(SystemFileOperations(), cx.DataFolder, cx.CurrentStudent, source, sentenceFile, recording.wav);
 }
 
