@@ -178,6 +178,18 @@ The program ends.</source>
 
 Das Programm wird beendet.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be made: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Another computer is using the files of the student &quot;%1&quot; in the data folder &quot;%2&quot;: %3.
+
+Click OK to wait for it once more, or Cancel to go on without saving: the program then starts with the delivered settings, and the settings file &quot;%4&quot; is made when the teacher&apos;s options are saved.</source>
+        <translation>Ein anderer Computer verwendet gerade die Dateien von „%1“ im Datenordner „%2“: %3.
+
+Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen“, um ohne Speichern fortzufahren: Das Programm startet dann mit den mitgelieferten Einstellungen, und die Einstellungsdatei „%4“ wird angelegt, wenn die Optionen der Lehrkraft gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -247,10 +259,6 @@ Das Programm wird beendet.</translation>
     <message>
         <source>%1 is larger than %2, the most it may be, and is not read</source>
         <translation>%1 ist größer als %2, das Höchstmaß, und wird nicht gelesen</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1: %2</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1109,10 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
         <source>The program folder &quot;%1&quot; could not be opened (%2). Pictures and sounds may be missing.</source>
         <translation>Der Programmordner „%1“ konnte nicht geöffnet werden (%2). Es können Bilder und Klänge fehlen.</translation>
     </message>
+    <message>
+        <source>The speed measured, %1, is not saved in the settings file of &quot;%2&quot;: it is used until the program ends, and saved when this student&apos;s options are saved.</source>
+        <translation>Die gemessene Geschwindigkeit, %1, ist nicht in der Einstellungsdatei von „%2“ gespeichert: Sie gilt, bis das Programm endet, und wird gespeichert, wenn die Optionen dieser Schülerin oder dieses Schülers gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -1800,40 +1812,24 @@ In Phase 2 können beide Schalter jederzeit gedrückt werden, ob es gerade passt
         <translation>Fehler beim Abspielen der MIDI-Datei!</translation>
     </message>
     <message>
-        <source>The recording was refused</source>
-        <translation>Die Aufnahme wurde abgelehnt</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder and is left alone</source>
-        <translation>%1 ist kein Ordner und bleibt unberührt</translation>
-    </message>
-    <message>
-        <source>The recording has no place in the data folder</source>
-        <translation>Für die Aufnahme gibt es keinen Platz im Datenordner</translation>
-    </message>
-    <message>
-        <source>%1 is not a sound the program can play</source>
-        <translation>%1 ist kein Klang, den das Programm abspielen kann</translation>
-    </message>
-    <message>
         <source>A recording of a sentence could not be played, and the delivered voice spoke it instead:</source>
-        <translation>Eine Aufnahme eines Satzes konnte nicht abgespielt werden; die mitgelieferte Stimme hat ihn stattdessen gesprochen:</translation>
+        <translation>Eine Aufnahme eines Satzes konnte nicht abgespielt werden; stattdessen hat die mitgelieferte Stimme ihn gesprochen:</translation>
     </message>
     <message>
         <source>Some recordings of sentences could not be played, and the delivered voice spoke them instead:</source>
-        <translation>Einige Aufnahmen von Sätzen konnten nicht abgespielt werden; die mitgelieferte Stimme hat sie stattdessen gesprochen:</translation>
+        <translation>Einige Aufnahmen von Sätzen konnten nicht abgespielt werden; stattdessen hat die mitgelieferte Stimme sie gesprochen:</translation>
     </message>
     <message>
-        <source>Record it again on the Voice page of the options, or go back to the delivered voice there.</source>
-        <translation>Nehmen Sie ihn auf der Seite „Stimme“ der Optionen neu auf, oder kehren Sie dort zur mitgelieferten Stimme zurück.</translation>
+        <source>
+Record it again on the Voice page of the options, or go back to the delivered voice there.</source>
+        <translation>
+Nehmen Sie ihn auf der Seite „Stimme“ der Optionen neu auf, oder kehren Sie dort zur mitgelieferten Stimme zurück.</translation>
     </message>
     <message>
-        <source>Record them again on the Voice page of the options, or go back to the delivered voice there.</source>
-        <translation>Nehmen Sie sie auf der Seite „Stimme“ der Optionen neu auf, oder kehren Sie dort zur mitgelieferten Stimme zurück.</translation>
-    </message>
-    <message>
-        <source>%1 is not a WAV file that holds sound</source>
-        <translation>%1 ist keine WAV-Datei mit Klang</translation>
+        <source>
+Record them again on the Voice page of the options, or go back to the delivered voice there.</source>
+        <translation>
+Nehmen Sie sie auf der Seite „Stimme“ der Optionen neu auf, oder kehren Sie dort zur mitgelieferten Stimme zurück.</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2538,33 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
     </message>
 </context>
 <context>
+    <name>Voice</name>
+    <message>
+        <source>%1 is not a folder and is left alone</source>
+        <translation>%1 ist kein Ordner und bleibt unberührt</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The recording has no place in the data folder</source>
+        <translation>Die Aufnahme hat im Datenordner keinen Platz</translation>
+    </message>
+    <message>
+        <source>The recording was refused</source>
+        <translation>Die Aufnahme wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound the program can play</source>
+        <translation>%1 ist kein Klang, den das Programm abspielen kann</translation>
+    </message>
+    <message>
+        <source>%1 is not a WAV file that holds sound</source>
+        <translation>%1 ist keine WAV-Datei mit Klang</translation>
+    </message>
+</context>
+<context>
     <name>pv::FormOptions</name>
     <message>
         <source>Red switch</source>
@@ -2896,8 +2919,16 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
         <translation>%1 dauert %2 Sekunden; ein Satz darf höchstens 15 Sekunden dauern. Nichts wurde ersetzt.</translation>
     </message>
     <message>
+        <source>The recording is too short to be a sentence. Nothing was replaced.</source>
+        <translation>Die Aufnahme ist zu kurz für einen Satz. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
         <source>%1 is too short to be a sentence. Nothing was replaced.</source>
         <translation>%1 ist zu kurz für einen Satz. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard in the recording: is the microphone on? Nothing was replaced.</source>
+        <translation>In der Aufnahme ist nichts zu hören: Ist das Mikrofon eingeschaltet? Nichts wurde ersetzt.</translation>
     </message>
     <message>
         <source>Nothing was heard in %1. Nothing was replaced.</source>
@@ -3022,14 +3053,6 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
     <message>
         <source>The recording for every student is taken away.</source>
         <translation>Die Aufnahme für alle Schülerinnen und Schüler ist entfernt.</translation>
-    </message>
-    <message>
-        <source>The recording is too short to be a sentence. Nothing was replaced.</source>
-        <translation>Die Aufnahme ist zu kurz für einen Satz. Nichts wurde ersetzt.</translation>
-    </message>
-    <message>
-        <source>Nothing was heard in the recording: is the microphone on? Nothing was replaced.</source>
-        <translation>In der Aufnahme ist nichts zu hören: Ist das Mikrofon eingeschaltet? Nichts wurde ersetzt.</translation>
     </message>
 </context>
 </TS>

@@ -9,12 +9,12 @@ namespace pv {
 std::string VoiceProblemsMessage(const std::vector<UnreadableRecording>& problems) {
   if (problems.empty()) return {};
   const bool one = problems.size() == 1;
-  std::string text = one ? Translate("Sound", "A recording of a sentence could not be played, and the delivered voice spoke it instead:")
-                         : Translate("Sound", "Some recordings of sentences could not be played, and the delivered voice spoke them instead:");
+  std::string text =
+      one ? Translate("Sound", "A recording of a sentence could not be played, and the delivered voice spoke it instead:")
+          : Translate("Sound", "Some recordings of sentences could not be played, and the delivered voice spoke them instead:");
   for (const UnreadableRecording& problem : problems) text += "\n" + problem.reason + ".";
-  text += "\n";
-  text += one ? Translate("Sound", "Record it again on the Voice page of the options, or go back to the delivered voice there.")
-              : Translate("Sound", "Record them again on the Voice page of the options, or go back to the delivered voice there.");
+  text += one ? Translate("Sound", "\nRecord it again on the Voice page of the options, or go back to the delivered voice there.")
+              : Translate("Sound", "\nRecord them again on the Voice page of the options, or go back to the delivered voice there.");
   return text;
 }
 

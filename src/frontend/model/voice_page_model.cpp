@@ -39,7 +39,7 @@ std::vector<VoiceRow> VoiceRows(const Context& cx) {
 
 FileStatus UseRecording(const Context& cx, const std::string& sentenceFile, VoiceSource source,
                         const PreparedRecording& recording) {
-  if (recording.refusal != RecordingRefusal::None || recording.wav.empty()) return {Translate("Sound", "The recording was refused")};
+  if (recording.refusal != RecordingRefusal::None || recording.wav.empty()) return {Translate("Voice", "The recording was refused")};
   return StoreRecording(SystemFileOperations(), cx.DataFolder, cx.CurrentStudent, source, sentenceFile, recording.wav);
 }
 
