@@ -117,6 +117,21 @@
     </message>
 </context>
 <context>
+    <name>ActivityWindow</name>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Presses Remaining</source>
+        <translation>Noch übrig</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>The data folder &quot;%1&quot; cannot be used: %2</source>
@@ -970,7 +985,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
     </message>
     <message>
         <source>Presses Remaining</source>
-        <translation>Verbleibende Betätigungen</translation>
+        <translation>Noch übrig</translation>
     </message>
 </context>
 <context>
