@@ -515,7 +515,7 @@ Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen
     </message>
     <message>
         <source>One point a &amp;day</source>
-        <translation>Ein &amp;Punkt pro Tag</translation>
+        <translation>Ein P&amp;unkt pro Tag</translation>
     </message>
     <message>
         <source>Cha&amp;rt:</source>
@@ -535,7 +535,7 @@ Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen
     </message>
     <message>
         <source>&amp;Charts</source>
-        <translation>Dia&amp;gramme</translation>
+        <translation>Diagra&amp;mme</translation>
     </message>
     <message>
         <source>&amp;Activities played</source>
@@ -543,7 +543,7 @@ Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation>Ü&amp;bersicht</translation>
+        <translation>&amp;Übersicht</translation>
     </message>
     <message>
         <source>&amp;Lessons</source>
@@ -835,7 +835,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
     </message>
     <message>
         <source>Add a Student</source>
-        <translation>Hinzufügen</translation>
+        <translation>Schülerin oder Schüler hinzufügen</translation>
     </message>
     <message>
         <source>Enter the student&apos;s name here</source>
@@ -843,7 +843,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
     </message>
     <message>
         <source>and then click the &quot;Add a Student&quot; button.</source>
-        <translation>und klicken Sie dann auf „Hinzufügen“.</translation>
+        <translation>und klicken Sie dann auf „Schülerin oder Schüler hinzufügen“.</translation>
     </message>
     <message>
         <source>Calculating Initial Animation Speed.  Please wait.....</source>
@@ -2566,6 +2566,18 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
         <source>The recording has no place in the data folder</source>
         <translation>Die Aufnahme hat im Datenordner keinen Platz</translation>
     </message>
+    <message>
+        <source>The recording was refused</source>
+        <translation>Die Aufnahme wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound the program can play</source>
+        <translation>%1 ist kein Klang, den das Programm abspielen kann</translation>
+    </message>
+    <message>
+        <source>%1 is not a WAV file that holds sound</source>
+        <translation>%1 ist keine WAV-Datei mit Klang</translation>
+    </message>
 </context>
 <context>
     <name>pv::FormOptions</name>
@@ -2632,6 +2644,10 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
     <message>
         <source>Settings for %1</source>
         <translation>Einstellungen für %1</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Stimme</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2893,181 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
     <message>
         <source>Counted %1, ignored %2</source>
         <translation>Gezählt %1, nicht gezählt %2</translation>
+    </message>
+</context>
+<context>
+    <name>pv::VoicePage</name>
+    <message>
+        <source>This student hears the recording for this student.</source>
+        <translation>Zu hören ist die Aufnahme für diese Schülerin oder diesen Schüler.</translation>
+    </message>
+    <message>
+        <source>This student hears the recording for every student.</source>
+        <translation>Zu hören ist die Aufnahme für alle Schülerinnen und Schüler.</translation>
+    </message>
+    <message>
+        <source>This student hears the delivered voice: a recording is there but cannot be played (%1).</source>
+        <translation>Zu hören ist die mitgelieferte Stimme: Eine Aufnahme ist vorhanden, kann aber nicht abgespielt werden (%1).</translation>
+    </message>
+    <message>
+        <source>This student hears the delivered voice.</source>
+        <translation>Zu hören ist die mitgelieferte Stimme.</translation>
+    </message>
+    <message>
+        <source>%1 (recorded for this student)</source>
+        <translation>%1 (aufgenommen für diese Schülerin oder diesen Schüler)</translation>
+    </message>
+    <message>
+        <source>%1 (recorded for every student)</source>
+        <translation>%1 (aufgenommen für alle Schülerinnen und Schüler)</translation>
+    </message>
+    <message>
+        <source>%1 (recording cannot be played)</source>
+        <translation>%1 (Aufnahme kann nicht abgespielt werden)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is not a sound file that can be read (%2). Nothing was replaced.</source>
+        <translation>%1 kann nicht verwendet werden: Es ist keine lesbare Klangdatei (%2). Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 lasts %2 seconds; a sentence may last 15 seconds at most. Nothing was replaced.</source>
+        <translation>%1 dauert %2 Sekunden; ein Satz darf höchstens 15 Sekunden dauern. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>The recording is too short to be a sentence. Nothing was replaced.</source>
+        <translation>Die Aufnahme ist zu kurz für einen Satz. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is too short to be a sentence. Nothing was replaced.</source>
+        <translation>%1 ist zu kurz für einen Satz. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard in the recording: is the microphone on? Nothing was replaced.</source>
+        <translation>In der Aufnahme ist nichts zu hören: Ist das Mikrofon eingeschaltet? Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard in %1. Nothing was replaced.</source>
+        <translation>In %1 ist nichts zu hören. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>The program speaks its sentences in the delivered English voice until a teacher records them. A recording for this student is heard before a recording for every student.</source>
+        <translation>Das Programm spricht seine Sätze mit der mitgelieferten englischen Stimme, bis eine Lehrkraft sie aufnimmt. Eine Aufnahme für diese Schülerin oder diesen Schüler hat Vorrang vor einer Aufnahme für alle.</translation>
+    </message>
+    <message>
+        <source>Sentences the program speaks:</source>
+        <translation>Sätze, die das Programm spricht:</translation>
+    </message>
+    <message>
+        <source>Sentences the program speaks</source>
+        <translation>Sätze, die das Programm spricht</translation>
+    </message>
+    <message>
+        <source>A new recording is</source>
+        <translation>Eine neue Aufnahme gilt</translation>
+    </message>
+    <message>
+        <source>For this student only</source>
+        <translation>Nur für diese Schülerin oder diesen Schüler</translation>
+    </message>
+    <message>
+        <source>For every student</source>
+        <translation>Für alle Schülerinnen und Schüler</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Use a file…</source>
+        <translation>Datei verwenden …</translation>
+    </message>
+    <message>
+        <source>Back to the delivered voice</source>
+        <translation>Zurück zur mitgelieferten Stimme</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Mikrofon:</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Record speaks into the microphone: Space or Stop ends it, after 15 seconds at most.</source>
+        <translation>Mit „Aufnehmen“ sprechen Sie ins Mikrofon: Leertaste oder „Stopp“ beendet die Aufnahme, spätestens nach 15 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>No microphone could be opened (%1). A recording made elsewhere can be used with &quot;Use a file…&quot;.</source>
+        <translation>Es konnte kein Mikrofon geöffnet werden (%1). Eine anderswo gemachte Aufnahme können Sie mit „Datei verwenden …“ nutzen.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Recording: speak the sentence now. Space or Stop ends the recording.</source>
+        <translation>Aufnahme läuft: Sprechen Sie jetzt den Satz. Leertaste oder „Stopp“ beendet die Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Recording: speak the sentence now. Space or Stop ends the recording. %1 of 15 seconds.</source>
+        <translation>Aufnahme läuft: Sprechen Sie jetzt den Satz. Leertaste oder „Stopp“ beendet die Aufnahme. %1 von 15 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Use a file for the sentence</source>
+        <translation>Datei für den Satz verwenden</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.oga *.opus *.mp3);;All files (*)</source>
+        <translation>Klangdateien (*.wav *.flac *.ogg *.oga *.opus *.mp3);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2). Nothing was replaced.</source>
+        <translation>%1 kann nicht geöffnet werden (%2). Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a sentence of 15 seconds at most. Nothing was replaced.</source>
+        <translation>%1 ist zu groß für einen Satz von höchstens 15 Sekunden. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved (%1). Nothing was replaced.</source>
+        <translation>Die Aufnahme konnte nicht gespeichert werden (%1). Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Recorded for this student. Play lets you hear it.</source>
+        <translation>Für diese Schülerin oder diesen Schüler aufgenommen. Mit „Abspielen“ hören Sie die Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Recorded for every student. Play lets you hear it.</source>
+        <translation>Für alle Schülerinnen und Schüler aufgenommen. Mit „Abspielen“ hören Sie die Aufnahme.</translation>
+    </message>
+    <message>
+        <source>The recording could not be taken away (%1).</source>
+        <translation>Die Aufnahme konnte nicht entfernt werden (%1).</translation>
+    </message>
+    <message>
+        <source>The recording for this student is taken away.</source>
+        <translation>Die Aufnahme für diese Schülerin oder diesen Schüler ist entfernt.</translation>
+    </message>
+    <message>
+        <source>The recording for every student is taken away.</source>
+        <translation>Die Aufnahme für alle Schülerinnen und Schüler ist entfernt.</translation>
     </message>
 </context>
 </TS>

@@ -220,7 +220,7 @@ Walk WalkTheWindows(const std::string& language) {
   options.ShowAndActivate();
   walk.Look(language + "-options", &options);
   const char* pages[] = {"CmdVisualPrompt", "CmdAudio",       "CmdMusic",        "CmdSwitchImage", "CmdReward",
-                         "CmdSpeed",        "CmdSwitchInputs", "CmdSwitchCheck", "CmdPresentation", "CmdGoals"};
+                         "CmdSpeed",        "CmdSwitchInputs", "CmdSwitchCheck", "CmdPresentation", "CmdGoals",   "CmdVoice"};
   for (const char* page : pages) {
     Click(&options, page);
     if (std::string(page) == "CmdGoals") Click(&options, "CmdAddGoal");
