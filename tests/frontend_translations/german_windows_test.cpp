@@ -108,7 +108,8 @@ Texts TextsOf(QWidget* window) {
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       for (int i = 0; i < combo->count(); ++i) Add(texts, at + ".item" + QString::number(i), combo->itemText(i));
     }
-    if (auto* list = qobject_cast<QListWidget*>(w)) {
+    // The Voice page lists the spoken sentences as the delivered voice speaks them: English.
+    if (auto* list = qobject_cast<QListWidget*>(w); list && list->objectName() != "ListSentences") {
       for (int i = 0; i < list->count(); ++i) Add(texts, at + ".item" + QString::number(i), list->item(i)->text());
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
