@@ -1810,6 +1810,26 @@ In Phase 2 können beide Schalter jederzeit gedrückt werden, ob es gerade passt
         <source>Error playing midi file!</source>
         <translation>Fehler beim Abspielen der MIDI-Datei!</translation>
     </message>
+    <message>
+        <source>A recording of a sentence could not be played, and the delivered voice spoke it instead:</source>
+        <translation>Eine Aufnahme eines Satzes konnte nicht abgespielt werden; stattdessen hat die mitgelieferte Stimme ihn gesprochen:</translation>
+    </message>
+    <message>
+        <source>Some recordings of sentences could not be played, and the delivered voice spoke them instead:</source>
+        <translation>Einige Aufnahmen von Sätzen konnten nicht abgespielt werden; stattdessen hat die mitgelieferte Stimme sie gesprochen:</translation>
+    </message>
+    <message>
+        <source>
+Record it again on the Voice page of the options, or go back to the delivered voice there.</source>
+        <translation>
+Nehmen Sie ihn auf der Seite „Stimme“ der Optionen neu auf, oder kehren Sie dort zur mitgelieferten Stimme zurück.</translation>
+    </message>
+    <message>
+        <source>
+Record them again on the Voice page of the options, or go back to the delivered voice there.</source>
+        <translation>
+Nehmen Sie sie auf der Seite „Stimme“ der Optionen neu auf, oder kehren Sie dort zur mitgelieferten Stimme zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Sprites</name>
@@ -2514,6 +2534,21 @@ The program goes on as if it were not there.</source>
         <translation>.
 
 Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message>
+        <source>%1 is not a folder and is left alone</source>
+        <translation>%1 ist kein Ordner und bleibt unberührt</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The recording has no place in the data folder</source>
+        <translation>Die Aufnahme hat im Datenordner keinen Platz</translation>
     </message>
 </context>
 <context>
