@@ -77,7 +77,7 @@ void FrontEnd::RunEnded() {
   activities_.reset();
   selection_->ShowAndActivate();
   const std::string told = TakeRunEndMessage(cx_.run);
-  if (!told.empty() && cx_.platform.dialogs) cx_.platform.dialogs->ShowMessage(told, kProgramTitle);
+  if (!told.empty()) cx_.platform.dialogs->ShowMessage(told, kProgramTitle);
 }
 
 void FrontEnd::ExitProgram() {

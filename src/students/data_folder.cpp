@@ -43,7 +43,7 @@ std::string DefaultDataFolder(const FolderFacts& facts) {
 }
 
 void Tell(Context& cx, const std::string& text) {
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+  cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
 // `origin`: who named the folder, when it was not the default.
@@ -152,7 +152,7 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
     }
     const std::string offer = cannot + "\n\nClick OK to use the default data folder \"" + choice.defaultData +
                               "\" instead, or Cancel to end the program.";
-    if (!cx.platform.dialogs || !cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
+    if (!cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
     cx.DataFolder = choice.defaultData;
     cx.DataFolderOrigin = DataFolderOriginText(DataFolderOrigin::Default, choice.systemSettingsPath);
   }

@@ -15,7 +15,7 @@ const char* const kRewrittenNote = "The file is written afresh when this student
 
 void TellFaultOnce(Context& cx, const std::string& path, const std::string& fault, const std::string& text) {
   if (!cx.settingsFile.reportedFaults.insert(path + "\n" + fault).second) return;
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+  cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
 void ForgetFaults(Context& cx, const std::string& path) {
@@ -61,11 +61,9 @@ std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::s
 bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, const std::string& name,
                        const std::string& what, const std::string& bytes) {
   auto fail = [&](const std::string& where, const std::string& reason = "") {
-    if (cx.platform.dialogs) {
-      cx.platform.dialogs->ShowMessage("The " + what + " of \"" + TrimSpaces(name) + "\" could not be saved to \"" +
-                                           where + "\"" + (reason.empty() ? "" : " (" + reason + ")") + ".",
-                                       kProgramTitle);
-    }
+    cx.platform.dialogs->ShowMessage("The " + what + " of \"" + TrimSpaces(name) + "\" could not be saved to \"" +
+                                         where + "\"" + (reason.empty() ? "" : " (" + reason + ")") + ".",
+                                     kProgramTitle);
     return false;
   };
   if (!path) return fail(name);

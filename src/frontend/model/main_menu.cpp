@@ -53,11 +53,11 @@ namespace {
 constexpr int kMinimumScreenWidth = 1000;
 
 void Message(Context& cx, const std::string& text) {
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+  cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
 void LetEventsRun(Context& cx) {
-  if (cx.platform.events) cx.platform.events->DoEvents();
+  cx.platform.events->DoEvents();
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ Activation MainMenu::Form_Activate(Context& cx) {
   FillLogonList(cx);
   ReadStudentSettings(cx, cx.CurrentStudent);
   if (cx.settings.AnimSpeed < 0) RunFirstCalibration(cx);
-  if (cx.platform.screen && static_cast<float>(cx.platform.screen->Size().width) < kMinimumScreenWidth) {
+  if (static_cast<float>(cx.platform.screen->Size().width) < kMinimumScreenWidth) {
     Message(cx, kScreenTooSmallMessage);
     return Activation::ScreenTooSmall;
   }
@@ -148,7 +148,7 @@ void MainMenu::ImgSplashData_Click(Context& cx) {
 
 void MainMenu::ImgButSplashUG_Click(Context& cx) {
   const std::string guide = cx.InMediaFolder("aobj_user_guide.htm");
-  if (cx.platform.shell && !cx.platform.shell->OpenFile(guide)) Message(cx, kNoProgramForTheGuide + guide);
+  if (!cx.platform.shell->OpenFile(guide)) Message(cx, kNoProgramForTheGuide + guide);
 }
 
 void MainMenu::ListLogon_Click(Context& cx, int index) {
@@ -210,7 +210,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     return;
   }
   const std::string name = *selected;
-  if (cx.platform.dialogs && !cx.platform.dialogs->AskOkCancel("Are you sure you want to delete the student: " + name, kProgramTitle)) {
+  if (!cx.platform.dialogs->AskOkCancel("Are you sure you want to delete the student: " + name, kProgramTitle)) {
     return;
   }
   std::error_code ec;
@@ -264,7 +264,7 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension, const 
       extension == ".sta" ? FirstDamagedReportLine(bytes) : FirstDamagedTableLine(bytes);
   if (damaged) TellFaultOnce(cx, *path, kDamagedFault, DamagedLineText(*path, *damaged));
   // Opened with the desktop's program for the file type; no command line is ever built.
-  if (cx.platform.shell && !cx.platform.shell->OpenFile(*path)) Message(cx, noProgram + *path);
+  if (!cx.platform.shell->OpenFile(*path)) Message(cx, noProgram + *path);
 }
 
 void MainMenu::CmdViewStudentData_Click(Context& cx) { OpenStudentData(cx, ".sta", kNoProgramForTheReport); }
