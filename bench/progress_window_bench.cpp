@@ -33,6 +33,7 @@
 #include "frontend/model/report_author.h"
 #include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
+#include "platform/desktop/memory_return.h"
 #include "progress_tables.h"
 #include "runtime/statistics_table.h"
 #include "process_memory.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
   }
   const double readerSeconds = prepared.readerSeconds;
   QApplication app(argc, argv);
+  // As the program's desktop platform does when it starts.
+  pv::ReturnLargeBlocksWhenFreed();
   QElapsedTimer clock;
 
   pv::Context cx;

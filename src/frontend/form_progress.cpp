@@ -15,13 +15,11 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
 #include "frontend/window_support.h"
+#include "platform/desktop/memory_return.h"
 #include "state/context.h"
 #include "ui_form_progress.h"
 
@@ -87,12 +85,10 @@ FormProgress::FormProgress(Context& cx, const std::string& student, QWidget* par
   const std::string folder = cx.DataFolder;
   QThreadPool::globalInstance()->start([window, folder, student] {
     auto report = std::make_shared<ProgressReport>(ReadProgressReport(folder, student));
-#if defined(__GLIBC__)
-    // The reading's working memory (the files' bytes, every line of the press log) is given
-    // back to the system: the allocator would otherwise keep it for this thread, and the
-    // program would stay at its largest for as long as it runs.
-    malloc_trim(0);
-#endif
+    // The reading's working memory (the files' bytes, the press log's lines) is given back
+    // to the system: the allocator would otherwise keep it for this thread, and the program
+    // would stay at its largest for as long as it runs.
+    GiveBackFreedMemory();
     QMetaObject::invokeMethod(QCoreApplication::instance(), [window, report] {
       if (window) window->ShowReport(std::move(*report));
     }, Qt::QueuedConnection);
