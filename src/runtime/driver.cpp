@@ -113,7 +113,7 @@ void ReleaseActivityMemory(Context& cx) {
   for (auto* pool : {&w.PBPic, &w.PBMask}) {
     for (Surface& s : *pool) s = Surface();
   }
-  if (cx.platform.audio) cx.platform.audio->Release();
+  cx.platform.audio->Release();
 }
 
 }  // namespace pv
