@@ -56,7 +56,7 @@ QSet<QString> PlacesOf(const QString& text) {
 
 TEST(Translations, LupdateFindsEveryTextOfTheSourcesTranslated) {
   const fs::path sources = PV_SOURCE_DIR;
-  for (const fs::path ts : {sources / "translations/parvendal_de.ts"}) {
+  for (const fs::path& ts : {sources / "translations/parvendal_de.ts"}) {
     SCOPED_TRACE(ts.string());
     const std::vector<Message> kept = MessagesOf(ts);
     ASSERT_GT(kept.size(), 500u);
@@ -65,7 +65,7 @@ TEST(Translations, LupdateFindsEveryTextOfTheSourcesTranslated) {
     fs::copy_file(ts, copy);
     std::vector<std::string> arguments;
     for (const std::string option : {PV_LUPDATE_OPTIONS}) arguments.push_back(option);
-    for (const std::string more : {(sources / "src").string(), std::string("-ts"), copy.string()}) arguments.push_back(more);
+    for (const std::string& more : {(sources / "src").string(), std::string("-ts"), copy.string()}) arguments.push_back(more);
     const test::ProcessOutcome lupdate = test::RunProcess(PV_LUPDATE, arguments, {"LC_ALL=C.UTF-8"}, 120);
     ASSERT_TRUE(lupdate.exited && lupdate.status == 0) << lupdate.output;
 

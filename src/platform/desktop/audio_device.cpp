@@ -79,18 +79,20 @@ void DesktopAudio::OpenDeviceOnce() {
   deviceTried_ = true;
   OpenDevice();
   music_ = std::make_unique<MusicThread>(sampleRate_, deviceChosen_, synthesiser_);
-  if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
 void DesktopAudio::NeedDevice() {
   OpenDeviceOnce();
-  // Closed after a silence: opened again on the driver chosen the first time. The callback
-  // fills its first buffer from the first frame of what is to sound.
-  if (!device_ && sdlAudioStarted_) {
-    device_ = OpenOnCurrentDriver();
-    if (device_) SDL_PauseAudioDevice(device_, 0);
-  }
+  // Closed after a silence: opened again on the driver chosen the first time.
+  if (!device_ && sdlAudioStarted_) device_ = OpenOnCurrentDriver();
   if (silence_) silence_->start();
+}
+
+// A device is opened paused and runs once what is to sound is in place, so that the callback
+// fills its buffers from the sound's first frame. (SDL may still hand the device one buffer of
+// silence while it is paused: at most one buffer's time before the sound.)
+void DesktopAudio::Resume() {
+  if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
 bool DesktopAudio::SoundIsOn() {
@@ -187,22 +189,24 @@ void DesktopAudio::MixVoice(float* out, int frames) {
 }
 
 void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
-  NeedDevice();
+  // Read before the device is opened again, so that little time passes between its opening
+  // and its first buffer.
   std::string error;
   std::optional<WavClip> clip = LoadWavClip(path, sampleRate_, kChannels, error);
   if (!clip) DesktopLog().Write(LogLevel::Warning, "cannot play " + path + ": " + error);
+  NeedDevice();
   // A new sound replaces the one playing, even one that cannot be played.
   Start(std::move(clip), loop, synchronous);
 }
 
 bool DesktopAudio::PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) {
-  OpenDeviceOnce();
   std::string error;
   std::optional<WavClip> clip = DecodeWavClip(bytes.data(), bytes.size(), sampleRate_, kChannels, error);
   if (!clip) {
     DesktopLog().Write(LogLevel::Warning, "cannot play " + name + ": " + error);
     return false;
   }
+  NeedDevice();
   Start(std::move(clip), loop, synchronous);
   return true;
 }
@@ -223,6 +227,7 @@ void DesktopAudio::Start(std::optional<WavClip> clip, bool loop, bool synchronou
     std::swap(voice_, next);
   }
   next.reset();  // the old voice, freed outside the lock
+  Resume();
   // Key presses made meanwhile wait in the window system's queue: no events are run here.
   if (synchronous && voice_) WaitForVoice(id, seconds);
 }
@@ -248,6 +253,7 @@ bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
     return false;
   }
   music_->Open(alias, std::move(piece), facts, path);
+  Resume();
   return true;
 }
 

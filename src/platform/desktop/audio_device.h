@@ -74,6 +74,7 @@ class DesktopAudio final : public Audio {
   void OpenDeviceOnce();
   // Opens the device again if it was closed, and starts the wait for silence over.
   void NeedDevice();
+  void Resume();
   std::uint32_t OpenOnCurrentDriver();
   static void Callback(void* self, std::uint8_t* stream, int bytes);
   void Render(float* out, int frames);
