@@ -30,7 +30,7 @@ std::string Env(const char* name) {
 bool HasEnv(const char* name) { return !Env(name).empty(); }
 
 // Where the program finds its media and keeps the students' files.
-pv::FolderChoice Folders(const pv::CommandLine& line) {
+pv::FolderChoice Folders(pv::Files& files, const pv::CommandLine& line) {
   pv::FolderFacts facts;
   facts.executableFolder = QCoreApplication::applicationDirPath().toStdString();
   // A folder named relative to where the program was started from.
@@ -40,7 +40,7 @@ pv::FolderChoice Folders(const pv::CommandLine& line) {
   if (failed) facts.chosenDataFolder = chosen;
   facts.xdgDataHome = Env("XDG_DATA_HOME");
   facts.home = Env("HOME");
-  return pv::ChooseFolders(facts);
+  return pv::ChooseFolders(files, facts);
 }
 
 // Qt ends the program with a fatal message (and a core dump) when it cannot open the
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   platform.Install(cx.platform);
   cx.platform.audio = &audio;
 
-  if (!pv::UseFolders(cx, Folders(line))) return 1;
+  if (!pv::UseFolders(cx, Folders(*cx.platform.files, line))) return 1;
   pv::GiveTheProgramItsIcon(cx.MediaFolder);
   std::error_code failed;
   std::filesystem::current_path(cx.MediaFolder, failed);

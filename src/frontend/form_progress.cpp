@@ -82,8 +82,10 @@ FormProgress::FormProgress(Context& cx, const std::string& student, QWidget* par
   // The window may close before the reading ends: the result then finds no window.
   QPointer<FormProgress> window(this);
   const std::string folder = cx.DataFolder;
-  QThreadPool::globalInstance()->start([window, folder, student] {
-    auto report = std::make_shared<ProgressReport>(ReadProgressReport(folder, student));
+  // The files service reads on any thread.
+  Files* files = cx.platform.files;
+  QThreadPool::globalInstance()->start([window, files, folder, student] {
+    auto report = std::make_shared<ProgressReport>(ReadProgressReport(*files, folder, student));
     QMetaObject::invokeMethod(QCoreApplication::instance(), [window, report] {
       if (window) window->ShowReport(std::move(*report));
     }, Qt::QueuedConnection);
@@ -136,7 +138,7 @@ void FormProgress::Prepare() {
   lessonGoals_->setVisible(false);
   ui_->layoutLessons->addWidget(lessonGoals_);
 
-  author_ = ReadReportAuthor(cx_.DataFolder);
+  author_ = ReadReportAuthor(*cx_.platform.files, cx_.DataFolder);
   ui_->EditProgressTeacher->setText(Text(author_.teacher));
   ui_->EditProgressSchool->setText(Text(author_.school));
   for (QLineEdit* edit : {ui_->EditProgressTeacher, ui_->EditProgressSchool}) {
@@ -320,7 +322,7 @@ void FormProgress::SaveAuthor() {
   const ReportAuthor typed{AuthorText(ui_->EditProgressTeacher->text().toStdString()),
                            AuthorText(ui_->EditProgressSchool->text().toStdString())};
   if (typed == author_) return;
-  if (!WriteReportAuthor(cx_.DataFolder, typed)) {
+  if (!WriteReportAuthor(*cx_.platform.files, cx_.DataFolder, typed)) {
     if (cx_.platform.dialogs) {
       cx_.platform.dialogs->ShowMessage("The teacher's name and school could not be saved in the data folder \"" +
                                             cx_.DataFolder + "\"; they are used for this report only.",

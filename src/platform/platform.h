@@ -6,6 +6,7 @@
 
 #include "platform/audio.h"
 #include "platform/file_locks.h"
+#include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 
@@ -39,6 +40,7 @@ struct Platform {
   ActivityView* view = nullptr;
   DelayWatcher* delays = nullptr;  // optional
   FileLocks* locks = nullptr;      // none: files are changed without a lock
+  Files* files = &NoFiles();       // never null
 };
 
 }  // namespace pv

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/context.h"
 
-#include <filesystem>
+#include "platform/path_names.h"
 
 namespace pv {
 
 std::string Context::InMediaFolder(const std::string& name) const {
   if (MediaFolder.empty()) return name;
-  return (std::filesystem::path(MediaFolder) / name).string();
+  return JoinPath(MediaFolder, name);
 }
 
 }  // namespace pv

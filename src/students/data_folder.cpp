@@ -4,10 +4,8 @@
 
 #include <unistd.h>
 
-#include <filesystem>
-#include <system_error>
-
-#include "platform/file_operations.h"
+#include "platform/files.h"
+#include "platform/path_names.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"
@@ -17,29 +15,13 @@ namespace pv {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kFolderName = "parvendal";
-
-bool IsRegularFile(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
-}
-
-// Anything at the name, a link included, whatever it points to: in a data folder that others
-// can write to, what stands there is left to the reader, which tells what is wrong with it.
-bool StandsThere(const fs::path& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
-}
 
 std::string DefaultDataFolder(const FolderFacts& facts) {
   // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
-  if (!facts.xdgDataHome.empty() && fs::path(facts.xdgDataHome).is_absolute()) {
-    return (fs::path(facts.xdgDataHome) / kFolderName).string();
-  }
+  if (!facts.xdgDataHome.empty() && IsAbsolutePath(facts.xdgDataHome)) return JoinPath(facts.xdgDataHome, kFolderName);
   if (facts.home.empty()) return {};
-  return (fs::path(facts.home) / ".local" / "share" / kFolderName).string();
+  return JoinPath(JoinPath(JoinPath(facts.home, ".local"), "share"), kFolderName);
 }
 
 void Tell(Context& cx, const std::string& text) {
@@ -54,14 +36,16 @@ std::string CannotBeUsed(const std::string& folder, const std::string& problem) 
 void CopyDefaultStudent(const Context& cx) {
   if (cx.MediaFolder == cx.DataFolder) return;
   const std::optional<std::string> target = StudentSettingsPath(cx.DataFolder, kTeacher);
-  if (!target || StandsThere(*target)) return;
+  // Anything at the name, a link included, whatever it points to: in a data folder that others
+  // can write to, what stands there is left to the reader, which tells what is wrong with it.
+  if (!target || SomethingStandsAt(cx, *target)) return;
   // Another computer starting on the same new shared folder may have put it there meanwhile.
   const LockResult lock = LockStudent(cx, kTeacher);
-  if (!lock.Had() || StandsThere(*target)) return;
-  FileOperations& files = SystemFileOperations();
+  if (!lock.Had() || SomethingStandsAt(cx, *target)) return;
+  Files& files = *cx.platform.files;
   bool exists = false;
   std::string bytes;
-  if (!files.Read((fs::path(cx.MediaFolder) / (std::string(kTeacher) + ".lgn")).string(), kLargestSettingsFile, exists, bytes).Ok() ||
+  if (!files.Read(JoinPath(cx.MediaFolder, std::string(kTeacher) + ".lgn"), kLargestSettingsFile, exists, bytes).Ok() ||
       !exists) {
     return;  // the settings reader tells the teacher about the missing file
   }
@@ -71,28 +55,27 @@ void CopyDefaultStudent(const Context& cx) {
 
 }  // namespace
 
-FolderChoice ChooseFolders(const FolderFacts& facts) {
+FolderChoice ChooseFolders(Files& files, const FolderFacts& facts) {
   FolderChoice choice;
   choice.chosenData = facts.chosenDataFolder;
-  const fs::path beside(facts.executableFolder);
-  if (IsRegularFile(beside / (std::string(kTeacher) + ".lgn")) && !DataFolderProblem(beside.string())) {
-    choice.media = choice.defaultData = beside.string();
+  const std::string& beside = facts.executableFolder;
+  if (files.Kind(JoinPath(beside, std::string(kTeacher) + ".lgn"), Links::Followed) == FileKind::Regular &&
+      !DataFolderProblem(files, beside)) {
+    choice.media = choice.defaultData = beside;
     return choice;
   }
-  choice.media = (beside.parent_path() / "share" / kFolderName).lexically_normal().string();
+  choice.media = NormalPath(JoinPath(JoinPath(FolderOf(beside), "share"), kFolderName));
   choice.defaultData = DefaultDataFolder(facts);
   choice.defaultIsMade = true;
   return choice;
 }
 
-std::optional<std::string> DataFolderProblem(const std::string& folder) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(folder, ec);
-  if (!fs::exists(status)) return "it does not exist.";
-  if (!fs::is_directory(status)) return "it is not a folder.";
+std::optional<std::string> DataFolderProblem(Files& files, const std::string& folder) {
+  const FileKind kind = files.Kind(folder, Links::Followed);
+  if (!StandsThere(kind)) return "it does not exist.";
+  if (kind != FileKind::Folder) return "it is not a folder.";
   // Permissions alone do not tell (a network share, a read-only disk): a file is made.
-  const std::string probe = (fs::path(folder) / (".parvendal-write-test-" + std::to_string(getpid()))).string();
-  FileOperations& files = SystemFileOperations();
+  const std::string probe = JoinPath(folder, ".parvendal-write-test-" + std::to_string(getpid()));
   const FileStatus written = files.WriteDurably(probe, "");
   files.Remove(probe);
   if (!written.Ok()) return "no file can be written in it (" + written.error + ").";
@@ -104,7 +87,7 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
   cx.DataFolder = choice.chosenData.empty() ? choice.defaultData : choice.chosenData;
   std::optional<std::string> problem;
   if (!choice.chosenData.empty() && choice.chosenData != choice.defaultData) {
-    problem = DataFolderProblem(choice.chosenData);
+    problem = DataFolderProblem(*cx.platform.files, choice.chosenData);
     if (!problem) {
       CopyDefaultStudent(cx);
       return true;
@@ -123,10 +106,10 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
     return false;
   }
   if (choice.defaultIsMade) {
-    std::error_code ec;
-    fs::create_directories(cx.DataFolder, ec);
+    // A folder that could not be made is told as one that cannot be used, below.
+    cx.platform.files->MakeFolders(cx.DataFolder);
   }
-  problem = DataFolderProblem(cx.DataFolder);
+  problem = DataFolderProblem(*cx.platform.files, cx.DataFolder);
   if (problem) {
     Tell(cx, CannotBeUsed(cx.DataFolder, *problem) + "\n\nThe program ends.");
     return false;

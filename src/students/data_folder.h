@@ -15,6 +15,7 @@
 namespace pv {
 
 struct Context;
+class Files;
 
 // What the folders are chosen from.
 struct FolderFacts {
@@ -31,11 +32,11 @@ struct FolderChoice {
   bool defaultIsMade = false;  // the default data folder is made on first start
 };
 
-FolderChoice ChooseFolders(const FolderFacts& facts);
+FolderChoice ChooseFolders(Files& files, const FolderFacts& facts);
 
 // Why the students' files cannot be kept in `folder` (it does not exist, is no folder, or
 // no file can be made in it), as the end of a sentence; none when they can.
-std::optional<std::string> DataFolderProblem(const std::string& folder);
+std::optional<std::string> DataFolderProblem(Files& files, const std::string& folder);
 
 // Puts the chosen folders into cx. A chosen data folder that cannot be used is told in one
 // message that offers the default data folder instead. The default data folder is made

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 
 #include "state/context.h"
 #include "students/ini_text.h"
@@ -194,7 +193,7 @@ void ReadProfile(Context& cx, const std::string& name) {
   if (!path) return;
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "profile", exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(cx, *path, kLargestFile, "profile", exists, bytes);
   if (!problem && !exists) return;
   if (problem) {
     cx.settingsFile.faultyFiles.insert(*path);
@@ -216,6 +215,6 @@ bool WriteProfile(Context& cx, const std::string& name) {
   return WriteSettingsFile(cx, ProfileFilePath(cx.DataFolder, name), name, "profile", FormatProfileFile(cx.profile));
 }
 
-bool ProfileFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(ProfileFilePath(cx.DataFolder, name)); }
+bool ProfileFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(cx, ProfileFilePath(cx.DataFolder, name)); }
 
 }  // namespace pv

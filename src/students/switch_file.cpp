@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <sstream>
 #include <utility>
 
@@ -298,7 +297,7 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
   if (!path) return;
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "switch file", exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(cx, *path, kLargestFile, "switch file", exists, bytes);
   if (!problem && !exists) return;
   const SwitchSettings defaults;
   const std::string kept = "The program goes on with the default switches (" + ListText(defaults.step) + " for Step, " +
@@ -322,6 +321,6 @@ bool WriteSwitchSettings(Context& cx, const std::string& name) {
   return WriteSettingsFile(cx, SwitchFilePath(cx.DataFolder, name), name, "switches", FormatSwitchFile(cx.switches));
 }
 
-bool SwitchFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(SwitchFilePath(cx.DataFolder, name)); }
+bool SwitchFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(cx, SwitchFilePath(cx.DataFolder, name)); }
 
 }  // namespace pv

@@ -3,9 +3,8 @@
 #include "timing_sound/sound.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
+#include "platform/path_names.h"
 #include "platform/quoting.h"
 #include "timing_sound/wav_length.h"
 
@@ -23,23 +22,21 @@ void Tell(Context& cx, const std::string& text) {
 }
 
 // A file we cannot even look for counts as present: the player then stays silent.
-bool SoundFileMissing(const std::string& file) {
-  std::error_code error;
-  const bool exists = std::filesystem::exists(file, error);
-  return !error && !exists;
+bool SoundFileMissing(Context& cx, const std::string& file) {
+  return cx.platform.files->Kind(file, Links::Followed) == FileKind::Missing;
 }
 
 // The spoken sounds (praise, introductions, the switch prompts and press sounds) are made by
 // the speech recipes under these names; every other WAV is an effect.
 bool IsSpeech(const std::string& file) {
-  const std::string name = std::filesystem::path(file).filename().string();
+  const std::string name = FileNameOf(file);
   return name.rfind("aobj_say_", 0) == 0 || name.rfind("aobj_switch_", 0) == 0;
 }
 
 double Gain(int percent) { return std::clamp(percent, 0, kMaxVolume) / 100.0; }
 
 void PlaySound(Context& cx, const std::string& file, const std::string& loopMode, bool synchronous) {
-  if (SoundFileMissing(file)) {
+  if (SoundFileMissing(cx, file)) {
     Tell(cx, "Could't find file " + file);
     return;
   }
@@ -54,7 +51,7 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   // new sound replaces the one playing, and a looping one has no end.
   double& ends = cx.run.PressLog.soundEnds;
   ends = 0;
-  if (!synchronous && !loop && cx.platform.clock) ends = cx.platform.clock->MonotonicSeconds() + WavSeconds(file);
+  if (!synchronous && !loop && cx.platform.clock) ends = cx.platform.clock->MonotonicSeconds() + WavSeconds(*cx.platform.files, file);
 }
 
 void AddOnce(std::vector<std::string>& pieces, const std::string& piece) {

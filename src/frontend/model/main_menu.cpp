@@ -3,7 +3,7 @@
 #include "frontend/model/main_menu.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <system_error>
 
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
@@ -73,8 +73,7 @@ void MainMenu::Show(SplashPanel p) {
 }
 
 Activation MainMenu::Form_Activate(Context& cx) {
-  std::error_code ignored;
-  if (!cx.MediaFolder.empty()) std::filesystem::current_path(cx.MediaFolder, ignored);
+  if (!cx.MediaFolder.empty()) cx.platform.files->EnterFolder(cx.MediaFolder);
   if (MenuStartedOnce != 1) {
     for (const std::string& student : ListStudentNames(cx)) BringTableUpToReport(cx, student);
   }
@@ -169,7 +168,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
     Message(cx, *problem);
     return;
   }
-  if (const std::size_t longest = LongestStudentName(cx.DataFolder); TextAddLogon.size() > longest) {
+  if (const std::size_t longest = LongestStudentName(cx); TextAddLogon.size() > longest) {
     Message(cx, "A valid entry can be at most " + std::to_string(longest) + " characters long");
     return;
   }
@@ -209,15 +208,15 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
   if (cx.platform.dialogs && !cx.platform.dialogs->AskOkCancel("Are you sure you want to delete the student: " + name, kProgramTitle)) {
     return;
   }
-  std::error_code ec;
   const std::optional<std::string> settingsFile = StudentFilePath(cx.DataFolder, name, ".lgn");
-  if (!settingsFile) ec = std::make_error_code(std::errc::invalid_argument);
-  if (!settingsFile || (!std::filesystem::remove(*settingsFile, ec) && ec)) {
-    Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
+  const FileStatus removed = settingsFile ? cx.platform.files->Remove(*settingsFile) : FileStatus{};
+  if (!settingsFile || !removed.Ok()) {
+    const std::string reason = settingsFile ? removed.reason : std::make_error_code(std::errc::invalid_argument).message();
+    Message(cx, "The student \"" + name + "\" could not be removed: " + reason);
     return;
   }
   for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension, ".goals"}) {
-    std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
+    cx.platform.files->Remove(*StudentFilePath(cx.DataFolder, name, extension));
   }
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
@@ -244,7 +243,7 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension, const 
   bool exists = false;
   std::string bytes;
   const FileStatus read =
-      path ? SystemFileOperations().Read(*path, kLargestStatisticsFile, exists, bytes) : FileStatus{};
+      path ? cx.platform.files->Read(*path, kLargestStatisticsFile, exists, bytes) : FileStatus{};
   if (!path || (read.Ok() && !exists)) {
     Message(cx, "Data was not collected yet for " + *selected);
     return;

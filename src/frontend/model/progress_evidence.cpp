@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <map>
 
 #include "frontend/model/progress_report.h"
@@ -140,7 +139,7 @@ ProgressEvidence MatchPressLog(const std::vector<TableRecord>& records, const st
   return evidence;
 }
 
-ProgressEvidence ReadPressEvidence(const std::string& dataFolder, const std::string& student,
+ProgressEvidence ReadPressEvidence(Files& files, const std::string& dataFolder, const std::string& student,
                                    const std::vector<TableRecord>& records) {
   // A press a second for ten hours a day for ten years is some 130 million presses; a
   // file larger than a gigabyte is no log of ours.
@@ -149,7 +148,7 @@ ProgressEvidence ReadPressEvidence(const std::string& dataFolder, const std::str
   if (!path) return MatchPressLog(records, {});
   bool exists = false;
   std::string bytes;
-  if (!SystemFileOperations().Read(*path, kLargestLog, exists, bytes).Ok() || !exists) return MatchPressLog(records, {});
+  if (!files.Read(*path, kLargestLog, exists, bytes).Ok() || !exists) return MatchPressLog(records, {});
   const PressLog log = ReadPressLog(bytes);
   ProgressEvidence evidence = MatchPressLog(records, log.lines);
   if (log.skippedLines > 0) {

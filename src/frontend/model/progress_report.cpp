@@ -96,7 +96,7 @@ void ProgressReport::Choose(const ProgressChoices& chosen) {
   progress = SummariseProgress(records, choices);
 }
 
-ProgressReport ReadProgressReport(const std::string& dataFolder, const std::string& student, FileOperations& files) {
+ProgressReport ReadProgressReport(Files& files, const std::string& dataFolder, const std::string& student) {
   ProgressReport report;
   report.student = student;
   const std::optional<std::string> path = StudentFilePath(dataFolder, student, ".csv");
@@ -109,7 +109,7 @@ ProgressReport ReadProgressReport(const std::string& dataFolder, const std::stri
     return report;
   }
   report = ProgressReportOf(student, ReadStatisticsTable(bytes));
-  report.evidence = ReadPressEvidence(dataFolder, student, report.records);
+  report.evidence = ReadPressEvidence(files, dataFolder, student, report.records);
   AddSentence(report.note, report.evidence.note);
   return report;
 }
@@ -131,8 +131,8 @@ ProgressReport ProgressReportOf(const std::string& student, StatisticsTable tabl
   return report;
 }
 
-ProgressReport ReadProgressReport(const Context& cx, const std::string& student, FileOperations& files) {
-  return ReadProgressReport(cx.DataFolder, student, files);
+ProgressReport ReadProgressReport(const Context& cx, const std::string& student) {
+  return ReadProgressReport(*cx.platform.files, cx.DataFolder, student);
 }
 
 std::string DaysText(const LocalDateTime& first, const LocalDateTime& last) {

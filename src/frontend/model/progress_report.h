@@ -11,7 +11,7 @@
 
 #include "frontend/model/progress_evidence.h"
 #include "frontend/model/progress_summary.h"
-#include "platform/file_operations.h"
+#include "platform/files.h"
 
 namespace pv {
 
@@ -38,10 +38,8 @@ struct ProgressReport {
 
 // Reads the student's table from the data folder. A missing, empty or unreadable table is a
 // report without records. Safe on any thread: it reads only the files.
-ProgressReport ReadProgressReport(const std::string& dataFolder, const std::string& student,
-                                  FileOperations& files = SystemFileOperations());
-ProgressReport ReadProgressReport(const Context& cx, const std::string& student,
-                                  FileOperations& files = SystemFileOperations());
+ProgressReport ReadProgressReport(Files& files, const std::string& dataFolder, const std::string& student);
+ProgressReport ReadProgressReport(const Context& cx, const std::string& student);
 // The report of a table read.
 ProgressReport ProgressReportOf(const std::string& student, StatisticsTable table);
 
