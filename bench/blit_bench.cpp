@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/surface.h"
 #include "goal_report.h"
-#include "platform/surface.h"
 
 namespace {
 

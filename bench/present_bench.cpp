@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "formats/surface.h"
 #include "frontend/stage_widget.h"
 #include "goal_report.h"
 #include "platform/desktop/desktop_clock.h"
 #include "platform/desktop/stage_presenter.h"
-#include "platform/surface.h"
 
 namespace {
 

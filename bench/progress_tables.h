@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_text.h"
 

@@ -29,6 +29,7 @@
 #include "frontend/model/report_author.h"
 #include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
+#include "platform/desktop/desktop_files.h"
 #include "progress_tables.h"
 #include "runtime/statistics_table.h"
 #include "process_memory.h"
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
   const pv::StatisticsTable read = pv::ReadStatisticsTable(table);
   const double readerSeconds = clock.nsecsElapsed() / 1e9;
 
+  pv::DesktopFiles files;
   pv::Context cx;
+  cx.platform.files = &files;
   cx.DataFolder = folder.string();
   cx.MediaFolder = folder.string();
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "formats/midi_check.h"
 #include "platform/desktop/audio_midi.h"
-#include "platform/midi_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr int kRate = 44100;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "frontend/model/progress_summary.h"
-#include "platform/text_lines.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_table.h"
 #include "runtime/statistics_text.h"

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     pv::guide::ShootActivity(session);
     pv::guide::ShootOptions(session);
     pv::guide::ShootSwitchCheck(session);
+    pv::guide::ShootPresentation(session);
     pv::guide::ShootReport(session);
     pv::guide::ShootProgress(session);
     for (const std::string& text : platform.dialogs.messages) {

@@ -44,6 +44,9 @@ void ShootOptions(const Session& s);
 // guide_switch_check.png: the switch check page with the Step switch held and a few presses
 // counted and ignored.
 void ShootSwitchCheck(const Session& s);
+// guide_presentation_page.png: the presentation page set for a student who sees little and uses
+// one switch; guide_scan_check.png: that student's automatic scanning tried on the switch check.
+void ShootPresentation(const Session& s);
 // guide_report.png: the sample student's report as a text editor shows it.
 void ShootReport(const Session& s);
 // guide_progress.png: the progress window of the student with weeks of records.

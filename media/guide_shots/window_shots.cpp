@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's windows: main menu, its panels, the activity selection and the options, and
-// the switch check page as the teacher sees it while the student tries the switches.
+// the switch check page as the teacher sees it while the student tries the switches, and the
+// presentation page with the automatic scanning it sets tried on the switch check.
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -137,6 +140,45 @@ void ShootSwitchCheck(const Session& s) {
   Child<QSpinBox>(&options, "SpinAcceptance")->setValue(0);
   Child<QSpinBox>(&options, "SpinRelease")->setValue(0);
   Click(&options, "CmdSwitchCheckDone");
+}
+
+void ShootPresentation(const Session& s) {
+  FormOptions options(s.cx, {});
+  options.ShowAndActivate();
+  SelectName(&options, "ListLogonOptions", kSampleStudent);
+  Click(&options, "CmdPresentation");
+  // A student who sees little and uses one switch: slow rewards, a black stage, quieter music,
+  // automatic scanning every three seconds.
+  Child<QSpinBox>(&options, "SpinRewardPace")->setValue(4);
+  Child<QCheckBox>(&options, "ChkBlackStage")->setChecked(true);
+  Child<QSpinBox>(&options, "SpinMusicVolume")->setValue(60);
+  Child<QCheckBox>(&options, "ChkAutomaticScanning")->setChecked(true);
+  Child<QDoubleSpinBox>(&options, "SpinScanSeconds")->setValue(3);
+  s.SaveWindow(&options, "guide_presentation_page.png");
+  Click(&options, "CmdPresentationDone");
+
+  // On the switch check the places are lit in turn at the student's interval; the student
+  // takes the second one with the Select switch.
+  Click(&options, "CmdSwitchCheck");
+  QWidget* area = Child<QWidget>(&options, "FrameSwitchTry");
+  s.platform.clock.Sleep(3.5);
+  Press(s, area, Qt::Key_Return, 0.3);
+  s.platform.clock.Sleep(3.0);
+  options.Refresh();
+  // The places were shown after the window took its size; the running program lays the
+  // window out again at its next turn of the event loop, the shot does it at once.
+  QCoreApplication::processEvents();
+  options.layout()->activate();
+  s.SaveWindow(&options, "guide_scan_check.png");
+  Click(&options, "CmdSwitchCheckDone");
+
+  // The sample student keeps the lessons' presentation for the shots that follow.
+  Click(&options, "CmdPresentation");
+  Child<QSpinBox>(&options, "SpinRewardPace")->setValue(1);
+  Child<QCheckBox>(&options, "ChkBlackStage")->setChecked(false);
+  Child<QSpinBox>(&options, "SpinMusicVolume")->setValue(100);
+  Child<QCheckBox>(&options, "ChkAutomaticScanning")->setChecked(false);
+  Click(&options, "CmdPresentationDone");
 }
 
 }  // namespace pv::guide

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/activity_frame.h"
 
+#include "runtime/clear_stage.h"
 #include "runtime/shared_routines.h"
-#include "runtime/stage.h"
 #include "runtime/statistics.h"
 #include "runtime/switch_wait.h"
 #include "sprites/scan_pointer.h"

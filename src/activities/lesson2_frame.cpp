@@ -3,12 +3,12 @@
 #include "activities/lesson2_frame.h"
 
 #include "activities/activity_frame.h"
+#include "runtime/clear_stage.h"
 #include "runtime/press_limit.h"
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "runtime/switch_wait.h"
 #include "sprites/drawing.h"
-#include "runtime/stage.h"
 
 namespace pv {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 #include "state/context.h"
 
 namespace pv {

@@ -6,13 +6,13 @@
 
 #include "activities/activities.h"
 #include "activities/activity_frame.h"
+#include "runtime/clear_stage.h"
 #include "runtime/shared_routines.h"
-#include "runtime/stage.h"
 #include "sprites/drawing.h"
-#include "sprites/stage.h"
 #include "sprites/movement.h"
 #include "sprites/paths.h"
 #include "sprites/picture_pool.h"
+#include "sprites/stage.h"
 #include "timing_sound/sound.h"
 
 namespace pv {

@@ -11,7 +11,7 @@
 #include "activities/activity_frame.h"
 #include "activities/repetition_stage.h"
 #include "activities/step_scanning.h"
-#include "platform/rounding.h"
+#include "base/rounding.h"
 #include "runtime/shared_routines.h"
 #include "sprites/drawing.h"
 #include "sprites/picture_pool.h"

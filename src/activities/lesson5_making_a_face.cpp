@@ -10,7 +10,7 @@
 #include "activities/activity_frame.h"
 #include "activities/lesson5_placing.h"
 #include "activities/step_scanning.h"
-#include "platform/rounding.h"
+#include "base/rounding.h"
 #include "runtime/shared_routines.h"
 #include "sprites/drawing.h"
 #include "sprites/picture_pool.h"

@@ -3,7 +3,7 @@
 #pragma once
 // Random numbers as the activities draw them: Int(range x r + base) with r in [0, 1).
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 #include "state/context.h"
 
 namespace pv {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "frontend/model/goals_page.h"
+#include "frontend/model/goals_page_model.h"
 #include "frontend/model/options_window.h"
 
 namespace Ui {

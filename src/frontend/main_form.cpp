@@ -11,11 +11,11 @@
 #include <QWindow>
 
 #include "activities/segment_table.h"
+#include "platform/desktop/qt_switch_input.h"
 #include "platform/desktop/stage_presenter.h"
 #include "runtime/driver.h"
-#include "platform/desktop/qt_switch_input.h"
 #include "runtime/keys.h"
-#include "runtime/switch_input.h"
+#include "runtime/press_rules.h"
 #include "ui_main_form.h"
 
 namespace pv {

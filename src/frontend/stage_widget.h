@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 
 namespace pv {
 

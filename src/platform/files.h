@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 
 namespace pv {
 

@@ -3,10 +3,10 @@
 #pragma once
 // Loading picture files into surfaces.
 
-#include <cstddef>
 #include <string>
 
-#include "platform/surface.h"
+#include "formats/jpeg_decoder.h"
+#include "formats/surface.h"
 
 namespace pv {
 
@@ -23,17 +23,14 @@ class PictureFiles {
   virtual PictureLoad Load(const std::string& path) = 0;
 };
 
-// No picture is wider or taller than this: more than any stage shows, and well inside the
-// 16-bit sizes of a sprite. A file that claims more is refused before it is decoded.
-constexpr int kMaxPictureSide = 4096;
-
-// Decodes a JPEG held in memory into `out`; returns what went wrong, or an empty text.
-std::string DecodeJpeg(const unsigned char* data, std::size_t size, Surface& out);
-
 // The real thing: JPEG files decoded with libjpeg-turbo.
 class JpegPictureFiles : public PictureFiles {
  public:
-  PictureLoad Load(const std::string& path) override;
+  PictureLoad Load(const std::string& path) override {
+    PictureLoad result;
+    result.error = LoadJpegFile(path, result.surface);
+    return result;
+  }
 };
 
 }  // namespace pv

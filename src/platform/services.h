@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/surface.h"
 #include "platform/local_time.h"
-#include "platform/surface.h"
 
 namespace pv {
 

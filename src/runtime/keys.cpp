@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/keys.h"
 
-#include "runtime/switch_input.h"
+#include "runtime/press_rules.h"
 
 namespace pv {
 

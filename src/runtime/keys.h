@@ -14,7 +14,7 @@ constexpr int kKeyEnter = keys::kEnter;
 
 // A key-down counts only when some key has come up since the last key-down looked at, so a
 // held key (auto-repeat) is one press, and any other key uses up the armed state. The keys
-// go through the student's switch assignment and times (runtime/switch_input.h).
+// go through the student's switch assignment and times (runtime/press_rules.h).
 void Form_KeyDown(Context& cx, int keyCode);
 void Form_KeyUp(Context& cx, int keyCode);
 

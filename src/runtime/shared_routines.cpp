@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/rounding.h"
+#include "base/rounding.h"
 #include "runtime/press_log.h"
 #include "sprites/stage.h"
 #include "timing_sound/killtime.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics_damage.h"
 #include "runtime/statistics_records.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/quoting.h"
+#include "base/quoting.h"
 
 namespace pv {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_text.h"
 

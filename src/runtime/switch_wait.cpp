@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/press_log.h"
-#include "runtime/switch_input.h"
+#include "runtime/press_rules.h"
 #include "timing_sound/sound.h"
 
 namespace pv {

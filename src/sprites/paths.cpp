@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/rounding.h"
+#include "base/rounding.h"
 #include "sprites/drawing.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/rounding.h"
+#include "base/rounding.h"
 #include "sprites/drawing.h"
 #include "sprites/stage.h"
 #include "sprites/stage_colours.h"

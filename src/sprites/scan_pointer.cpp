@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/rounding.h"
+#include "base/rounding.h"
 #include "sprites/drawing.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"

@@ -7,7 +7,7 @@
 // mask on a coloured half) has that ground turned black when it is loaded; the pictures
 // themselves, their outlines and the middle line stay as they are.
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 #include "state/context.h"
 
 namespace pv {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/rounding.h"
+#include "base/rounding.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 #include "state/switch_settings.h"
 
 namespace pv {

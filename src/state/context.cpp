@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/context.h"
 
-#include "platform/path_names.h"
+#include "base/path_names.h"
 
 namespace pv {
 

@@ -4,8 +4,8 @@
 
 #include <unistd.h>
 
+#include "base/path_names.h"
 #include "platform/files.h"
-#include "platform/path_names.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 #include "state/context.h"
 #include "students/ini_text.h"
 #include "students/students.h"

@@ -8,12 +8,12 @@
 #include <charconv>
 #include <sstream>
 
-#include "platform/file_operations.h"
-#include "students/settings_files.h"
-#include "students/profile_file.h"
-#include "students/switch_file.h"
-#include "students/students.h"
+#include "base/file_operations.h"
 #include "state/context.h"
+#include "students/profile_file.h"
+#include "students/settings_files.h"
+#include "students/students.h"
+#include "students/switch_file.h"
 
 namespace pv {
 

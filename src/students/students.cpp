@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "base/path_names.h"
 #include "platform/file_locks.h"
 #include "platform/files.h"
-#include "platform/path_names.h"
 #include "state/context.h"
 #include "students/settings_files.h"
 

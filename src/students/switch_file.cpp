@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 #include "state/context.h"
 #include "students/ini_text.h"
 #include "students/student_settings.h"

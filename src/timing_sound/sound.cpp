@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/path_names.h"
-#include "platform/quoting.h"
+#include "base/path_names.h"
+#include "base/quoting.h"
 #include "timing_sound/wav_length.h"
 
 namespace pv {

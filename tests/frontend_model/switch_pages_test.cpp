@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frontend/model/options_window.h"
-#include "frontend/model/switch_pages.h"
+#include "frontend/model/switch_pages_model.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
 #include "support/harness.h"

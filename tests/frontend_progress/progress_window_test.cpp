@@ -30,9 +30,9 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 
+#include "base/text_lines.h"
 #include "frontend/form_progress.h"
 #include "frontend/form_splash.h"
-#include "platform/text_lines.h"
 #include "runtime/press_log_format.h"
 #include "runtime/statistics_records.h"
 #include "students/goals_file.h"

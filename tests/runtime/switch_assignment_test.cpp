@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/switch_input.h"
+#include "runtime/press_rules.h"
 #include "runtime/switch_wait.h"
 #include "support/harness.h"
 

@@ -16,11 +16,11 @@
 #include <sstream>
 #include <thread>
 
+#include "base/text_lines.h"
 #include "platform/desktop/desktop_file_locks.h"
-#include "platform/text_lines.h"
 #include "runtime/statistics_records.h"
-#include "support/file_bytes.h"
 #include "support/child_process.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace pv {

@@ -73,7 +73,7 @@ TEST(DataFolder, TheFoldersFollowWhereTheProgramIs) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const FolderChoice choice = ChooseFolders(c.facts);
+    const FolderChoice choice = ChooseFolders(h.files, c.facts);
     EXPECT_EQ(choice.media, c.expected.media);
     EXPECT_EQ(choice.defaultData, c.expected.defaultData);
     EXPECT_EQ(choice.chosenData, c.expected.chosenData);
@@ -83,7 +83,7 @@ TEST(DataFolder, TheFoldersFollowWhereTheProgramIs) {
 
 TEST(DataFolder, TheFirstStartMakesTheDataFolderWithTheDeliveredTeacherAndLaterStartsKeepIt) {
   Installed in;
-  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.Facts())));
+  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
   EXPECT_EQ(in.h.cx.MediaFolder, in.media.string());
   EXPECT_EQ(in.h.cx.DataFolder, in.DefaultData().string());
   EXPECT_EQ(ReadBytes(in.DefaultData() / "teacher.lgn"), kDeliveredTeacher) << "negative speed: calibration runs";
@@ -91,7 +91,7 @@ TEST(DataFolder, TheFirstStartMakesTheDataFolderWithTheDeliveredTeacherAndLaterS
 
   const std::string calibrated = " 4321 \r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n 1 \r\n 5 \r\n 1 \r\n 10 \r\n";
   WriteBytes(in.DefaultData() / "teacher.lgn", calibrated);
-  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.Facts())));
+  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
   EXPECT_EQ(ReadBytes(in.DefaultData() / "teacher.lgn"), calibrated);
   EXPECT_TRUE(in.h.dialogs.messages.empty());
 }
@@ -101,7 +101,7 @@ TEST(DataFolder, AChosenFolderIsUsedAsItIsAndGetsTheTeacherWhenItHasNone) {
   const fs::path school = in.h.folder / "school";
   fs::create_directories(school);
   WriteBytes(school / "Ann.lgn", kDeliveredTeacher);
-  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.Facts(school.string()))));
+  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts(school.string()))));
   EXPECT_EQ(in.h.cx.DataFolder, school.string());
   EXPECT_EQ(ReadBytes(school / "teacher.lgn"), kDeliveredTeacher);
   EXPECT_FALSE(fs::exists(in.DefaultData())) << "the default is not made when not used";
@@ -127,7 +127,7 @@ TEST(DataFolder, AChosenFolderThatCannotBeUsedIsToldOnceWithTheDefaultOffered) {
       const fs::path folder = fs::path(c.folder).is_absolute() ? fs::path(c.folder) : in.h.folder / c.folder;
       if (c.isFile) WriteBytes(folder, "x");
       in.h.dialogs.answers = {accept};
-      EXPECT_EQ(UseFolders(in.h.cx, ChooseFolders(in.Facts(folder.string()))), accept);
+      EXPECT_EQ(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts(folder.string()))), accept);
       ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
       const std::string& message = in.h.dialogs.messages[0];
       EXPECT_NE(message.find("The data folder \"" + folder.string() + "\" cannot be used: " + c.problem), std::string::npos)
@@ -145,7 +145,7 @@ TEST(DataFolder, AChosenFolderThatCannotBeUsedIsToldOnceWithTheDefaultOffered) {
 TEST(DataFolder, ADefaultThatCannotBeMadeEndsTheProgramWithOneMessage) {
   Installed in;
   WriteBytes(in.home / "xdg", "a file where the data home should be");
-  EXPECT_FALSE(UseFolders(in.h.cx, ChooseFolders(in.Facts())));
+  EXPECT_FALSE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
   ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
   EXPECT_NE(in.h.dialogs.messages[0].find("The data folder \"" + in.DefaultData().string() + "\" cannot be used"),
             std::string::npos)

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 #include "runtime/segment.h"
 #include "support/harness.h"
 

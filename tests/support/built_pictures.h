@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 
 namespace pv::test {
 

@@ -9,7 +9,7 @@
 
 #include <QImage>
 
-#include "recipe.h"
+#include "picture_recipe.h"
 
 namespace pv::pictures {
 

@@ -9,7 +9,7 @@
 
 #include <jpeglib.h>
 
-#include "platform/jpeg_error.h"
+#include "formats/jpeg_error.h"
 
 namespace pv::pictures {
 

@@ -20,8 +20,8 @@
 
 #include "contact_sheet.h"
 #include "jpeg_writer.h"
+#include "picture_recipe.h"
 #include "raster.h"
-#include "recipe.h"
 #include "recipe_file.h"
 #include "svg_source.h"
 

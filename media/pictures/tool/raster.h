@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "recipe.h"
+#include "picture_recipe.h"
 
 namespace pv::pictures {
 

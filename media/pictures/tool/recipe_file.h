@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "recipe.h"
+#include "picture_recipe.h"
 
 namespace pv::pictures {
 

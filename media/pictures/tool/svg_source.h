@@ -16,7 +16,7 @@
 
 #include <QByteArray>
 
-#include "recipe.h"
+#include "picture_recipe.h"
 
 namespace pv::pictures {
 

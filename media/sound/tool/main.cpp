@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "loudness.h"
+#include "formats/instrument_notes.h"
 #include "listening.h"
+#include "loudness.h"
 #include "midi_file.h"
-#include "platform/instrument_notes.h"
 #include "music_level.h"
 #include "soundfont_subset.h"
 #include "speech_clarity.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "formats/midi_check.h"
 #include "loudness.h"
 #include "midi_file.h"
 #include "platform/desktop/audio_midi.h"
-#include "platform/midi_check.h"
 
 namespace pv::media {
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/midi_check.h"
+#include "formats/midi_check.h"
 
 namespace pv::media {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/midi_check.h"
+#include "formats/midi_check.h"
 
 namespace pv::media {
 

@@ -3,7 +3,7 @@
 // Renders a recipe into a sound.
 #pragma once
 
-#include "recipe.h"
+#include "sound_recipe.h"
 #include "wav_file.h"
 
 namespace pv::media {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/file_operations.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
-#include "platform/file_operations.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "runtime/statistics_damage.h"

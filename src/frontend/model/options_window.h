@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/model/switch_pages.h"
+#include "frontend/model/switch_pages_model.h"
 #include "state/presentation_profile.h"
 #include "state/switch_settings.h"
 #include "students/goals_file.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <map>
 
+#include "base/file_operations.h"
 #include "frontend/model/progress_report.h"
 #include "frontend/model/progress_summary.h"
-#include "platform/file_operations.h"
 #include "runtime/press_log.h"
 #include "students/students.h"
 

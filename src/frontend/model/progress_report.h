@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_operations.h"
 #include "frontend/model/progress_evidence.h"
 #include "frontend/model/progress_summary.h"
 #include "platform/files.h"

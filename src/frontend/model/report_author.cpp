@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 #include "students/students.h"
 
 namespace pv {

@@ -10,9 +10,9 @@
 #include <thread>
 #include <utility>
 
+#include "formats/midi_check.h"
 #include "platform/desktop/audio_music_thread.h"
 #include "platform/desktop/audio_wav.h"
-#include "platform/midi_check.h"
 
 namespace pv {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "formats/instrument_notes.h"
 #include "platform/desktop/fluidsynth_library.h"
-#include "platform/instrument_notes.h"
 
 namespace pv {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/midi_check.h"
 #include "platform/desktop/audio_synthesiser.h"
 #include "platform/desktop/fluidsynth_library.h"
-#include "platform/midi_check.h"
 
 namespace pv {
 

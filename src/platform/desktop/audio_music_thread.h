@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
+#include "formats/midi_check.h"
 #include "platform/audio.h"
 #include "platform/desktop/audio_synthesiser.h"
-#include "platform/midi_check.h"
 
 namespace pv {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/midi_check.h"
+#include "formats/midi_check.h"
 
 namespace pv {
 

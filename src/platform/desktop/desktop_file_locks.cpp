@@ -16,7 +16,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 
 namespace pv {
 

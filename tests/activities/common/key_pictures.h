@@ -10,7 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 #include "support/built_pictures.h"
 
 namespace pv::test {

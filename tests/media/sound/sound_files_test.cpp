@@ -24,9 +24,9 @@
 #include "loudness.h"
 #include "midi_file.h"
 #include "music_level.h"
-#include "recipe.h"
-#include "wav_file.h"
+#include "sound_recipe.h"
 #include "support/temp_folder.h"
+#include "wav_file.h"
 
 namespace pv::media {
 namespace {

@@ -16,10 +16,10 @@
 #include "listening.h"
 #include "loudness.h"
 #include "midi_file.h"
-#include "recipe.h"
+#include "sound_recipe.h"
+#include "support/temp_folder.h"
 #include "synth.h"
 #include "wav_file.h"
-#include "support/temp_folder.h"
 
 namespace pv::media {
 namespace {

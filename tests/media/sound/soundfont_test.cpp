@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/instrument_notes.h"
+#include "formats/midi_check.h"
 #include "platform/desktop/audio_midi.h"
-#include "platform/instrument_notes.h"
-#include "platform/midi_check.h"
 #include "soundfont_subset.h"
 #include "support/temp_folder.h"
 

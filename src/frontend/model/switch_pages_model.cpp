@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frontend/model/switch_pages.h"
+#include "frontend/model/switch_pages_model.h"
 
 #include <cmath>
 

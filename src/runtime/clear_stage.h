@@ -3,8 +3,8 @@
 #pragma once
 // Clearing the stage, as activities do before and after they run.
 
-#include "state/context.h"
 #include "sprites/stage.h"
+#include "state/context.h"
 
 namespace pv {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 
 // Under ThreadSanitizer the block loops below have one version: choosing the AVX2 one runs
 // before the sanitizer's runtime is ready and crashes the program before main.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 
 namespace pv {
 

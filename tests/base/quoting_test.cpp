@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/quoting.h"
+#include "base/quoting.h"
 
 namespace pv {
 namespace {

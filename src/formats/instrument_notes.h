@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/midi_check.h"
+#include "formats/midi_check.h"
 
 namespace pv {
 

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/jpeg_decoder.h"
+
 #include <csetjmp>
 #include <fstream>
 #include <iterator>
@@ -9,8 +11,7 @@
 
 #include <jpeglib.h>
 
-#include "platform/jpeg_error.h"
-#include "platform/pictures.h"
+#include "formats/jpeg_error.h"
 
 namespace pv {
 
@@ -71,24 +72,18 @@ std::string DecodeJpeg(const unsigned char* data, std::size_t size, Surface& out
   return {};
 }
 
-PictureLoad JpegPictureFiles::Load(const std::string& path) {
-  PictureLoad result;
+std::string LoadJpegFile(const std::string& path, Surface& out) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    result.error = "Cannot open picture file " + path;
-    return result;
-  }
+  if (!file) return "Cannot open picture file " + path;
   std::string problem;
   try {
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    problem = DecodeJpeg(bytes.data(), bytes.size(), result.surface);
+    problem = DecodeJpeg(bytes.data(), bytes.size(), out);
   } catch (const std::bad_alloc&) {
     problem = kNoMemory;
   }
-  if (!problem.empty()) {
-    result.error = "Cannot read picture file " + path + ": " + problem;
-  }
-  return result;
+  if (!problem.empty()) return "Cannot read picture file " + path + ": " + problem;
+  return {};
 }
 
 }  // namespace pv

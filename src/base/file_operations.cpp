@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/file_operations.h"
+#include "base/file_operations.h"
 
 #include <dirent.h>
 #include <fcntl.h>

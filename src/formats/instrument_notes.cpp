@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/instrument_notes.h"
+#include "formats/instrument_notes.h"
 
 #include <algorithm>
 #include <fstream>

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/surface.h"
+#include "formats/surface.h"
 
 namespace pv {
 namespace {

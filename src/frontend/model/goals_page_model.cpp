@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frontend/model/goals_page.h"
+#include "frontend/model/goals_page_model.h"
 
 #include "frontend/model/activity_lessons.h"
 #include "frontend/model/goal_progress.h"

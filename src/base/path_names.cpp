@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/path_names.h"
+#include "base/path_names.h"
 
 #include <filesystem>
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/switch_input.h"
+#include "runtime/press_rules.h"
 #include "state/switch_settings.h"
 
 namespace pv {

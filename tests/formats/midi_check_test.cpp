@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi_check.h"
+#include "formats/midi_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/switch_input.h"
+#include "runtime/press_rules.h"
 
 #include <algorithm>
 
