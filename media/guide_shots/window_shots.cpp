@@ -20,6 +20,7 @@
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
 #include "frontend/model/main_menu.h"
+#include "students/data_folder.h"
 #include "sample_folder.h"
 #include "shots.h"
 
@@ -65,7 +66,7 @@ constexpr int kSampleSegments[] = {6, 7, 8, 9, 12};
 
 void ShootMainMenu(const Session& s) {
   FormSplash splash(s.cx, {});
-  Child<QLabel>(&splash, "LabelDataFolder")->setText(QString::fromStdString(DataFolderNote(kShownDataFolder)));
+  Child<QLabel>(&splash, "LabelDataFolder")->setText(QString::fromStdString(DataFolderNote(kShownDataFolder, DataFolderOriginText(DataFolderOrigin::Default, ""))));
   splash.ShowAndActivate();
   s.SaveWindow(&splash, "guide_main_menu.png");
 

@@ -16,16 +16,22 @@ constexpr int kUsageError = 2;
 
 }  // namespace
 
-CommandLine ParseCommandLine(int argc, char** argv) {
+CommandLine ParseCommandLine(int argc, char** argv, const std::string& systemSettingsPath) {
   QCommandLineParser parser;
+  const QString settingsFile = QString::fromStdString(systemSettingsPath);
   parser.setApplicationDescription(
       "Teaches students to work a computer with two switches:\n"
-      "the Step switch (space bar) and the Select switch (Enter).");
+      "the Step switch (space bar) and the Select switch (Enter).\n\n"
+      "Each setting is taken from the first of these that sets it: the command line, the\n"
+      "environment, the settings file of this computer (" + settingsFile + "),\n"
+      "the program's default.");
   const QCommandLineOption help({"h", "help"}, "Show this help and end.");
   const QCommandLineOption version({"v", "version"}, "Show the version and end.");
   const QCommandLineOption dataFolder(
-      "data-folder", "Keep the students' files in <folder> (for example a school's shared folder) instead of "
-                     "the default data folder. The environment variable PARVENDAL_DATA does the same.",
+      "data-folder", "Keep the students' files in <folder> (for example a school's shared folder). Without "
+                     "this option, the folder in the environment variable PARVENDAL_DATA; without that, the "
+                     "'folder' of the section [data] in " + settingsFile + "; without that, the default data "
+                     "folder, $XDG_DATA_HOME/parvendal or ~/.local/share/parvendal.",
       "folder");
   parser.addOptions({help, version, dataFolder});
 

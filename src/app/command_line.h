@@ -15,7 +15,8 @@ struct CommandLine {
   std::string dataFolder;   // --data-folder; empty when not given
 };
 
-// Read before the application starts, so that --help and --version need no display.
-CommandLine ParseCommandLine(int argc, char** argv);
+// Read before the application starts, so that --help and --version need no display. The help
+// names the settings file of the computer, `systemSettingsPath`.
+CommandLine ParseCommandLine(int argc, char** argv, const std::string& systemSettingsPath);
 
 }  // namespace pv

@@ -16,6 +16,7 @@
 #include "platform/desktop/desktop_platform.h"
 #include "state/context.h"
 #include "students/data_folder.h"
+#include "students/system_settings.h"
 
 namespace {
 
@@ -29,15 +30,22 @@ std::string Env(const char* name) {
 
 bool HasEnv(const char* name) { return !Env(name).empty(); }
 
-// Where the program finds its media and keeps the students' files.
-pv::FolderChoice Folders(pv::Files& files, const pv::CommandLine& line) {
-  pv::FolderFacts facts;
-  facts.executableFolder = QCoreApplication::applicationDirPath().toStdString();
-  // A folder named relative to where the program was started from.
-  const std::string chosen = line.dataFolder.empty() ? Env("PARVENDAL_DATA") : line.dataFolder;
+// The folder of the running executable, as the kernel knows it (links resolved), as Qt
+// finds it too; before the application starts, so that --help can name the settings file.
+std::string ExecutableFolder() {
   std::error_code failed;
-  if (!chosen.empty()) facts.chosenDataFolder = std::filesystem::absolute(chosen, failed).lexically_normal().string();
-  if (failed) facts.chosenDataFolder = chosen;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failed);
+  return failed ? std::string(".") : executable.parent_path().string();
+}
+
+// Where the program finds its media and keeps the students' files.
+pv::FolderChoice Folders(pv::Files& files, const std::string& executableFolder, const pv::CommandLine& line,
+                         const pv::SystemSettingsFile& system) {
+  pv::FolderFacts facts;
+  facts.executableFolder = executableFolder;
+  facts.optionDataFolder = line.dataFolder;
+  facts.environmentDataFolder = Env("PARVENDAL_DATA");
+  facts.system = system;
   facts.xdgDataHome = Env("XDG_DATA_HOME");
   facts.home = Env("HOME");
   return pv::ChooseFolders(files, facts);
@@ -78,7 +86,9 @@ void StartupDone() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const pv::CommandLine line = pv::ParseCommandLine(argc, argv);
+  const std::string executableFolder = ExecutableFolder();
+  const std::string systemSettingsPath = pv::SystemSettingsPath(executableFolder);
+  const pv::CommandLine line = pv::ParseCommandLine(argc, argv, systemSettingsPath);
   if (!line.run) {
     std::fputs(line.message.c_str(), line.toStandardError ? stderr : stdout);
     return line.exitCode;
@@ -99,7 +109,8 @@ int main(int argc, char** argv) {
   platform.Install(cx.platform);
   cx.platform.audio = &audio;
 
-  if (!pv::UseFolders(cx, Folders(*cx.platform.files, line))) return 1;
+  const pv::SystemSettingsFile system = pv::ReadSystemSettings(*cx.platform.files, systemSettingsPath);
+  if (!pv::UseFolders(cx, Folders(*cx.platform.files, executableFolder, line, system))) return 1;
   pv::GiveTheProgramItsIcon(cx.MediaFolder);
   std::error_code failed;
   std::filesystem::current_path(cx.MediaFolder, failed);

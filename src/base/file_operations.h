@@ -27,7 +27,7 @@ enum class FileFault {
 struct FileStatus {
   std::string error;
   FileFault fault = FileFault::Failed;  // only when it failed
-  std::string reason;                   // the system's own words, when it refused ("Permission denied")
+  std::string reason = {};              // the system's own words, when it refused ("Permission denied")
   bool Ok() const { return error.empty(); }
 };
 

@@ -16,6 +16,12 @@ std::string FolderOf(const std::string& path) { return Path(path).parent_path().
 
 bool IsAbsolutePath(const std::string& path) { return Path(path).is_absolute(); }
 
+std::string AbsolutePath(const std::string& path) {
+  std::error_code failed;
+  const Path absolute = std::filesystem::absolute(path, failed);
+  return failed ? path : absolute.lexically_normal().string();
+}
+
 std::string NormalPath(const std::string& path) { return Path(path).lexically_normal().string(); }
 
 }  // namespace pv

@@ -15,6 +15,9 @@ std::string FileNameOf(const std::string& path);
 // The path without its last part: "a" of "a/b.wav".
 std::string FolderOf(const std::string& path);
 bool IsAbsolutePath(const std::string& path);
+// The path from the root, for one taken from the working folder, tidied; as given when the
+// working folder cannot be found.
+std::string AbsolutePath(const std::string& path);
 // Without "." parts, and with "x/.." parts taken out: "/usr/bin/../share" is "/usr/share".
 std::string NormalPath(const std::string& path);
 

@@ -15,6 +15,9 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
@@ -86,6 +89,12 @@ FormProgress::FormProgress(Context& cx, const std::string& student, QWidget* par
   Files* files = cx.platform.files;
   QThreadPool::globalInstance()->start([window, files, folder, student] {
     auto report = std::make_shared<ProgressReport>(ReadProgressReport(*files, folder, student));
+#if defined(__GLIBC__)
+    // The reading's working memory (the files' bytes, every line of the press log) is given
+    // back to the system: the allocator would otherwise keep it for this thread, and the
+    // program would stay at its largest for as long as it runs.
+    malloc_trim(0);
+#endif
     QMetaObject::invokeMethod(QCoreApplication::instance(), [window, report] {
       if (window) window->ShowReport(std::move(*report));
     }, Qt::QueuedConnection);

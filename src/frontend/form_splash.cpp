@@ -45,7 +45,7 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
   const QPixmap banner = ProgramDrawingPixmap(cx_, "ui_banner", devicePixelRatioF());
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
-  ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_.DataFolder)));
+  ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_.DataFolder, cx_.DataFolderOrigin)));
   ui_->LabelAcknowledgement->setText(ui_->LabelAcknowledgement->text() + "\n\n" + kCopyrightNotice + " " + kLicenceNotice);
   PrepareForKeyboardAndScreenReaders(this);
   Connect();

@@ -405,6 +405,11 @@ PressLog ReadPressLog(std::string_view bytes) {
       log.firstSkippedReason = reason;
     }
   };
+  // A line a press: the list is made as long as the log at once, not grown by copies. No
+  // line of ours is shorter than 40 bytes, so a file of line ends alone reserves no more.
+  constexpr std::size_t kShortestLine = 40;
+  log.lines.reserve(std::min(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')),
+                             bytes.size() / kShortestLine));
   while (at < bytes.size()) {
     ++lineNumber;
     const bool whole = NextRecord(bytes, at, buffers);

@@ -24,6 +24,8 @@ struct Context {
   std::string MediaFolder;
   // The students' files: settings, reports, tables. Often the media folder itself.
   std::string DataFolder;
+  // How the data folder was chosen, as the student page tells it; empty when not told.
+  std::string DataFolderOrigin;
   std::string CurrentStudent = kTeacher;
   StudentSettings settings;
   SwitchSettings switches;

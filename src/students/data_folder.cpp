@@ -28,9 +28,11 @@ void Tell(Context& cx, const std::string& text) {
   if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
-std::string CannotBeUsed(const std::string& folder, const std::string& problem) {
-  return "The data folder \"" + folder + "\" cannot be used: " + problem;
+// `origin`: who named the folder, when it was not the default.
+std::string CannotBeUsed(const std::string& folder, const std::string& problem, const std::string& origin = "") {
+  return "The data folder \"" + folder + "\"" + (origin.empty() ? "" : " (" + origin + ")") + " cannot be used: " + problem;
 }
+
 
 // The default student's settings as delivered, for a data folder that has none yet.
 void CopyDefaultStudent(const Context& cx) {
@@ -57,7 +59,23 @@ void CopyDefaultStudent(const Context& cx) {
 
 FolderChoice ChooseFolders(Files& files, const FolderFacts& facts) {
   FolderChoice choice;
-  choice.chosenData = facts.chosenDataFolder;
+  const struct {
+    const std::string& folder;
+    DataFolderOrigin origin;
+  } choosers[] = {
+      {facts.optionDataFolder, DataFolderOrigin::Option},
+      {facts.environmentDataFolder, DataFolderOrigin::Environment},
+      {facts.system.settings.dataFolder, DataFolderOrigin::SystemSettings},
+  };
+  for (const auto& c : choosers) {
+    if (c.folder.empty()) continue;
+    // A folder named relative to where the program was started from.
+    choice.chosenData = AbsolutePath(c.folder);
+    choice.chosenBy = c.origin;
+    break;
+  }
+  choice.systemSettingsPath = facts.system.path;
+  choice.systemSettingsProblem = facts.system.problem;
   const std::string& beside = facts.executableFolder;
   if (files.Kind(JoinPath(beside, std::string(kTeacher) + ".lgn"), Links::Followed) == FileKind::Regular &&
       !DataFolderProblem(files, beside)) {
@@ -82,24 +100,39 @@ std::optional<std::string> DataFolderProblem(Files& files, const std::string& fo
   return std::nullopt;
 }
 
+std::string DataFolderOriginText(DataFolderOrigin origin, const std::string& systemSettingsPath) {
+  switch (origin) {
+    case DataFolderOrigin::Option: return "named by the option --data-folder";
+    case DataFolderOrigin::Environment: return "named by the environment variable PARVENDAL_DATA";
+    case DataFolderOrigin::SystemSettings: return "named in " + systemSettingsPath;
+    case DataFolderOrigin::Default: break;
+  }
+  return "the default data folder";
+}
+
 bool UseFolders(Context& cx, const FolderChoice& choice) {
+  if (!choice.systemSettingsProblem.empty()) Tell(cx, choice.systemSettingsProblem);
   cx.MediaFolder = choice.media;
-  cx.DataFolder = choice.chosenData.empty() ? choice.defaultData : choice.chosenData;
+  const bool chosen = !choice.chosenData.empty() && choice.chosenData != choice.defaultData;
+  cx.DataFolder = chosen ? choice.chosenData : choice.defaultData;
+  cx.DataFolderOrigin = DataFolderOriginText(chosen ? choice.chosenBy : DataFolderOrigin::Default, choice.systemSettingsPath);
   std::optional<std::string> problem;
-  if (!choice.chosenData.empty() && choice.chosenData != choice.defaultData) {
+  if (chosen) {
     problem = DataFolderProblem(*cx.platform.files, choice.chosenData);
     if (!problem) {
       CopyDefaultStudent(cx);
       return true;
     }
+    const std::string cannot = CannotBeUsed(choice.chosenData, *problem, cx.DataFolderOrigin);
     if (choice.defaultData.empty()) {
-      Tell(cx, CannotBeUsed(choice.chosenData, *problem) + "\n\nThe program ends.");
+      Tell(cx, cannot + "\n\nThe program ends.");
       return false;
     }
-    const std::string offer = CannotBeUsed(choice.chosenData, *problem) + "\n\nClick OK to use the default data folder \"" +
-                              choice.defaultData + "\" instead, or Cancel to end the program.";
+    const std::string offer = cannot + "\n\nClick OK to use the default data folder \"" + choice.defaultData +
+                              "\" instead, or Cancel to end the program.";
     if (!cx.platform.dialogs || !cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
     cx.DataFolder = choice.defaultData;
+    cx.DataFolderOrigin = DataFolderOriginText(DataFolderOrigin::Default, choice.systemSettingsPath);
   }
   if (cx.DataFolder.empty()) {
     Tell(cx, "There is no default data folder: neither XDG_DATA_HOME nor HOME is set.\n\nThe program ends.");

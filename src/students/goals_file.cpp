@@ -173,7 +173,7 @@ std::vector<Goal> ReadGoals(Context& cx, const std::string& name) {
   if (!path) return {};
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(cx, *path, kLargestFile, "goals file", exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*cx.platform.files, *path, kLargestFile, "goals file", exists, bytes);
   if (!problem && !exists) return {};
   auto fault = [&](const std::string& what) {
     const std::string text = "The goals file \"" + *path + "\" " + what + ".\n\nThe progress window shows no goals. " +

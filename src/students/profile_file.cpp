@@ -193,7 +193,7 @@ void ReadProfile(Context& cx, const std::string& name) {
   if (!path) return;
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(cx, *path, kLargestFile, "profile", exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*cx.platform.files, *path, kLargestFile, "profile", exists, bytes);
   if (!problem && !exists) return;
   if (problem) {
     cx.settingsFile.faultyFiles.insert(*path);

@@ -45,9 +45,9 @@ std::string QuotedBeginning(const std::string& item) {
   return shown;
 }
 
-std::optional<std::string> ReadSmallSettingsFile(const Context& cx, const std::string& path, std::size_t largest,
+std::optional<std::string> ReadSmallSettingsFile(Files& files, const std::string& path, std::size_t largest,
                                                  const std::string& what, bool& exists, std::string& bytes) {
-  const FileStatus read = cx.platform.files->Read(path, largest, exists, bytes);
+  const FileStatus read = files.Read(path, largest, exists, bytes);
   if (read.Ok()) return std::nullopt;
   switch (read.fault) {
     case FileFault::NotRegularFile: return "is not a regular file and is left alone";

@@ -297,7 +297,7 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
   if (!path) return;
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(cx, *path, kLargestFile, "switch file", exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*cx.platform.files, *path, kLargestFile, "switch file", exists, bytes);
   if (!problem && !exists) return;
   const SwitchSettings defaults;
   const std::string kept = "The program goes on with the default switches (" + ListText(defaults.step) + " for Step, " +

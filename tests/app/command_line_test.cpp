@@ -21,7 +21,9 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output.rfind("Usage: parvendal [options]\n", 0), 0u) << outcome.output;
-    for (const char* listed : {"--help", "--version", "--data-folder <folder>", "PARVENDAL_DATA"}) {
+    // Where each setting comes from: the option, the environment, the computer's settings file.
+    for (const char* listed : {"--help", "--version", "--data-folder <folder>", "PARVENDAL_DATA",
+                               "/etc/parvendal/parvendal.conf", "[data]"}) {
       EXPECT_NE(outcome.output.find(listed), std::string::npos) << listed;
     }
   }

@@ -211,6 +211,7 @@ TEST_F(Windows, TheStudentPageShowsTheDataFolderItsStudentsComeFrom) {
   const std::filesystem::path school = h.folder / "shared class 4b";
   std::filesystem::create_directories(school);
   h.cx.DataFolder = school.string();
+  h.cx.DataFolderOrigin = "named in /etc/parvendal/parvendal.conf";
   std::ofstream(school / "teacher.lgn", std::ios::binary) << FormatStudentSettings(StudentSettings{5});
   std::ofstream(school / "Cleo.lgn", std::ios::binary) << FormatStudentSettings(StudentSettings{5});
   FormSplash splash(h.cx, {});
@@ -218,7 +219,8 @@ TEST_F(Windows, TheStudentPageShowsTheDataFolderItsStudentsComeFrom) {
   Click(Find<QPushButton>(&splash, "ImgSplashData"));
   auto* note = Find<QLabel>(&splash, "LabelDataFolder");
   EXPECT_TRUE(note->isVisible());
-  EXPECT_EQ(note->text().toStdString(), "The students' files are kept in " + school.string());
+  EXPECT_EQ(note->text().toStdString(),
+            "The students' files are kept in " + school.string() + ", named in /etc/parvendal/parvendal.conf");
   auto* list = Find<QListWidget>(&splash, "ListLogon2");
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->item(0)->text(), "Cleo");

@@ -108,6 +108,52 @@ TEST(ProgressEvidence, GoalsAreCheckedOverTheSessionsOfTheActivityAndOfTheLesson
   EXPECT_EQ(lesson[0].text, "Lesson 3: at least 50 % without a prompt, on 1 session running: goal met on 3/1/27 (1 session running)");
 }
 
+TEST(ProgressEvidence, TheReportsGoalsAndChartTakeTheSessionsOfThePeriodInTheOrderPlayed) {
+  // Lesson 3 played over five days, its two activities in turn; a minute each, so the left
+  // presses are the appropriate presses a minute: 6, 6, 2, 6, 6.
+  const std::string kBowling = "Lesson 3: Bowling";
+  ProgressReport report;
+  report.records = {
+      Record(kSoccer, {2027, 3, 5, 9, 0}, 60, 6), Record(kBowling, {2027, 3, 4, 9, 0}, 60, 6),
+      Record(kSoccer, {2027, 3, 3, 9, 0}, 60, 2), Record(kBowling, {2027, 3, 2, 9, 0}, 60, 6),
+      Record(kSoccer, {2027, 3, 1, 9, 0}, 60, 6),
+  };
+  report.tableFirst = report.records.back().date;
+  report.tableLast = report.records.front().date;
+  Goal goal;
+  goal.lesson = 3;
+  goal.appropriatePerMinute = 5;
+  goal.sessionsRunning = 2;
+  report.goals = {goal};
+  report.Choose({});
+  report.evidence = MatchPressLog(report.records, {});
+  const std::string words = "Lesson 3: at least 5 appropriate presses a minute, on 2 sessions running: ";
+  // Soccer on 3/1 and Bowling on 3/2 make the first two running.
+  EXPECT_EQ(LessonGoalsText(report), words + "goal met on 3/2/27 (2 sessions running).");
+  EXPECT_EQ(ActivityGoalsText(report, kSoccer), words + "goal not met yet (1 of 2 sessions running).");
+  ProgressChoices fromThe3rd;
+  fromThe3rd.from = LocalDateTime{2027, 3, 3, 0, 0};
+  report.Choose(fromThe3rd);
+  EXPECT_EQ(LessonGoalsText(report), words + "goal met on 3/5/27 (2 sessions running).");
+
+  // Two sessions of Soccer on one day, both logged, make one point of the chart with the
+  // presses of both when the day is one point.
+  report.records.insert(report.records.begin(), Record(kSoccer, {2027, 3, 5, 10, 0}, 60, 1));
+  report.evidence = MatchPressLog(report.records, {Press(kSoccer, 3, 5, 8, 59, 30), Press(kSoccer, 3, 5, 9, 59, 30, true)});
+  report.tableLast = report.records.front().date;
+  ProgressChoices days = fromThe3rd;
+  days.dayPoints = true;
+  report.Choose(days);
+  const ActivityProgress& soccer = report.progress.activities.front();
+  ASSERT_EQ(soccer.title, kSoccer);
+  const ChartEvidence chart = ChartEvidenceOf(report, soccer);
+  ASSERT_EQ(chart.points.size(), 2u);
+  EXPECT_FALSE(chart.points[0].logged);
+  EXPECT_EQ(chart.points[1].both.counted, 2);
+  EXPECT_EQ(chart.points[1].both.UnpromptedShare(), 0.5);
+  EXPECT_EQ(ActivityEvidenceText(report, kBowling), "No presses of this activity in the period are in the press log.");
+}
+
 TEST(ProgressEvidence, TheSavedSummaryCarriesTheSessionsLogged) {
   const Sample s;
   ProgressReport report;

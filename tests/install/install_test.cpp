@@ -94,15 +94,17 @@ class Installed : public ::testing::Test {
   }
 
   // What a run by the robot must have left: the student's settings, report and table in
-  // `data`, a record of the activity in both, nothing half-written.
-  void ExpectARunRecordedIn(const fs::path& data) {
+  // `data`, a record of the activity in both, nothing half-written; the student page said
+  // where the data folder came from (`origin`).
+  void ExpectARunRecordedIn(const fs::path& data, const std::string& origin) {
     EXPECT_EQ(Logged("menu pictures: "), std::vector<std::string>{"5 of 5"}) << "the pictures come from share/";
     const std::string entry = ReadBytes(prefix() / "share/applications/org.parvendal.Parvendal.desktop");
     std::smatch wmClass;
     ASSERT_TRUE(std::regex_search(entry, wmClass, std::regex("\nStartupWMClass=([^\n]+)"))) << entry;
     EXPECT_EQ(Logged("window class: "), std::vector<std::string>{wmClass[1].str()});
     EXPECT_EQ(Logged("window icon sizes: "), std::vector<std::string>{"16 22 24 32 48 64 128 256"});
-    EXPECT_EQ(Logged("data folder note: "), std::vector<std::string>{"The students' files are kept in " + data.string()});
+    EXPECT_EQ(Logged("data folder note: "),
+              std::vector<std::string>{"The students' files are kept in " + data.string() + ", " + origin});
     const std::vector<std::string> lit = Logged("stage lit: ");
     ASSERT_EQ(lit.size(), 1u);
     EXPECT_GT(std::stod(lit[0]), 5.0) << "the activity's pictures are on the stage";
@@ -175,7 +177,7 @@ TEST_F(Installed, TheFirstStartMakesTheDataFolderAndARunWritesItsRecordsThere) {
   EXPECT_EQ(messages[1], "Calculation Complete");
 
   const fs::path data = xdgData() / "parvendal";
-  ExpectARunRecordedIn(data);
+  ExpectARunRecordedIn(data, "the default data folder");
   // The music plays from the instruments installed with it, the ones its loudness was
   // measured with, not from the whole General MIDI soundfont.
   const std::vector<std::string> soundfonts = Lines(ReadBytes(root / "soundfonts.log"));
@@ -200,7 +202,31 @@ TEST_F(Installed, AChosenDataFolderTakesThePlaceOfTheDefaultOne) {
   EXPECT_TRUE(run.exited) << (run.timedOut ? "still running at the time limit\n" : "") << run.output << ReadBytes(log());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(Logged("message: "), std::vector<std::string>{}) << "no calibration, no complaint";
-  ExpectARunRecordedIn(shared);
+  ExpectARunRecordedIn(shared, "named by the option --data-folder");
+  EXPECT_FALSE(fs::exists(xdgData() / "parvendal")) << "the default data folder is not made";
+}
+
+TEST_F(Installed, TheSettingsFileOfTheComputerNamesTheDataFolderOfEveryUser) {
+  // Installed as delivered: nothing set, every line a comment.
+  const fs::path settings = prefix() / "etc/parvendal/parvendal.conf";
+  const std::string delivered = ReadBytes(settings);
+  ASSERT_NE(delivered, "");
+  EXPECT_NE(delivered.find("\n#folder = "), std::string::npos) << delivered;
+  // Set by the school's IT person; a later install keeps what they set.
+  const fs::path shared = root / "school share";
+  fs::create_directories(shared);
+  const std::string set = "[data]\nfolder = " + shared.string() + "\n";
+  std::ofstream(settings, std::ios::binary | std::ios::trunc) << set;
+  const ProcessOutcome again = RunProcess(PV_CMAKE, {"--install", PV_BUILD_DIR, "--prefix", prefix().string()}, {});
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_EQ(ReadBytes(settings), set);
+
+  const ProcessOutcome help = RunProcess(DesktopCommand(), {"--help"}, {});
+  EXPECT_NE(help.output.find(settings.string()), std::string::npos) << "the help names the file\n" << help.output;
+  const ProcessOutcome run = RunInstalled({});
+  EXPECT_TRUE(run.exited) << (run.timedOut ? "still running at the time limit\n" : "") << run.output << ReadBytes(log());
+  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectARunRecordedIn(shared, "named in " + settings.string());
   EXPECT_FALSE(fs::exists(xdgData() / "parvendal")) << "the default data folder is not made";
 }
 
@@ -265,7 +291,7 @@ TEST(Package, TheProgramAndItsMediaInTwoPackagesTheSameAtEveryBuildThatLintianFi
     std::vector<std::string> holds, lacks;
   } contents[] = {
       {program,
-       {"./usr/bin/parvendal", "./usr/share/applications/org.parvendal.Parvendal.desktop",
+       {"./usr/bin/parvendal", "./etc/parvendal/parvendal.conf", "./usr/share/applications/org.parvendal.Parvendal.desktop",
         "./usr/share/icons/hicolor/16x16/apps/org.parvendal.Parvendal.png", "./usr/share/man/man1/parvendal.1.gz",
         "./usr/share/doc/parvendal/copyright"},
        {"./usr/share/parvendal/"}},
@@ -280,6 +306,10 @@ TEST(Package, TheProgramAndItsMediaInTwoPackagesTheSameAtEveryBuildThatLintianFi
     for (const std::string& held : c.holds) EXPECT_NE(listed.find(" " + held + "\n"), std::string::npos) << held;
     for (const std::string& lacked : c.lacks) EXPECT_EQ(listed.find(" " + lacked), std::string::npos) << lacked;
   }
+
+  // The settings file of the computer is the administrator's: dpkg keeps their changes.
+  const std::string conffiles = RunProcess(SystemProgram("dpkg-deb"), {"--info", program.string(), "conffiles"}, {}).output;
+  EXPECT_EQ(conffiles, "/etc/parvendal/parvendal.conf\n");
 
   const ProcessOutcome lintian =
       RunProcess(SystemProgram("lintian"), {"--display-info", "--fail-on", "error,warning,info", program.string(), media.string()},

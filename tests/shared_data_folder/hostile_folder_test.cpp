@@ -161,7 +161,10 @@ struct HostileFolder {
   double UseTheProgram() {
     testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(UseFolders(h.cx, {media.path.string(), h.folder.string(), "", false}));
+    FolderChoice choice;
+    choice.media = media.path.string();
+    choice.defaultData = h.folder.string();
+    EXPECT_TRUE(UseFolders(h.cx, choice));
     EXPECT_EQ(menu.Form_Activate(h.cx), Activation::Shown);
     const std::chrono::duration<double> started = std::chrono::steady_clock::now() - start;
     testing::internal::GetCapturedStderr();

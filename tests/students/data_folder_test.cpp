@@ -14,6 +14,7 @@
 #include "state/context.h"
 #include "students/data_folder.h"
 #include "support/file_bytes.h"
+#include "support/fake_files.h"
 #include "support/harness.h"
 
 namespace pv {
@@ -40,9 +41,27 @@ struct Installed {
     WriteBytes(media / "teacher.lgn", kDeliveredTeacher);
   }
   FolderFacts Facts(const std::string& chosen = "") const {
-    return {(prefix / "bin").string(), chosen, (home / "xdg").string(), home.string()};
+    FolderFacts facts;
+    facts.executableFolder = (prefix / "bin").string();
+    facts.optionDataFolder = chosen;
+    facts.xdgDataHome = (home / "xdg").string();
+    facts.home = home.string();
+    return facts;
   }
   fs::path DefaultData() const { return home / "xdg" / "parvendal"; }
+  // The settings file of the computer for a program installed in `prefix`.
+  fs::path SystemSettings() const { return prefix / "etc" / "parvendal" / "parvendal.conf"; }
+  void WriteSystemSettings(const std::string& text) const {
+    fs::create_directories(SystemSettings().parent_path());
+    WriteBytes(SystemSettings(), text);
+  }
+  // The facts as the program gathers them: the settings file read from beside the program.
+  FolderFacts FactsWith(const std::string& option, const std::string& environment) {
+    FolderFacts facts = Facts(option);
+    facts.environmentDataFolder = environment;
+    facts.system = ReadSystemSettings(h.files, SystemSettingsPath(facts.executableFolder));
+    return facts;
+  }
 };
 
 TEST(DataFolder, TheFoldersFollowWhereTheProgramIs) {
@@ -56,28 +75,34 @@ TEST(DataFolder, TheFoldersFollowWhereTheProgramIs) {
 
   const struct {
     const char* what;
-    FolderFacts facts;
-    FolderChoice expected;
+    std::string executableFolder, chosen, xdgDataHome, home;
+    std::string media, defaultData, chosenData;
+    bool defaultIsMade;
   } cases[] = {
-      {"a program folder with its teacher", {program.string(), "", "/xdg", "/home/ann"},
-       {program.string(), program.string(), "", false}},
-      {"a program folder and a chosen data folder", {program.string(), "/school/class", "/xdg", "/home/ann"},
-       {program.string(), program.string(), "/school/class", false}},
-      {"installed", {bin.string(), "", "/xdg", "/home/ann"}, {share, "/xdg/parvendal", "", true}},
-      {"installed, no XDG_DATA_HOME", {bin.string(), "", "", "/home/ann"},
-       {share, "/home/ann/.local/share/parvendal", "", true}},
-      {"installed, a relative XDG_DATA_HOME", {bin.string(), "", "data", "/home/ann"},
-       {share, "/home/ann/.local/share/parvendal", "", true}},
-      {"installed, a chosen data folder", {bin.string(), "/school/class", "/xdg", "/home/ann"},
-       {share, "/xdg/parvendal", "/school/class", true}},
+      {"a program folder with its teacher", program.string(), "", "/xdg", "/home/ann", program.string(), program.string(),
+       "", false},
+      {"a program folder and a chosen data folder", program.string(), "/school/class", "/xdg", "/home/ann",
+       program.string(), program.string(), "/school/class", false},
+      {"installed", bin.string(), "", "/xdg", "/home/ann", share, "/xdg/parvendal", "", true},
+      {"installed, no XDG_DATA_HOME", bin.string(), "", "", "/home/ann", share, "/home/ann/.local/share/parvendal", "",
+       true},
+      {"installed, a relative XDG_DATA_HOME", bin.string(), "", "data", "/home/ann", share,
+       "/home/ann/.local/share/parvendal", "", true},
+      {"installed, a chosen data folder", bin.string(), "/school/class", "/xdg", "/home/ann", share, "/xdg/parvendal",
+       "/school/class", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const FolderChoice choice = ChooseFolders(h.files, c.facts);
-    EXPECT_EQ(choice.media, c.expected.media);
-    EXPECT_EQ(choice.defaultData, c.expected.defaultData);
-    EXPECT_EQ(choice.chosenData, c.expected.chosenData);
-    EXPECT_EQ(choice.defaultIsMade, c.expected.defaultIsMade);
+    FolderFacts facts;
+    facts.executableFolder = c.executableFolder;
+    facts.optionDataFolder = c.chosen;
+    facts.xdgDataHome = c.xdgDataHome;
+    facts.home = c.home;
+    const FolderChoice choice = ChooseFolders(h.files, facts);
+    EXPECT_EQ(choice.media, c.media);
+    EXPECT_EQ(choice.defaultData, c.defaultData);
+    EXPECT_EQ(choice.chosenData, c.chosenData);
+    EXPECT_EQ(choice.defaultIsMade, c.defaultIsMade);
   }
 }
 
@@ -130,7 +155,9 @@ TEST(DataFolder, AChosenFolderThatCannotBeUsedIsToldOnceWithTheDefaultOffered) {
       EXPECT_EQ(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts(folder.string()))), accept);
       ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
       const std::string& message = in.h.dialogs.messages[0];
-      EXPECT_NE(message.find("The data folder \"" + folder.string() + "\" cannot be used: " + c.problem), std::string::npos)
+      EXPECT_NE(message.find("The data folder \"" + folder.string() + "\" (named by the option --data-folder) cannot be used: " +
+                             c.problem),
+                std::string::npos)
           << message;
       EXPECT_NE(message.find("use the default data folder \"" + in.DefaultData().string() + "\""), std::string::npos)
           << message;
@@ -142,6 +169,79 @@ TEST(DataFolder, AChosenFolderThatCannotBeUsedIsToldOnceWithTheDefaultOffered) {
   }
 }
 
+TEST(DataFolder, TheOptionGoesBeforeTheEnvironmentWhichGoesBeforeTheComputersSettingsWhichGoBeforeTheDefault) {
+  const struct {
+    bool option, environment, file;
+    const char* chosenBy;  // the folder of that name
+    std::string note;      // how the student page tells it
+  } cases[] = {
+      {true, true, true, "option", "named by the option --data-folder"},
+      {true, false, true, "option", "named by the option --data-folder"},
+      {false, true, true, "environment", "named by the environment variable PARVENDAL_DATA"},
+      {false, true, false, "environment", "named by the environment variable PARVENDAL_DATA"},
+      {false, false, true, "file", "named in "},
+      {false, false, false, "", "the default data folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("chosen by ") + (*c.chosenBy ? c.chosenBy : "none"));
+    Installed in;
+    for (const char* name : {"option", "environment", "file"}) fs::create_directories(in.h.folder / name);
+    if (c.file) in.WriteSystemSettings("; the school's share\n[data]\nfolder = " + (in.h.folder / "file").string() + "\n");
+    const FolderFacts facts = in.FactsWith(c.option ? (in.h.folder / "option").string() : "",
+                                           c.environment ? (in.h.folder / "environment").string() : "");
+    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, facts)));
+    const fs::path expected = *c.chosenBy ? in.h.folder / c.chosenBy : in.DefaultData();
+    EXPECT_EQ(in.h.cx.DataFolder, expected.string());
+    const std::string note = c.note + (std::string(c.chosenBy) == "file" ? in.SystemSettings().string() : "");
+    EXPECT_EQ(in.h.cx.DataFolderOrigin, note);
+    EXPECT_EQ(ReadBytes(expected / "teacher.lgn"), kDeliveredTeacher);
+    EXPECT_TRUE(in.h.dialogs.messages.empty()) << in.h.dialogs.messages[0];
+  }
+}
+
+TEST(DataFolder, TheComputersSettingsFileIsBesideTheInstalledProgramAndInEtcForUsr) {
+  const struct {
+    const char* executableFolder;
+    const char* file;
+  } cases[] = {
+      {"/usr/bin", "/etc/parvendal/parvendal.conf"},
+      {"/usr/bin/", "/etc/parvendal/parvendal.conf"},
+      {"/usr/local/bin", "/usr/local/etc/parvendal/parvendal.conf"},
+      {"/opt/parvendal/bin", "/opt/parvendal/etc/parvendal/parvendal.conf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SystemSettingsPath(c.executableFolder), c.file) << c.executableFolder;
+}
+
+TEST(DataFolder, AComputersSettingsFileThatIsFaultyOrCannotBeReadIsToldOnceAndTheDefaultIsUsed) {
+  const struct {
+    const char* what;
+    std::string text;  // the file's text; none: a folder stands at its name
+    const char* told;
+  } cases[] = {
+      {"a relative folder", "[data]\nfolder = school\n",
+       "has faults:\n\n- line 2 ([data] folder) holds \"school\", which is not a folder's full name"},
+      {"a misspelt key", "[data]\nfodler = /mnt/school\n", "- line 2 ([data] fodler) is not a setting of this file"},
+      {"not a setting at all", "folder /mnt/school\n", "- line 1 is not a setting"},
+      {"a folder at its name", "", "is not a regular file and is left alone"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installed in;
+    if (c.text.empty()) {
+      fs::create_directories(in.SystemSettings());
+    } else {
+      in.WriteSystemSettings(c.text);
+    }
+    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.FactsWith("", ""))));
+    EXPECT_EQ(in.h.cx.DataFolder, in.DefaultData().string());
+    EXPECT_EQ(in.h.cx.DataFolderOrigin, "the default data folder");
+    ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
+    const std::string& message = in.h.dialogs.messages[0];
+    EXPECT_EQ(message.rfind("The settings file of this computer \"" + in.SystemSettings().string() + "\" ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.told), std::string::npos) << message;
+  }
+}
+
 TEST(DataFolder, ADefaultThatCannotBeMadeEndsTheProgramWithOneMessage) {
   Installed in;
   WriteBytes(in.home / "xdg", "a file where the data home should be");
@@ -150,6 +250,52 @@ TEST(DataFolder, ADefaultThatCannotBeMadeEndsTheProgramWithOneMessage) {
   EXPECT_NE(in.h.dialogs.messages[0].find("The data folder \"" + in.DefaultData().string() + "\" cannot be used"),
             std::string::npos)
       << in.h.dialogs.messages[0];
+}
+
+// Every step of a first start failing in turn, through the fake the statistics are tested with:
+// the start either goes on with the delivered teacher whole or not yet copied (the settings
+// reader tells of a missing one), or ends after one message; the next start mends it.
+TEST(DataFolder, AFirstStartThatFailsAtAnyStepLeavesNoHalfFileAndTellsAtMostOnce) {
+  int operations = 0;
+  {
+    Installed in;
+    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
+    operations = in.h.files.Count();
+    ASSERT_GE(operations, 6) << "the folder made, tried with a file, the teacher read, written and put in place";
+  }
+  for (const test::Injected injected : {test::Injected::Before, test::Injected::After, test::Injected::Stop}) {
+    for (int failAt = 0; failAt < operations; ++failAt) {
+      SCOPED_TRACE("operation " + std::to_string(failAt) + ", fault " + std::to_string(static_cast<int>(injected)));
+      Installed in;
+      in.h.files.FailAt(failAt, injected);
+      bool used = false, stopped = false;
+      try {
+        used = UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts()));
+      } catch (const test::ProgramStopped&) {
+        stopped = true;
+      }
+      in.h.files.fails = nullptr;
+      const fs::path teacher = in.DefaultData() / "teacher.lgn";
+      if (fs::exists(teacher)) {
+        EXPECT_EQ(ReadBytes(teacher), kDeliveredTeacher);
+      }
+      if (!stopped) {
+        EXPECT_FALSE(fs::exists(in.DefaultData() / "teacher.lgn.new"));
+        if (used) {
+          EXPECT_TRUE(in.h.dialogs.messages.empty()) << in.h.dialogs.messages[0];
+        } else {
+          ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
+          EXPECT_NE(in.h.dialogs.messages[0].find("cannot be used"), std::string::npos) << in.h.dialogs.messages[0];
+        }
+      }
+
+      in.h.dialogs.messages.clear();
+      ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
+      EXPECT_EQ(ReadBytes(teacher), kDeliveredTeacher);
+      EXPECT_FALSE(fs::exists(in.DefaultData() / "teacher.lgn.new"));
+      EXPECT_TRUE(in.h.dialogs.messages.empty());
+    }
+  }
 }
 
 }  // namespace

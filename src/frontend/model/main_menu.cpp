@@ -60,7 +60,9 @@ void LetEventsRun(Context& cx) {
 
 }  // namespace
 
-std::string DataFolderNote(const std::string& dataFolder) { return "The students' files are kept in " + dataFolder; }
+std::string DataFolderNote(const std::string& dataFolder, const std::string& origin) {
+  return "The students' files are kept in " + dataFolder + (origin.empty() ? "" : ", " + origin);
+}
 
 const char* const kCopyrightNotice = "Copyright 2026 The Parvendal developers.";
 const char* const kLicenceNotice =

@@ -77,8 +77,8 @@ class MainMenu {
   MainMenuView* view_;
 };
 
-// Which folder the students' files are kept in, for the student page.
-std::string DataFolderNote(const std::string& dataFolder);
+// Which folder the students' files are kept in and who chose it, for the student page.
+std::string DataFolderNote(const std::string& dataFolder, const std::string& origin);
 
 // Who made the program and under which licences it may be copied, for the main menu's
 // acknowledgement and `--version`.

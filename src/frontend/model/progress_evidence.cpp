@@ -82,15 +82,97 @@ std::vector<GoalOverSessions> Evaluated(const std::vector<Goal>& goals, const st
   return out;
 }
 
-template <typename Wanted>
-std::vector<SessionMeasures> Measures(const std::vector<TableRecord>& records, const ProgressEvidence& evidence, Wanted wanted) {
+// A record's evidence; none for one the log was not matched against.
+const SessionEvidence& EvidenceAt(const ProgressEvidence& evidence, std::size_t record) {
+  static const SessionEvidence kNone;
+  return record < evidence.byRecord.size() ? evidence.byRecord[record] : kNone;
+}
+
+SessionMeasures MeasuresOf(const TableRecord& record, const ActivityKind& kind, const SessionEvidence& evidence) {
+  const SessionPresses presses = PressesOf(record, kind);
+  return {record.date, presses.AppropriatePerMinute(), presses.InappropriateShare(),
+          evidence.logged ? evidence.both.UnpromptedShare() : std::nullopt,
+          evidence.logged ? evidence.both.MedianLatencySeconds() : std::nullopt};
+}
+
+// The measures of the records `played` (indexes, in the order played); each title's kind is
+// worked out once.
+std::vector<SessionMeasures> MeasuresOver(const std::vector<TableRecord>& records, const ProgressEvidence& evidence,
+                                          const std::vector<std::size_t>& played) {
   std::vector<SessionMeasures> sessions;
-  const SessionEvidence none;
-  for (std::size_t i : OldestFirst(records)) {
-    if (!wanted(records[i])) continue;
-    sessions.push_back(MeasuresOf(records[i], i < evidence.byRecord.size() ? evidence.byRecord[i] : none));
+  sessions.reserve(played.size());
+  std::map<std::string, ActivityKind> kinds;
+  for (std::size_t i : played) {
+    auto [kind, added] = kinds.try_emplace(records[i].activity);
+    if (added) kind->second = KindOfActivity(records[i].activity);
+    sessions.push_back(MeasuresOf(records[i], kind->second, EvidenceAt(evidence, i)));
   }
   return sessions;
+}
+
+// The records of the title, oldest first.
+std::vector<std::size_t> PlayedOf(const std::vector<TableRecord>& records, const std::string& title) {
+  std::vector<std::size_t> played;
+  for (std::size_t i : OldestFirst(records)) {
+    if (records[i].activity == title) played.push_back(i);
+  }
+  return played;
+}
+
+// The records of a lesson's activities, in the order played: oldest first, those of the
+// same minute in the order written (the table holds them newest first).
+std::vector<std::size_t> PlayedInLesson(const std::vector<TableRecord>& records, const std::vector<ActivityProgress>& activities,
+                                        int lesson) {
+  std::vector<std::size_t> played;
+  for (const ActivityProgress& a : activities) {
+    if (a.kind.lesson == lesson) played.insert(played.end(), a.records.begin(), a.records.end());
+  }
+  std::sort(played.begin(), played.end(), [&](std::size_t a, std::size_t b) {
+    return records[a].date != records[b].date ? records[a].date < records[b].date : a > b;
+  });
+  return played;
+}
+
+bool AnyLessonGoal(const std::vector<Goal>& goals, int lesson) {
+  return std::any_of(goals.begin(), goals.end(), [&](const Goal& g) { return g.lesson > 0 && g.lesson == lesson; });
+}
+
+// The goals of an activity over the sessions given.
+std::vector<GoalOverSessions> ActivityGoals(const std::vector<Goal>& goals, const std::string& title,
+                                            const std::vector<TableRecord>& records, const ProgressEvidence& evidence,
+                                            const std::vector<std::size_t>& played) {
+  const ActivityKind kind = KindOfActivity(title);
+  const auto applies = [&](const Goal& g) { return GoalApplies(g, title, kind); };
+  if (std::none_of(goals.begin(), goals.end(), applies)) return {};
+  return Evaluated(goals, MeasuresOver(records, evidence, played), applies);
+}
+
+std::vector<GoalOverSessions> LessonGoals(const std::vector<Goal>& goals, int lesson, const std::vector<TableRecord>& records,
+                                          const ProgressEvidence& evidence, const std::vector<std::size_t>& played) {
+  return Evaluated(goals, MeasuresOver(records, evidence, played), [&](const Goal& g) { return g.lesson > 0 && g.lesson == lesson; });
+}
+
+// What the log shows of the sessions given (in the order played).
+std::string SummaryOver(const std::vector<std::size_t>& played, const ProgressEvidence& evidence) {
+  const SessionEvidence* first = nullptr;
+  const SessionEvidence* last = nullptr;
+  std::size_t logged = 0;
+  for (std::size_t i : played) {
+    const SessionEvidence& e = EvidenceAt(evidence, i);
+    if (!e.logged) continue;
+    if (!first) first = &e;
+    last = &e;
+    ++logged;
+  }
+  if (!first) return {};
+  // Each switch apart is in the chart; the words give both together.
+  const auto share = [](const SessionEvidence& e) { return ShareText(e.both.UnpromptedShare()); };
+  const auto time = [](const SessionEvidence& e) { return SecondsText(e.both.MedianLatencySeconds()); };
+  if (logged == 1) {
+    return "Without a prompt in the session logged: " + share(*first) + ". Median time to press: " + time(*first) + ".";
+  }
+  return "Without a prompt: " + share(*first) + " in the first of " + std::to_string(logged) + " sessions logged, " +
+         share(*last) + " in the last. Median time to press: " + time(*first) + ", then " + time(*last) + ".";
 }
 
 }  // namespace
@@ -161,25 +243,22 @@ ProgressEvidence ReadPressEvidence(Files& files, const std::string& dataFolder, 
 }
 
 SessionMeasures MeasuresOf(const TableRecord& record, const SessionEvidence& evidence) {
-  const SessionPresses presses = PressesOf(record, KindOfActivity(record.activity));
-  return {record.date, presses.AppropriatePerMinute(), presses.InappropriateShare(),
-          evidence.logged ? evidence.both.UnpromptedShare() : std::nullopt,
-          evidence.logged ? evidence.both.MedianLatencySeconds() : std::nullopt};
+  return MeasuresOf(record, KindOfActivity(record.activity), evidence);
 }
 
 std::vector<GoalOverSessions> GoalsOfActivity(const std::vector<Goal>& goals, const std::string& title,
                                               const std::vector<TableRecord>& records, const ProgressEvidence& evidence) {
-  const ActivityKind kind = KindOfActivity(title);
-  const std::vector<SessionMeasures> sessions =
-      Measures(records, evidence, [&](const TableRecord& r) { return r.activity == title; });
-  return Evaluated(goals, sessions, [&](const Goal& g) { return GoalApplies(g, title, kind); });
+  return ActivityGoals(goals, title, records, evidence, PlayedOf(records, title));
 }
 
 std::vector<GoalOverSessions> GoalsOfLesson(const std::vector<Goal>& goals, int lesson, const std::vector<TableRecord>& records,
                                             const ProgressEvidence& evidence) {
-  const std::vector<SessionMeasures> sessions =
-      Measures(records, evidence, [&](const TableRecord& r) { return KindOfActivity(r.activity).lesson == lesson; });
-  return Evaluated(goals, sessions, [&](const Goal& g) { return g.lesson > 0 && g.lesson == lesson; });
+  if (!AnyLessonGoal(goals, lesson)) return {};
+  std::vector<std::size_t> played;
+  for (std::size_t i : OldestFirst(records)) {
+    if (KindOfActivity(records[i].activity).lesson == lesson) played.push_back(i);
+  }
+  return LessonGoals(goals, lesson, records, evidence, played);
 }
 
 std::string LogSinceText(const ProgressEvidence& evidence) {
@@ -189,71 +268,44 @@ std::string LogSinceText(const ProgressEvidence& evidence) {
 }
 
 std::string EvidenceSummary(const std::string& title, const std::vector<TableRecord>& records, const ProgressEvidence& evidence) {
-  const SessionEvidence* first = nullptr;
-  const SessionEvidence* last = nullptr;
-  std::size_t logged = 0;
-  for (std::size_t i : OldestFirst(records)) {
-    if (records[i].activity != title || i >= evidence.byRecord.size() || !evidence.byRecord[i].logged) continue;
-    if (!first) first = &evidence.byRecord[i];
-    last = &evidence.byRecord[i];
-    ++logged;
-  }
-  if (!first) return {};
-  // Each switch apart is in the chart; the words give both together.
-  const auto share = [](const SessionEvidence& e) { return ShareText(e.both.UnpromptedShare()); };
-  const auto time = [](const SessionEvidence& e) { return SecondsText(e.both.MedianLatencySeconds()); };
-  if (logged == 1) {
-    return "Without a prompt in the session logged: " + share(*first) + ". Median time to press: " + time(*first) + ".";
-  }
-  return "Without a prompt: " + share(*first) + " in the first of " + std::to_string(logged) + " sessions logged, " +
-         share(*last) + " in the last. Median time to press: " + time(*first) + ", then " + time(*last) + ".";
+  return SummaryOver(PlayedOf(records, title), evidence);
 }
 
 namespace {
 
-bool InPeriod(const LocalDateTime& date, const ProgressChoices& choices) {
-  if (choices.from && date < LocalDateTime{choices.from->year, choices.from->month, choices.from->day, 0, 0}) return false;
-  if (choices.to && LocalDateTime{choices.to->year, choices.to->month, choices.to->day, 23, 59} < date) return false;
-  return true;
-}
-
-// The records of the period chosen, with their evidence.
-std::pair<std::vector<TableRecord>, ProgressEvidence> Chosen(const ProgressReport& report) {
-  std::pair<std::vector<TableRecord>, ProgressEvidence> chosen;
-  chosen.second.logSince = report.evidence.logSince;
-  for (std::size_t i = 0; i < report.records.size(); ++i) {
-    if (!InPeriod(report.records[i].date, report.choices)) continue;
-    chosen.first.push_back(report.records[i]);
-    chosen.second.byRecord.push_back(i < report.evidence.byRecord.size() ? report.evidence.byRecord[i] : SessionEvidence{});
+// The activity's sessions in the period chosen, as the report summarised them; none when
+// it has none.
+const std::vector<std::size_t>& PlayedInPeriod(const ProgressReport& report, const std::string& title) {
+  static const std::vector<std::size_t> kNone;
+  for (const ActivityProgress& a : report.progress.activities) {
+    if (a.title == title) return a.records;
   }
-  return chosen;
+  return kNone;
 }
 
 }  // namespace
 
 std::string ActivityEvidenceText(const ProgressReport& report, const std::string& title) {
-  const auto [records, evidence] = Chosen(report);
-  const std::string text = EvidenceSummary(title, records, evidence);
-  if (text.empty() && evidence.logSince) return "No presses of this activity in the period are in the press log.";
+  const std::string text = SummaryOver(PlayedInPeriod(report, title), report.evidence);
+  if (text.empty() && report.evidence.logSince) return "No presses of this activity in the period are in the press log.";
   return text;
 }
 
 SessionEvidence PeriodEvidence(const ProgressReport& report, const std::string& title, int& sessionsLogged) {
-  const auto [records, evidence] = Chosen(report);
   SessionEvidence all;
   sessionsLogged = 0;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (records[i].activity != title || !evidence.byRecord[i].logged) continue;
-    all += evidence.byRecord[i];
+  for (std::size_t i : PlayedInPeriod(report, title)) {
+    const SessionEvidence& e = EvidenceAt(report.evidence, i);
+    if (!e.logged) continue;
+    all += e;
     ++sessionsLogged;
   }
   return all;
 }
 
 std::string ActivityGoalsText(const ProgressReport& report, const std::string& title) {
-  const auto [records, evidence] = Chosen(report);
   std::string text;
-  for (const GoalOverSessions& g : GoalsOfActivity(report.goals, title, records, evidence)) {
+  for (const GoalOverSessions& g : ActivityGoals(report.goals, title, report.records, report.evidence, PlayedInPeriod(report, title))) {
     text += (text.empty() ? "" : "\n") + g.text + ".";
   }
   return text;
@@ -264,18 +316,16 @@ bool ChartEvidence::Logged() const {
 }
 
 ChartEvidence ChartEvidenceOf(const ProgressReport& report, const ActivityProgress& activity) {
-  const auto [records, evidence] = Chosen(report);
   // The points hold the period's sessions oldest first, a day's together when asked: each
   // point takes its number of sessions in that order.
   ChartEvidence chart;
-  std::vector<std::size_t> own;
-  for (std::size_t i : OldestFirst(records)) {
-    if (records[i].activity == activity.title) own.push_back(i);
-  }
+  chart.points.reserve(activity.points.size());
   std::size_t next = 0;
   for (const Session& point : activity.points) {
     SessionEvidence& e = chart.points.emplace_back();
-    for (int k = 0; k < point.sessions && next < own.size(); ++k, ++next) e += evidence.byRecord[own[next]];
+    for (int k = 0; k < point.sessions && next < activity.records.size(); ++k, ++next) {
+      e += EvidenceAt(report.evidence, activity.records[next]);
+    }
   }
   for (const Goal& g : report.goals) {
     if (!GoalApplies(g, activity.title, activity.kind)) continue;
@@ -290,10 +340,11 @@ ChartEvidence ChartEvidenceOf(const ProgressReport& report, const ActivityProgre
 }
 
 std::string LessonGoalsText(const ProgressReport& report) {
-  const auto [records, evidence] = Chosen(report);
   std::string text;
   for (int lesson = 1; lesson <= 7; ++lesson) {
-    for (const GoalOverSessions& g : GoalsOfLesson(report.goals, lesson, records, evidence)) {
+    if (!AnyLessonGoal(report.goals, lesson)) continue;
+    const std::vector<std::size_t> played = PlayedInLesson(report.records, report.progress.activities, lesson);
+    for (const GoalOverSessions& g : LessonGoals(report.goals, lesson, report.records, report.evidence, played)) {
       text += (text.empty() ? "" : "\n") + g.text + ".";
     }
   }

@@ -101,14 +101,17 @@ ProgressReport ReadProgressReport(Files& files, const std::string& dataFolder, c
   report.student = student;
   const std::optional<std::string> path = StudentFilePath(dataFolder, student, ".csv");
   if (!path) return report;
-  bool exists = false;
-  std::string bytes;
-  const FileStatus status = files.Read(*path, kLargestStatisticsFile, exists, bytes);
-  if (!status.Ok()) {
-    report.note = "The table of " + student + " could not be read (" + status.error + ").";
-    return report;
+  {
+    // The table's bytes are let go before the press log is read.
+    bool exists = false;
+    std::string bytes;
+    const FileStatus status = files.Read(*path, kLargestStatisticsFile, exists, bytes);
+    if (!status.Ok()) {
+      report.note = "The table of " + student + " could not be read (" + status.error + ").";
+      return report;
+    }
+    report = ProgressReportOf(student, ReadStatisticsTable(bytes));
   }
-  report = ProgressReportOf(student, ReadStatisticsTable(bytes));
   report.evidence = ReadPressEvidence(files, dataFolder, student, report.records);
   AddSentence(report.note, report.evidence.note);
   return report;

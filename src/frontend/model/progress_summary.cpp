@@ -95,6 +95,7 @@ Progress SummariseProgress(const std::vector<TableRecord>& newestFirst, const Pr
     }
     ActivityProgress& activity = progress.activities[it->second];
     activity.points.push_back({record->date, PressesOf(*record, activity.kind)});
+    activity.records.push_back(static_cast<std::size_t>(record - newestFirst.data()));
     activity.total += activity.points.back().presses;
   }
   for (ActivityProgress& a : progress.activities) {

@@ -47,6 +47,8 @@ struct ActivityProgress {
   std::string title;  // as the records name it
   ActivityKind kind;
   std::vector<Session> points;  // oldest first
+  // Its sessions' records: indexes into the records summarised, oldest first.
+  std::vector<std::size_t> records;
   int sessions = 0;
   LocalDateTime first, last;  // of its first and last session
   SessionPresses total;

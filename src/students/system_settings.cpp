@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Parvendal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "students/system_settings.h"
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "base/path_names.h"
+#include "students/ini_text.h"
+#include "students/settings_files.h"
+
+namespace pv {
+
+namespace {
+
+// A few commented lines; anything larger is not this file.
+constexpr std::size_t kLargestFile = 64 * 1024;
+constexpr const char* kWhat = "settings file of this computer";
+constexpr const char* kWhoMends = "Ask whoever looks after this computer to mend it.";
+
+// Takes a setting's value into the settings; the fault, as "which is not ...", when the value
+// is refused and the setting keeps its default.
+using Take = std::optional<std::string> (*)(const IniSetting&, SystemSettings&);
+
+std::optional<std::string> TakeDataFolder(const IniSetting& s, SystemSettings& settings) {
+  if (s.items.empty()) return std::nullopt;  // "folder =": none named
+  if (s.items.size() > 1) return "which is a list (a folder whose name holds a comma is written in double quotes)";
+  const std::string& folder = s.items.front();
+  // Every user starts the program from a folder of their own: a relative name means nothing.
+  if (!IsAbsolutePath(folder)) return "which is not a folder's full name (one that begins with \"/\")";
+  settings.dataFolder = NormalPath(folder);
+  return std::nullopt;
+}
+
+struct Key {
+  const char* section;
+  const char* key;
+  Take take;
+  const char* keptDefault;  // what holds instead of a refused value
+};
+
+// Every setting of the file. Sections and keys are matched without regard to case.
+const Key kKeys[] = {
+    {"data", "folder", TakeDataFolder, "no data folder is named in this file"},
+};
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+const Key* KeyOf(const IniSetting& s) {
+  for (const Key& k : kKeys) {
+    if (Lower(s.section) == k.section && Lower(s.key) == k.key) return &k;
+  }
+  return nullptr;
+}
+
+std::string ValueOf(const IniSetting& s) {
+  std::string value;
+  for (const std::string& item : s.items) value += (value.empty() ? "" : ", ") + item;
+  return value;
+}
+
+std::string Named(const IniSetting& s) {
+  return "line " + std::to_string(s.line) + " (" + (s.section.empty() ? "" : "[" + QuotedBeginning(s.section) + "] ") +
+         QuotedBeginning(s.key) + ")";
+}
+
+std::string Message(const std::string& path, const std::string& body) {
+  return std::string("The ") + kWhat + " \"" + path + "\" " + body + "\n\n" + kWhoMends;
+}
+
+}  // namespace
+
+std::string SystemSettingsPath(const std::string& executableFolder) {
+  std::string folder = NormalPath(executableFolder);
+  if (FileNameOf(folder).empty()) folder = FolderOf(folder);  // "/usr/bin/"
+  const std::string prefix = FolderOf(folder);
+  // The file system's rules: the settings of what is installed in /usr are in /etc.
+  const std::string etc = prefix == "/usr" ? std::string("/etc") : JoinPath(prefix, "etc");
+  return JoinPath(JoinPath(etc, "parvendal"), "parvendal.conf");
+}
+
+SystemSettingsFile ParseSystemSettings(const std::string& path, const std::string& text) {
+  SystemSettingsFile file;
+  file.path = path;
+  std::vector<SettingsProblem> problems;
+  const IniText ini = ParseIni(text);
+  for (int line : ini.unreadableLines) {
+    problems.push_back({"line " + std::to_string(line) + " is not a setting", "it is left out"});
+  }
+  std::set<const Key*> given;
+  for (const IniSetting& s : ini.settings) {
+    const Key* key = KeyOf(s);
+    if (!key) {
+      problems.push_back({Named(s) + " is not a setting of this file", "it is left out"});
+      continue;
+    }
+    if (!given.insert(key).second) {
+      problems.push_back({Named(s) + " is given a second time", "it is left out"});
+      continue;
+    }
+    if (const std::optional<std::string> fault = key->take(s, file.settings)) {
+      problems.push_back({Named(s) + " holds \"" + QuotedBeginning(ValueOf(s)) + "\", " + *fault, key->keptDefault});
+    }
+  }
+  if (!problems.empty()) {
+    std::string faults = "has faults:\n";
+    for (const SettingsProblem& p : problems) faults += "\n- " + p.fault + ": " + p.used;
+    file.problem = Message(path, faults);
+  }
+  return file;
+}
+
+SystemSettingsFile ReadSystemSettings(Files& files, const std::string& path) {
+  if (path.empty()) return {};
+  bool exists = false;
+  std::string bytes;
+  if (const std::optional<std::string> problem = ReadSmallSettingsFile(files, path, kLargestFile, kWhat, exists, bytes)) {
+    SystemSettingsFile file;
+    file.path = path;
+    file.problem = Message(path, *problem + ".\n\nThe program goes on as if it were not there.");
+    return file;
+  }
+  if (!exists) return {path, {}, {}};
+  return ParseSystemSettings(path, bytes);
+}
+
+}  // namespace pv
