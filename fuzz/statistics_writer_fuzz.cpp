@@ -110,6 +110,8 @@ class MemoryFiles : public pv::Files {
     return read;
   }
   pv::FileStatus MakeFolders(const std::string&) override { return {}; }
+  pv::FileStatus MakeFolder(const std::string&) override { return {}; }
+  pv::FileStatus RemoveAll(const std::string& path) override { return Remove(path); }
   pv::FileStatus EnterFolder(const std::string&) override { return {}; }
   std::size_t LongestName(const std::string&) override { return 255; }
 

@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "frontend/focus_ring.h"
 #include "frontend/front_end.h"
+#include "frontend/model/media_folder.h"
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_platform.h"
 #include "state/context.h"
@@ -112,8 +113,7 @@ int main(int argc, char** argv) {
   const pv::SystemSettingsFile system = pv::ReadSystemSettings(*cx.platform.files, systemSettingsPath);
   if (!pv::UseFolders(cx, Folders(*cx.platform.files, executableFolder, line, system))) return 1;
   pv::GiveTheProgramItsIcon(cx.MediaFolder);
-  std::error_code failed;
-  std::filesystem::current_path(cx.MediaFolder, failed);
+  pv::EnterMediaFolder(cx);
 
   auto frontEnd = pv::ShowMainMenu(cx, platform.presenter());
   frontEnd->StartControllersWith([&platform] { platform.StartControllers(); });

@@ -259,6 +259,26 @@ FileStatus MakeFolders(const std::string& path) {
   return {};
 }
 
+FileStatus MakeFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) != 0 && !(errno == EEXIST && Kind(path, Links::NotFollowed) == FileKind::Folder)) {
+    return Failed("Cannot make the folder", path, errno);
+  }
+  return {};
+}
+
+FileStatus RemoveAll(const std::string& path) {
+  if (Kind(path, Links::NotFollowed) == FileKind::Folder) {
+    std::vector<FolderEntry> entries;
+    if (FileStatus listed = List(path, entries); !listed.Ok()) return listed;
+    for (const FolderEntry& entry : entries) {
+      if (FileStatus removed = RemoveAll(path + "/" + entry.name); !removed.Ok()) return removed;
+    }
+    if (::rmdir(path.c_str()) != 0 && errno != ENOENT) return Failed("Cannot remove", path, errno);
+    return SyncFolderOf(path);
+  }
+  return Remove(path);
+}
+
 FileStatus EnterFolder(const std::string& folder) {
   if (::chdir(folder.c_str()) != 0) return Failed("Cannot enter the folder", folder, errno);
   return {};

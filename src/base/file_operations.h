@@ -64,6 +64,8 @@ FileStatus List(const std::string& folder, std::vector<FolderEntry>& entries);
 FileKind Kind(const std::string& path, Links links);
 FileStatus ReadBeginning(const std::string& path, std::size_t count, bool& exists, std::string& bytes);
 FileStatus MakeFolders(const std::string& path);
+FileStatus MakeFolder(const std::string& path);
+FileStatus RemoveAll(const std::string& path);
 FileStatus EnterFolder(const std::string& folder);
 // 255 when the file system does not say.
 std::size_t LongestName(const std::string& folder);

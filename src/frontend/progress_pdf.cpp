@@ -33,6 +33,9 @@ constexpr qreal kGap = 8;
 constexpr qreal kPadding = 3;
 constexpr qreal kChart = 7;  // the text of the charts
 constexpr qreal kWidestNames = 0.3;  // of the page's width, for the first column of a table
+// The least height of an activity's room on a page, and of one of its charts.
+constexpr qreal kSmallestRoom = 150;
+constexpr qreal kSmallestChart = 60;
 
 QFont Sized(qreal points, bool bold = false) {
   QFont font;
@@ -187,7 +190,9 @@ void ActivityBlock(Pages& pages, const ProgressReport& report, const ActivityPro
   const qreal chartWidth = (area.width() - kGap) / 2;
   const ChartEvidence evidence = ChartEvidenceOf(report, activity);
   const bool logged = evidence.Logged();
-  const qreal chartHeight = std::min((height - wordsHeight - kGap) / (logged ? 2 : 1), chartWidth * 0.75);
+  // The charts take what the words and the gaps leave of the block's height.
+  const qreal chartsRoom = height - wordsHeight - kGap * 1.5 - (logged ? kGap / 2 : 0);
+  const qreal chartHeight = std::min(std::max(chartsRoom / (logged ? 2 : 1), kSmallestChart), chartWidth * 0.75);
   if (pages.Drawing()) {
     QPainter& p = pages.Painter();
     PaintProgressChart(p, QRectF(area.left(), area.top(), chartWidth, chartHeight), activity, ChartKind::Presses, kChart);
@@ -204,16 +209,24 @@ void ActivityBlock(Pages& pages, const ProgressReport& report, const ActivityPro
   area.setTop(area.top() + (logged ? 2 * chartHeight + kGap / 2 : chartHeight) + wordsHeight + kGap * 1.5);
 }
 
-void LessonPage(Pages& pages, const ProgressReport& report, const ReportPage& page, bool firstOfLesson) {
-  pages.NewPage();
+void LessonPage(Pages& pages, const ProgressReport& report, const ReportPage& page, bool firstOfLesson,
+                const std::vector<bool>& logged) {
   const QString lesson = Text(LessonName(page.lesson));
-  pages.Text(Text(report.student + ": ") + lesson + (firstOfLesson ? QString() : QString(" (continued)")), Sized(14, true));
+  const auto heading = [&](bool continued) {
+    pages.NewPage();
+    pages.Text(Text(report.student + ": ") + lesson + (continued ? QString(" (continued)") : QString()), Sized(14, true));
+  };
+  heading(!firstOfLesson);
   if (firstOfLesson) pages.Table(kSummaryColumns, SummaryRows(report.progress, page.lesson));
-  // The charts share what is left, at least a third of a page each.
-  const qreal each = std::max(pages.Area().height() / static_cast<qreal>(page.activities.size()), 200.0);
+  // The charts share what is left by the room they take; after a long table they go on over
+  // the next page.
+  const auto room = [&] { return pages.Area().height() / static_cast<qreal>(page.rooms); };
+  if (room() < kSmallestRoom) heading(true);
+  const qreal each = room();
   for (const std::size_t index : page.activities) {
-    pages.Need(each);
-    ActivityBlock(pages, report, report.progress.activities[index], std::min(each, pages.Area().height()));
+    const qreal height = each * RoomsOf(logged, index);
+    pages.Need(height - 1);
+    ActivityBlock(pages, report, report.progress.activities[index], std::min(height, pages.Area().height()));
   }
 }
 
@@ -221,9 +234,11 @@ int Lay(QPainter& painter, QPdfWriter& writer, const ProgressReport& report, con
         int total) {
   Pages pages(painter, writer, draw, total);
   FirstPage(pages, report, author);
+  std::vector<bool> logged;
+  for (const ActivityProgress& activity : report.progress.activities) logged.push_back(ChartEvidenceOf(report, activity).Logged());
   int lesson = -1;
-  for (const ReportPage& page : ReportPages(report.progress)) {
-    LessonPage(pages, report, page, page.lesson != lesson);
+  for (const ReportPage& page : ReportPages(report.progress, logged)) {
+    LessonPage(pages, report, page, page.lesson != lesson, logged);
     lesson = page.lesson;
   }
   return pages.Count();

@@ -17,6 +17,12 @@ class Audio {
   // the sound has finished; asynchronous play returns at once. A looping WAV repeats
   // until another WAV replaces it. A file that cannot be played is silent.
   virtual void PlayWav(const std::string& path, bool loop, bool synchronous) = 0;
+  // The same for a WAV file's bytes, which `name` names in messages. False when they are no
+  // sound this player can play: nothing is played, and the caller plays another sound.
+  virtual bool PlayWavBytes(const std::string& /*bytes*/, const std::string& /*name*/, bool /*loop*/,
+                            bool /*synchronous*/) {
+    return false;
+  }
 
   // MIDI music under an alias. Each returns false on failure.
   virtual bool OpenMidi(const std::string& path, const std::string& alias) = 0;

@@ -28,6 +28,8 @@ class NoFilesHere final : public Files {
     return Read(path, count, exists, bytes);
   }
   FileStatus MakeFolders(const std::string& path) override { return Refused("make the folder", path); }
+  FileStatus MakeFolder(const std::string& path) override { return Refused("make the folder", path); }
+  FileStatus RemoveAll(const std::string&) override { return {}; }
   FileStatus EnterFolder(const std::string& folder) override { return Refused("enter the folder", folder); }
   std::size_t LongestName(const std::string&) override { return 255; }
 

@@ -51,6 +51,11 @@ class Files {
   virtual FileStatus ReadBeginning(const std::string& path, std::size_t count, bool& exists, std::string& bytes) = 0;
   // Makes the folder and every missing folder above it.
   virtual FileStatus MakeFolders(const std::string& path) = 0;
+  // Makes one folder in a folder that is there; a folder already at the name is no error.
+  virtual FileStatus MakeFolder(const std::string& path) = 0;
+  // Removes a file, or a folder with all it holds; a link, also one inside the folder, is
+  // removed itself, never what it leads to. Nothing at the name is no error.
+  virtual FileStatus RemoveAll(const std::string& path) = 0;
   // Makes the folder the working folder, where names without a folder are found.
   virtual FileStatus EnterFolder(const std::string& folder) = 0;
   // The longest name of a file that the folder's file system takes.

@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/file_locks.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 
@@ -40,7 +41,8 @@ struct Platform {
   ActivityView* view = nullptr;
   DelayWatcher* delays = nullptr;  // optional
   FileLocks* locks = nullptr;      // none: files are changed without a lock
-  Files* files = &NoFiles();       // never null
+  Log* log = &NoLog();
+  Files* files = &NoFiles();
 };
 
 }  // namespace pv

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <iostream>
 #include <optional>
 
 #include "runtime/press_log_format.h"
@@ -79,8 +78,9 @@ void NotLogged(Context& cx, const std::string& reason) {
     unsaved.reason = reason;
   }
   unsaved.pressesNotLogged.push_back(cx.run.PressLog.activity);
-  std::cerr << "parvendal: the presses of the activity \"" << cx.run.PressLog.activity << "\" for "
-            << cx.CurrentStudent << " could not be written to the press log (" << reason << ")." << std::endl;
+  cx.platform.log->Write(LogLevel::Error, "the presses of the activity \"" + cx.run.PressLog.activity + "\" for " +
+                                              cx.CurrentStudent + " could not be written to the press log (" + reason +
+                                              ").");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "runtime/statistics.h"
 #include "timing_sound/music_problems.h"
+#include "timing_sound/voice_problems.h"
 
 namespace pv {
 
@@ -13,6 +14,8 @@ std::string TakeRunEndMessage(RunState& run) {
   std::string text = UnsavedRecordsMessage(std::exchange(run.StatisticsFailure, {}));
   const std::string music = MusicProblemsMessage(std::exchange(run.MusicTrouble, {}));
   if (!music.empty()) text += (text.empty() ? "" : "\n\n") + music;
+  const std::string voice = VoiceProblemsMessage(std::exchange(run.VoiceTrouble, {}));
+  if (!voice.empty()) text += (text.empty() ? "" : "\n\n") + voice;
   return text;
 }
 

@@ -3,7 +3,6 @@
 #include "runtime/statistics.h"
 
 #include <algorithm>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -193,9 +192,15 @@ void TellDamage(Context& cx, const std::string& path, std::optional<std::size_t>
   cx.run.StatisticsFailure.damaged.push_back(DamagedLineText(path, *line));
 }
 
-void Log(const Context& cx, const std::string& what, const std::string& reason) {
-  std::cerr << "parvendal: the record of the activity \"" << cx.run.ActivityName << "\" for " << cx.CurrentStudent
-            << " " << what << " (" << reason << ")." << std::endl;
+void LogRecord(const Context& cx, const std::string& what, const std::string& reason,
+               LogLevel level = LogLevel::Error) {
+  cx.platform.log->Write(level, "the record of the activity \"" + cx.run.ActivityName + "\" for " +
+                                              cx.CurrentStudent + " " + what + " (" + reason + ").");
+}
+
+void LogTableNotBroughtUp(const Context& cx, const std::string& student, const std::string& reason) {
+  cx.platform.log->Write(LogLevel::Error,
+                         "the table of " + student + " could not be brought up to its report (" + reason + ").");
 }
 
 // After a failed write the teacher is told what the files hold: the record put back out of
@@ -206,18 +211,18 @@ void TellFailure(Context& cx, Files& files, const StudentFiles& f, const Pair& b
   Steps reading(files);
   Pair now;
   if (!reading.ReadPair(f, now)) {
-    Log(cx, "may not have been saved; the files could not be read back", reason);
+    LogRecord(cx, "may not have been saved; the files could not be read back", reason);
     Unsaved(cx, &UnsavedRecords::unknown, reason);
   } else if (now.report == after.report && now.table == after.table) {
-    Log(cx, "was saved, but", reason);
+    LogRecord(cx, "was saved, but", reason, LogLevel::Warning);
   } else if (now.report == after.report && now.table == before.table) {
-    Log(cx, "was saved in the report only", reason);
+    LogRecord(cx, "was saved in the report only", reason);
     Unsaved(cx, &UnsavedRecords::reportOnly, reason);
   } else if (now.report == before.report && now.table == before.table) {
-    Log(cx, "could not be saved", reason);
+    LogRecord(cx, "could not be saved", reason);
     Unsaved(cx, &UnsavedRecords::notSaved, reason);
   } else {
-    Log(cx, "may not have been saved; the files changed meanwhile", reason);
+    LogRecord(cx, "may not have been saved; the files changed meanwhile", reason);
     Unsaved(cx, &UnsavedRecords::unknown, reason);
   }
 }
@@ -290,7 +295,7 @@ void WriteActivityStatistics(Context& cx) {
   const std::optional<StudentFiles> f = StudentFiles::For(cx, student);
   if (!f) {
     const std::string reason = "the name cannot be used as a file name";
-    Log(cx, "could not be saved", reason);
+    LogRecord(cx, "could not be saved", reason);
     Unsaved(cx, &UnsavedRecords::notSaved, reason);
     return;
   }
@@ -300,7 +305,7 @@ void WriteActivityStatistics(Context& cx) {
   // adding its own record, which is then already in what is read here.
   const LockResult lock = LockStudent(cx, student);
   if (!lock.Had()) {
-    Log(cx, "could not be saved", lock.error);
+    LogRecord(cx, "could not be saved", lock.error);
     Unsaved(cx, &UnsavedRecords::notSaved, lock.error);
     return;
   }
@@ -309,13 +314,13 @@ void WriteActivityStatistics(Context& cx) {
   Steps steps(files);
   Pair before;
   if (!steps.ReadPair(*f, before)) {
-    Log(cx, "could not be saved", steps.Error());
+    LogRecord(cx, "could not be saved", steps.Error());
     Unsaved(cx, &UnsavedRecords::notSaved, steps.Error());
     return;
   }
   const bool interrupted = WriteWasInterrupted(files, *f);
   if (interrupted && !KeepInterruptionKnown(steps, *f)) {
-    Log(cx, "could not be saved", steps.Error());
+    LogRecord(cx, "could not be saved", steps.Error());
     Unsaved(cx, &UnsavedRecords::notSaved, steps.Error());
     return;
   }
@@ -356,8 +361,7 @@ void BringTableUpToReport(Context& cx, const std::string& student) {
   const bool interrupted = WriteWasInterrupted(files, *f);
   Steps steps(files);
   if (interrupted && !KeepInterruptionKnown(steps, *f)) {
-    std::cerr << "parvendal: the table of " << student << " could not be brought up to its report (" << steps.Error()
-              << ")." << std::endl;
+    LogTableNotBroughtUp(cx, student, steps.Error());
     return;
   }
   RemoveWorkingCopies(files, *f);
@@ -372,8 +376,7 @@ void BringTableUpToReport(Context& cx, const std::string& student) {
       return;
     }
   }
-  std::cerr << "parvendal: the table of " << student << " could not be brought up to its report (" << steps.Error()
-            << ")." << std::endl;
+  LogTableNotBroughtUp(cx, student, steps.Error());
 }
 
 }  // namespace pv

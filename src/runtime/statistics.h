@@ -9,7 +9,7 @@
 // the disk, so a failure or a power cut at any moment leaves either the old or the new file,
 // never a half-written one; the report is put in place before the table, and the marker
 // NAME.writing is on the disk while they are put in place. A record that
-// could not be written is written to standard error and kept in RunState::StatisticsFailure
+// could not be written is logged and kept in RunState::StatisticsFailure
 // for the teacher, sorted by what the files hold afterwards.
 
 #include <string>

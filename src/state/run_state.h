@@ -41,6 +41,14 @@ struct MusicProblems {
   bool empty() const { return notOpened.empty() && heldUp.empty() && givenUp.empty(); }
 };
 
+// A teacher's recording of a spoken sentence that could not be played; the delivered voice
+// spoke the sentence instead.
+struct UnreadableRecording {
+  std::string path;
+  std::string reason;  // what is wrong with it, naming the file
+  friend bool operator==(const UnreadableRecording&, const UnreadableRecording&) = default;
+};
+
 struct RunState {
   std::array<std::int16_t, 31> SegmentSelected{};  // 1 = segment i selected; only 1..21 used
   std::int16_t RunIterations = 1;
@@ -77,6 +85,8 @@ struct RunState {
   // A piece that cannot be opened is told on the stage once a run, the rest at its end.
   bool MusicErrorShown = false;
   MusicProblems MusicTrouble;
+  // The recordings that could not be played in this run, each once, told at its end.
+  std::vector<UnreadableRecording> VoiceTrouble;
 
   // Set when a picture of the running activity could not be read; the driver then takes the
   // activity out of this run, since it would only fail again.

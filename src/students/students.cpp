@@ -85,17 +85,6 @@ std::optional<std::string> StudentNameProblem(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<std::string> StudentFilePath(const std::string& dataFolder, const std::string& name,
-                                           const std::string& extension) {
-  if (name.empty() || name == "." || name == "..") return std::nullopt;
-  for (unsigned char c : name) {
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return std::nullopt;
-  }
-  const std::string file = name + extension;
-  if (dataFolder.empty()) return file;
-  return JoinPath(dataFolder, file);
-}
-
 std::string WorkingCopyPath(const std::string& path) { return path + ".new"; }
 
 std::size_t LongestStudentName(const Context& cx) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/logged_on_student.h"
+#include "state/student_file_path.h"
 
 namespace pv {
 
@@ -45,12 +46,6 @@ std::vector<std::string> ListStudentNames(const Context& cx);
 // The message for a name that may not become a student, or none when it may. The rules
 // also keep every name a plain file name (no separators, dots or control characters).
 std::optional<std::string> StudentNameProblem(const std::string& text);
-
-// The file of a student in the data folder: the name, unchanged, then the extension. No
-// value when the name cannot be a plain file name there (empty, "." or "..", a path
-// separator, a control character). Every file named after a student is named by this rule.
-std::optional<std::string> StudentFilePath(const std::string& dataFolder, const std::string& name,
-                                           const std::string& extension);
 
 // Where a new version of a student's file is written before it takes the file's place.
 std::string WorkingCopyPath(const std::string& path);

@@ -3,9 +3,12 @@
 #include "timing_sound/sound.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/path_names.h"
 #include "base/quoting.h"
+#include "timing_sound/spoken_sentences.h"
+#include "timing_sound/voice_recordings.h"
 #include "timing_sound/wav_length.h"
 
 namespace pv {
@@ -26,11 +29,30 @@ bool SoundFileMissing(Context& cx, const std::string& file) {
   return cx.platform.files->Kind(file, Links::Followed) == FileKind::Missing;
 }
 
-// The spoken sounds (praise, introductions, the switch prompts and press sounds) are made by
-// the speech recipes under these names; every other WAV is an effect.
-bool IsSpeech(const std::string& file) {
-  const std::string name = FileNameOf(file);
-  return name.rfind("aobj_say_", 0) == 0 || name.rfind("aobj_switch_", 0) == 0;
+// The spoken sentences (praise, introductions, the switch prompts and press sounds); every
+// other WAV is an effect.
+bool IsSpeech(const std::string& file) { return FindSpokenSentence(FileNameOf(file)); }
+
+// Told once a run, at its end; the delivered voice speaks meanwhile.
+void NoteUnreadable(Context& cx, const UnreadableRecording& problem) {
+  std::vector<UnreadableRecording>& trouble = cx.run.VoiceTrouble;
+  if (std::find(trouble.begin(), trouble.end(), problem) != trouble.end()) return;
+  trouble.push_back(problem);
+  cx.platform.log->Write(LogLevel::Warning, "the delivered voice speaks instead of a recording: " + problem.reason);
+}
+
+// Plays the teacher's recording of a spoken sentence, when there is one for the student:
+// the seconds it lasts, or none when the delivered file is to be played.
+std::optional<double> PlayRecording(Context& cx, const std::string& file, bool loop, bool synchronous) {
+  if (!IsSpeech(file)) return std::nullopt;
+  const SpokenVoice voice = FindVoice(*cx.platform.files, cx.DataFolder, cx.CurrentStudent, FileNameOf(file));
+  if (voice.unreadable) NoteUnreadable(cx, *voice.unreadable);
+  if (voice.source == VoiceSource::Delivered) return std::nullopt;
+  if (!cx.platform.audio->PlayWavBytes(voice.bytes, voice.recording, loop, synchronous)) {
+    NoteUnreadable(cx, {voice.recording, voice.recording + " is not a sound the program can play"});
+    return std::nullopt;
+  }
+  return WavBytesSeconds(voice.bytes);
 }
 
 double Gain(int percent) { return std::clamp(percent, 0, kMaxVolume) / 100.0; }
@@ -46,12 +68,16 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   if (!cx.platform.audio) return;
   const PresentationProfile& p = cx.profile;
   cx.platform.audio->SetWavVolume(Gain(IsSpeech(file) ? p.SpeechVolume : p.EffectsVolume));
-  cx.platform.audio->PlayWav(file, loop, synchronous);
+  std::optional<double> seconds = PlayRecording(cx, file, loop, synchronous);
+  if (!seconds) {
+    cx.platform.audio->PlayWav(file, loop, synchronous);
+    seconds = WavSeconds(*cx.platform.files, file);
+  }
   // When a sound played on while the program went on ends (an activity's introduction): a
   // new sound replaces the one playing, and a looping one has no end.
   double& ends = cx.run.PressLog.soundEnds;
   ends = 0;
-  if (!synchronous && !loop && cx.platform.clock) ends = cx.platform.clock->MonotonicSeconds() + WavSeconds(*cx.platform.files, file);
+  if (!synchronous && !loop && cx.platform.clock) ends = cx.platform.clock->MonotonicSeconds() + *seconds;
 }
 
 void AddOnce(std::vector<std::string>& pieces, const std::string& piece) {

@@ -120,6 +120,8 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   bobsGoal.unpromptedPercent = 80;
   std::ofstream(h.folder / "Bob.goals", std::ios::binary) << FormatGoalsFile({bobsGoal});
   h.Touch("Bob.presses.csv");
+  std::filesystem::create_directory(h.folder / "Bob.voice");
+  std::ofstream(h.folder / "Bob.voice" / "aobj_say_good_job.wav", std::ios::binary) << "RIFF Bob's own voice";
   menu.Form_Activate(h.cx);
   menu.ListLogon_Click(h.cx, 0);  // Bob, alphabetically first
   ASSERT_EQ(h.cx.CurrentStudent, "Bob");
@@ -139,6 +141,7 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   EXPECT_EQ(h.cx.profile, bobsProfile);
   EXPECT_EQ(ReadGoals(h.cx, "Ann"), std::vector<Goal>{bobsGoal});
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Ann.presses.csv"));  // the log is Bob's own
+  EXPECT_EQ(h.Read("Ann.voice/aobj_say_good_job.wav"), "RIFF Bob's own voice");
 
   // A student added while the teacher, who has no switch file, is logged on gets none either.
   menu.ListLogon_Click(h.cx, 2);
@@ -149,6 +152,7 @@ TEST_F(MenuFixture, AddingAStudentCopiesTheLoggedOnStudentAndLogsOn) {
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.switches"));
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.profile"));
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.goals"));
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.voice"));
   EXPECT_EQ(h.cx.switches, SwitchSettings{});
   EXPECT_EQ(h.cx.profile, PresentationProfile{});
   EXPECT_TRUE(h.dialogs.messages.empty());
@@ -243,6 +247,12 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   h.Touch("Bob.goals");
   std::ofstream(h.folder / "Bob.switches", std::ios::binary) << FormatSwitchFile(SwitchSettings{});
   std::ofstream(h.folder / "Bob.profile", std::ios::binary) << FormatProfileFile(PresentationProfile{});
+  std::filesystem::create_directory(h.folder / "Bob.voice");
+  h.Touch("Bob.voice/aobj_say_good_job.wav");
+  // Cy's recordings folder is a link to everyone's: the link goes, the recordings stay.
+  std::filesystem::create_directory(h.folder / "voice");
+  h.Touch("voice/aobj_say_good_job.wav");
+  std::filesystem::create_directory_symlink(h.folder / "voice", h.folder / "Cy.voice");
   menu.Form_Activate(h.cx);
   menu.ListLogon_Click(h.cx, 0);
   menu.ImgSplashData_Click(h.cx);
@@ -267,6 +277,7 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
     EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
   }
   for (const char* file : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.switches", "Bob.presses.csv", "Bob.goals"}) EXPECT_FALSE(std::filesystem::exists(h.folder / file)) << file;
+  EXPECT_FALSE(std::filesystem::exists(h.folder / "Bob.voice"));
   EXPECT_EQ(h.cx.CurrentStudent, "teacher");
   EXPECT_EQ(menu.ListLogon2.items, (std::vector<std::string>{"Cy", "teacher"}));
   EXPECT_EQ(*menu.ListLogon.Selected(), "teacher");
@@ -276,6 +287,8 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   menu.CmdDeleteLogon_Click(h.cx);
   EXPECT_EQ(h.dialogs.messages.size(), shown + 1);  // the question only
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Cy.lgn"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(h.folder / "Cy.voice")));
+  EXPECT_TRUE(std::filesystem::exists(h.folder / "voice/aobj_say_good_job.wav"));
 }
 
 TEST_F(MenuFixture, AStudentWhoseSettingsCannotBeRemovedIsToldAndKeepsEveryFile) {

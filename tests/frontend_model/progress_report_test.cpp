@@ -130,10 +130,27 @@ TEST(ProgressTexts, TheSummaryAndLessonTablesAndThePagesOfEachLesson) {
       lesson4.push_back({{2007, 3, 1, 9, 0}, std::string("Lesson 4: ") + game + stage, 60, 1, 1, 0, 0});
     }
   }
-  const std::vector<ReportPage> two = ReportPages(SummariseProgress(lesson4));
+  const Progress fourth = SummariseProgress(lesson4);
+  const std::vector<ReportPage> two = ReportPages(fourth);
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[0].lesson, 4);
   EXPECT_EQ(two[1].activities, (std::vector<std::size_t>{3, 4, 5}));
+
+  // An activity with sessions in the press log has a third chart and takes the room of two.
+  const struct {
+    std::vector<bool> logged;
+    std::vector<std::vector<std::size_t>> pages;
+  } kCases[] = {
+      {{false, false, false, false, false, false}, {{0, 1, 2}, {3, 4, 5}}},
+      {{true, false, false, false, false, false}, {{0, 1}, {2, 3, 4}, {5}}},
+      {{true, true, true, true, true, true}, {{0}, {1}, {2}, {3}, {4}, {5}}},
+      {{false, true, false, false, false, true}, {{0, 1}, {2, 3, 4}, {5}}},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::vector<std::size_t>> pages;
+    for (const ReportPage& page : ReportPages(fourth, c.logged)) pages.push_back(page.activities);
+    EXPECT_EQ(pages, c.pages);
+  }
 }
 
 TEST(ProgressTexts, TheSummarySavedAsATableForASpreadsheet) {

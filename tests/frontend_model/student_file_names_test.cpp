@@ -41,9 +41,7 @@ TEST(StudentFileNames, ANameWithAControlCharacterNamesNoFileOfAnyKind) {
     h.cx.CurrentStudent = c.name;
     BeginActivityRecord(h.cx, "Soccer");
     h.cx.run.LeftPresses = 3;
-    testing::internal::CaptureStderr();
     WriteActivityStatistics(h.cx);
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(h.cx.run.StatisticsFailure.notSaved, std::vector<std::string>{"Soccer"});
     EXPECT_EQ(std::distance(fs::directory_iterator(h.folder), fs::directory_iterator()), 1) << "only the hand-made file";
   }

@@ -437,6 +437,43 @@ TEST_F(ProgressWindow, ThePressLogAndTheGoalsStandBesideTheCounts) {
   EXPECT_EQ(Files(), before) << "the window only reads";
 }
 
+TEST_F(ProgressWindow, InThePrintedReportAnActivityWithItsPressLogHasRoomForItsThreeCharts) {
+  // Three activities of Lesson 4, each played on four days; the press log holds Pinball's
+  // presses of 3/8/07 (the session ended 10:00, two minutes long).
+  std::vector<StatisticsRecord> records;
+  for (int day = 8; day >= 5; --day) {
+    for (const char* title : {"Lesson 4: Pinball - Stage 1", "Lesson 4: Pinball - Stage 2", "Lesson 4: Alligator Game - Stage 1"}) {
+      records.push_back({"3/" + std::to_string(day) + "/07 10:00 AM", title, "0 Hours, 2 Minutes, 0 Seconds ", "6", "4", "2", ""});
+    }
+  }
+  Write("Ann.csv", Table("Ann", records));
+  std::vector<PressLogLine> presses;
+  for (int s = 0; s < 60; s += 10) {
+    PressLogLine l = Logged(8, 9, 59, s, s % 20 == 0 ? SwitchSide::Step : SwitchSide::Select, 1500, s % 30 == 0);
+    l.activity = "Lesson 4: Pinball - Stage 1";
+    presses.push_back(l);
+  }
+  Write("Ann.presses.csv", PressLogHeading() + PressLogLines(presses));
+  Highlight("Ann");
+  FormProgress* window = OpenProgress();
+  ASSERT_NE(window, nullptr);
+  const fs::path pdf = h.folder / "report.pdf";
+  window->ChooseFilesWith([&](const QString&, const QString&, const QString&) { return QString::fromStdString(pdf.string()); });
+  QTest::mouseClick(Find<QPushButton>("CmdProgressPdf", window), Qt::LeftButton);
+  // The first page; Pinball's three charts with one more activity; the third activity.
+  EXPECT_EQ(PdfPages(pdf), 3);
+  const std::string page = PdfText(pdf, 2);
+  if (const char* shot = std::getenv("PV_SHOT_DIR")) fs::copy_file(pdf, fs::path(shot) / "progress_logged.pdf", fs::copy_options::overwrite_existing);
+  EXPECT_EQ(page.find("Alligator Game - Stage 1 (Lesson 4)") != std::string::npos &&
+                page.find("Pinball - Stage 1 (Lesson 4)") != std::string::npos,
+            true)
+      << page;
+  for (const char* title : {"Appropriate a minute", "Inappropriate (%)", "Presses a minute", "Without a prompt (%)",
+                            "Time to press (s)"}) {
+    EXPECT_NE(page.find(title), std::string::npos) << "the axis title \"" << title << "\" is whole in\n" << page;
+  }
+}
+
 TEST_F(ProgressWindow, TheTeachersNameAndSchoolAreTypedOnceForEveryReport) {
   Highlight("Ann");
   FormProgress* window = OpenProgress();

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/standard_error_log.h"
 #include "support/fakes.h"
 
 namespace pv {
@@ -191,6 +192,7 @@ TEST(DesktopPlatform, InstallsEveryServiceButAudioAndTheView) {
   EXPECT_NE(platform.screen, nullptr);
   EXPECT_NE(platform.pictures, nullptr);
   EXPECT_NE(platform.random, nullptr);
+  EXPECT_EQ(platform.log, &DesktopLog());
   EXPECT_EQ(platform.audio, nullptr);
   EXPECT_EQ(platform.view, nullptr);
 }

@@ -139,6 +139,7 @@ TEST(MusicThread, APieceThatHangsTheSynthesiserTwiceIsLeftOutAndTheOtherPiecesPl
   EXPECT_EQ(music.TakeHoldUps(), std::vector<HoldUp>{});
   const std::string logged = testing::internal::GetCapturedStderr();
   EXPECT_NE(logged.find("looping.mid"), std::string::npos) << logged;
+  EXPECT_EQ(logged.rfind("parvendal: warning: ", 0), 0u) << "one prefix on every line of the log: " << logged;
 }
 
 }  // namespace

@@ -49,9 +49,7 @@ class Student {
     h.cx.run.LeftPresses = 4;
     h.cx.run.RightPresses = 2;
     h.cx.platform.files = &files;
-    testing::internal::CaptureStderr();
     WriteActivityStatistics(h.cx);
-    testing::internal::GetCapturedStderr();
     h.cx.platform.files = &h.files;
   }
   void Play(const std::string& title) { Play(title, h.files); }
@@ -85,7 +83,6 @@ void PlayThirdOver(Student& s, FakeFiles& faulty) {
   try {
     s.Play("Third", faulty);
   } catch (const ProgramStopped&) {
-    testing::internal::GetCapturedStderr();
     s.h.cx.platform.files = &s.h.files;
     EXPECT_EQ(faulty.how, Injected::Stop);
   }

@@ -55,14 +55,14 @@ TEST_F(StatisticsLockTest, ALockKeptByAnotherComputerIsToldAtTheEndOfTheRunWithT
   const std::string report = h.Read("Ann.sta"), table = h.Read("Ann.csv");
   h.locks.keptElsewhere.insert(lock);
   operations = 0;
-  testing::internal::CaptureStderr();
   Play("Bowling");
-  const std::string logged = testing::internal::GetCapturedStderr();
+  const std::string logged = h.log.Text();
   EXPECT_EQ(operations, 0) << "nothing is touched without the lock";
   EXPECT_EQ(h.Read("Ann.sta"), report);
   EXPECT_EQ(h.Read("Ann.csv"), table);
   EXPECT_EQ(h.cx.run.StatisticsFailure.notSaved, std::vector<std::string>{"Bowling"});
   EXPECT_NE(logged.find("Bowling"), std::string::npos) << logged;
+  EXPECT_EQ(h.log.Entries().back().level, LogLevel::Error);
   const std::string told = UnsavedRecordsMessage(h.cx.run.StatisticsFailure);
   EXPECT_NE(told.find("Not saved: \"Bowling\"."), std::string::npos) << told;
   EXPECT_NE(told.find("still in use by another copy of the program"), std::string::npos) << told;

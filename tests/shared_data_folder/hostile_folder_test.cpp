@@ -150,16 +150,13 @@ struct HostileFolder {
     h.clock.Advance(30);
     h.cx.run.LeftPresses = 3;
     h.cx.run.RightPresses = 1;
-    testing::internal::CaptureStderr();
     WriteActivityStatistics(h.cx);
-    testing::internal::GetCapturedStderr();
   }
 
   // Start-up on the folder, then what a teacher does: the student page, Ann logged on and a
   // record added, her options (settings, switches, profile) saved, her data viewed, a new student added. Returns the
   // seconds the start took.
   double UseTheProgram() {
-    testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
     FolderChoice choice;
     choice.media = media.path.string();
@@ -167,7 +164,6 @@ struct HostileFolder {
     EXPECT_TRUE(UseFolders(h.cx, choice));
     EXPECT_EQ(menu.Form_Activate(h.cx), Activation::Shown);
     const std::chrono::duration<double> started = std::chrono::steady_clock::now() - start;
-    testing::internal::GetCapturedStderr();
 
     menu.ImgSplashData_Click(h.cx);
     h.cx.CurrentStudent = "Ann";

@@ -6,7 +6,7 @@ namespace pv::test {
 
 bool Changes(FileStep step) {
   return step == FileStep::Write || step == FileStep::Replace || step == FileStep::Remove || step == FileStep::Append ||
-         step == FileStep::MakeFolders;
+         step == FileStep::MakeFolders || step == FileStep::MakeFolder || step == FileStep::RemoveAll;
 }
 
 void FakeFiles::FailAt(int n, Injected injected, bool onward) {
@@ -97,6 +97,16 @@ FileStatus FakeFiles::ReadBeginning(const std::string& path, std::size_t count, 
 FileStatus FakeFiles::MakeFolders(const std::string& path) {
   if (Hit(FileStep::MakeFolders, path)) return Fail({}, [&] { posix::MakeFolders(path); });
   return posix::MakeFolders(path);
+}
+
+FileStatus FakeFiles::MakeFolder(const std::string& path) {
+  if (Hit(FileStep::MakeFolder, path)) return Fail({}, [&] { posix::MakeFolder(path); });
+  return posix::MakeFolder(path);
+}
+
+FileStatus FakeFiles::RemoveAll(const std::string& path) {
+  if (Hit(FileStep::RemoveAll, path)) return Fail({}, [&] { posix::RemoveAll(path); });
+  return posix::RemoveAll(path);
 }
 
 FileStatus FakeFiles::EnterFolder(const std::string& folder) {

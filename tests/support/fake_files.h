@@ -13,7 +13,7 @@
 
 namespace pv::test {
 
-enum class FileStep { Read, Write, Replace, Remove, Append, List, Kind, ReadBeginning, MakeFolders, EnterFolder };
+enum class FileStep { Read, Write, Replace, Remove, Append, List, Kind, ReadBeginning, MakeFolders, MakeFolder, RemoveAll, EnterFolder };
 
 // The steps that change what is on the disk.
 bool Changes(FileStep step);
@@ -56,6 +56,8 @@ class FakeFiles : public Files {
   FileKind Kind(const std::string& path, Links links) override;
   FileStatus ReadBeginning(const std::string& path, std::size_t count, bool& exists, std::string& bytes) override;
   FileStatus MakeFolders(const std::string& path) override;
+  FileStatus MakeFolder(const std::string& path) override;
+  FileStatus RemoveAll(const std::string& path) override;
   FileStatus EnterFolder(const std::string& folder) override;
   std::size_t LongestName(const std::string& folder) override;
 

@@ -119,6 +119,13 @@ void FakeAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
   if (synchronous && clock_) clock_->Advance(syncDuration);
 }
 
+bool FakeAudio::PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) {
+  if (!bytesPlay) return false;
+  wavBytes[name] = bytes;
+  PlayWav(name, loop, synchronous);
+  return true;
+}
+
 bool FakeAudio::OpenMidi(const std::string& path, const std::string& alias) {
   Note("midi open " + path + " " + alias);
   midiOpen = openSucceeds;
@@ -182,6 +189,22 @@ PictureLoad FakePictures::Load(const std::string& path) {
   if (it != files.end()) return {it->second, {}};
   if (anyOther) return {*anyOther, {}};
   return {{}, "Cannot open picture file " + path};
+}
+
+void FakeLog::Write(LogLevel level, const std::string& text) {
+  const std::lock_guard<std::mutex> hold(writing_);
+  entries_.push_back({level, text});
+}
+
+std::vector<FakeLog::Entry> FakeLog::Entries() const {
+  const std::lock_guard<std::mutex> hold(writing_);
+  return entries_;
+}
+
+std::string FakeLog::Text() const {
+  std::string text;
+  for (const Entry& entry : Entries()) text += entry.text + "\n";
+  return text;
 }
 
 }  // namespace pv::test

@@ -9,12 +9,14 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/log.h"
 #include "platform/pictures.h"
 #include "platform/platform.h"
 #include "platform/services.h"
@@ -137,6 +139,8 @@ class FakeAudio : public Audio {
  public:
   explicit FakeAudio(FakeClock* clock = nullptr) : clock_(clock) {}
   void PlayWav(const std::string& path, bool loop, bool synchronous) override;
+  // Logged as a WAV played from `name`; its bytes are kept in wavBytes.
+  bool PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) override;
   bool OpenMidi(const std::string& path, const std::string& alias) override;
   bool PlayMidi(const std::string& alias) override;
   std::optional<long> MidiLength(const std::string& alias) override;
@@ -153,6 +157,8 @@ class FakeAudio : public Audio {
   std::function<void(const std::string& line)> onNote;  // called with each line as it is logged
   std::vector<std::string> WavsPlayed() const;  // paths of every WAV, in order
   std::string lastWav;                          // the path of the last one
+  std::map<std::string, std::string> wavBytes;  // the bytes of each WAV played from memory, by name
+  bool bytesPlay = true;                        // false: no WAV in memory can be played
   // When the first WAV whose file name is `name` started, on the fake clock.
   std::optional<double> TimeOfFirst(const std::string& name) const;
   double syncDuration = 0.5;  // seconds a synchronous WAV takes on the fake clock
@@ -214,6 +220,24 @@ class FakeLocks : public FileLocks {
   std::set<std::string> keptElsewhere;
   std::vector<std::string> taken;      // every lock had, in order
   std::vector<std::string> takenTwice;
+};
+
+// Every message logged, in order; written from any thread, read when the threads are done.
+class FakeLog : public Log {
+ public:
+  struct Entry {
+    LogLevel level;
+    std::string text;
+    bool operator==(const Entry&) const = default;
+  };
+  void Write(LogLevel level, const std::string& text) override;
+  std::vector<Entry> Entries() const;
+  // Every message's text joined by line ends, to look for a word in what was logged.
+  std::string Text() const;
+
+ private:
+  mutable std::mutex writing_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace pv::test

@@ -33,6 +33,7 @@ struct Harness {
   FakeDelays delays;
   FakeLocks locks;
   FakeFiles files;
+  FakeLog log;
   Context cx;
 
   // A fresh temporary folder, used as media, data and working folder; removed afterwards.

@@ -6,8 +6,10 @@
 #include <system_error>
 
 #include "base/file_operations.h"
+#include "frontend/model/media_folder.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
+#include "frontend/model/voice_store.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics.h"
 #include "runtime/statistics_damage.h"
@@ -75,7 +77,7 @@ void MainMenu::Show(SplashPanel p) {
 }
 
 Activation MainMenu::Form_Activate(Context& cx) {
-  if (!cx.MediaFolder.empty()) cx.platform.files->EnterFolder(cx.MediaFolder);
+  EnterMediaFolder(cx);
   if (MenuStartedOnce != 1) {
     for (const std::string& student : ListStudentNames(cx)) BringTableUpToReport(cx, student);
   }
@@ -189,6 +191,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
   if (ProfileFileExists(cx, previous) || cx.profile != PresentationProfile{}) WriteProfile(cx, cx.CurrentStudent);
   // And the goals (the press log is the previous student's own and stays with it).
   if (GoalsFileExists(cx, previous)) WriteGoals(cx, cx.CurrentStudent, ReadGoals(cx, previous));
+  CopyStudentRecordings(*cx.platform.files, cx.DataFolder, previous, cx.CurrentStudent);
   ReadStudentSettings(cx, cx.CurrentStudent);
   FillLogonList(cx);
   FillStudentList(cx);
@@ -220,6 +223,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
   for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension, ".goals"}) {
     cx.platform.files->Remove(*StudentFilePath(cx.DataFolder, name, extension));
   }
+  RemoveStudentRecordings(*cx.platform.files, cx.DataFolder, name);
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);

@@ -16,9 +16,6 @@ namespace pv {
 
 namespace {
 
-// The activities a page of the printed report holds, each with its two charts.
-constexpr std::size_t kActivitiesPerPage = 3;
-
 std::string Counted(long long n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -293,14 +290,20 @@ std::vector<std::array<std::string, 4>> LessonRows(const Progress& progress) {
   return rows;
 }
 
-std::vector<ReportPage> ReportPages(const Progress& progress) {
+int RoomsOf(const std::vector<bool>& logged, std::size_t activity) {
+  return activity < logged.size() && logged[activity] ? 2 : 1;
+}
+
+std::vector<ReportPage> ReportPages(const Progress& progress, const std::vector<bool>& logged) {
   std::vector<ReportPage> pages;
   for (std::size_t i = 0; i < progress.activities.size(); ++i) {
     const int lesson = progress.activities[i].kind.lesson;
-    if (pages.empty() || pages.back().lesson != lesson || pages.back().activities.size() == kActivitiesPerPage) {
-      pages.push_back({lesson, {}});
+    const int rooms = RoomsOf(logged, i);
+    if (pages.empty() || pages.back().lesson != lesson || pages.back().rooms + rooms > kRoomsPerPage) {
+      pages.push_back({lesson, {}, 0});
     }
     pages.back().activities.push_back(i);
+    pages.back().rooms += rooms;
   }
   return pages;
 }

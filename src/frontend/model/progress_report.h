@@ -91,12 +91,17 @@ std::string SummaryTable(const ProgressReport& report);
 inline constexpr std::array<const char*, 4> kLessonColumns = {"Lesson", "Sessions", "Activities", "Last played"};
 std::vector<std::array<std::string, 4>> LessonRows(const Progress& progress);
 
-// The activities of each lesson played, for the pages of the printed report.
+// The activities of each lesson played, for the pages of the printed report. A page has room
+// for three activities with their two charts; one with sessions in the press log takes the
+// room of two, for its third chart. `logged` tells them, one an activity; none when empty.
 struct ReportPage {
   int lesson = 0;
   std::vector<std::size_t> activities;  // indexes into Progress::activities
+  int rooms = 0;                        // of the page's three the activities take
 };
-std::vector<ReportPage> ReportPages(const Progress& progress);
+inline constexpr int kRoomsPerPage = 3;
+std::vector<ReportPage> ReportPages(const Progress& progress, const std::vector<bool>& logged = {});
+int RoomsOf(const std::vector<bool>& logged, std::size_t activity);
 
 // Names the file dialogs offer.
 std::string ReportFileName(const std::string& student);

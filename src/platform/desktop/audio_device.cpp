@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <thread>
 #include <utility>
 
 #include "formats/midi_check.h"
 #include "platform/desktop/audio_music_thread.h"
 #include "platform/desktop/audio_wav.h"
+#include "platform/desktop/standard_error_log.h"
 
 namespace pv {
 
@@ -108,7 +108,7 @@ void DesktopAudio::OpenDevice() {
   }
   soundOn_ = reason.empty();
   if (!soundOn_) {
-    std::fprintf(stderr, "Parvendal: sound is off (%s).\n", reason.c_str());
+    DesktopLog().Write(LogLevel::Warning, "sound is off (" + reason + ").");
   }
 }
 
@@ -152,9 +152,24 @@ void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous)
   OpenDeviceOnce();
   std::string error;
   std::optional<WavClip> clip = LoadWavClip(path, sampleRate_, kChannels, error);
-  if (!clip) std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), error.c_str());
-
+  if (!clip) DesktopLog().Write(LogLevel::Warning, "cannot play " + path + ": " + error);
   // A new sound replaces the one playing, even one that cannot be played.
+  Start(std::move(clip), loop, synchronous);
+}
+
+bool DesktopAudio::PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) {
+  OpenDeviceOnce();
+  std::string error;
+  std::optional<WavClip> clip = DecodeWavClip(bytes.data(), bytes.size(), sampleRate_, kChannels, error);
+  if (!clip) {
+    DesktopLog().Write(LogLevel::Warning, "cannot play " + name + ": " + error);
+    return false;
+  }
+  Start(std::move(clip), loop, synchronous);
+  return true;
+}
+
+void DesktopAudio::Start(std::optional<WavClip> clip, bool loop, bool synchronous) {
   auto next = clip ? std::make_unique<Voice>() : nullptr;
   const std::uint64_t id = ++lastVoiceId_;
   double seconds = 0;
@@ -191,7 +206,7 @@ bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
   std::vector<std::uint8_t> piece;
   MidiFacts facts;
   if (const std::string problem = ReadCheckedMidi(path, piece, facts); !problem.empty()) {
-    std::fprintf(stderr, "Parvendal: cannot play %s: %s\n", path.c_str(), problem.c_str());
+    DesktopLog().Write(LogLevel::Warning, "cannot play " + path + ": " + problem);
     return false;
   }
   music_->Open(alias, std::move(piece), facts, path);

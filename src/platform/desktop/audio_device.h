@@ -5,7 +5,7 @@
 // music thread mixed in its callback. Nothing starts before it is needed: the device opens at
 // the first sound, the synthesiser and its soundfont at the first piece of music (or when
 // PrepareMidi says one is coming). Without a sound device it opens SDL's dummy driver and says
-// once on standard error that sound is off; everything else behaves the same, synchronous
+// once in the log that sound is off; everything else behaves the same, synchronous
 // sounds included (they take their real duration), and the music runs its course unheard,
 // without a soundfont. A dummy driver that was asked for (SDL_AUDIODRIVER=dummy) counts as a
 // device: its music is rendered.
@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio.h"
 #include "platform/desktop/audio_synthesiser.h"
+#include "platform/desktop/audio_wav.h"
 
 namespace pv {
 
@@ -32,6 +34,7 @@ class DesktopAudio final : public Audio {
   DesktopAudio& operator=(const DesktopAudio&) = delete;
 
   void PlayWav(const std::string& path, bool loop, bool synchronous) override;
+  bool PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) override;
   bool OpenMidi(const std::string& path, const std::string& alias) override;
   bool PlayMidi(const std::string& alias) override;
   std::optional<long> MidiLength(const std::string& alias) override;
@@ -59,6 +62,8 @@ class DesktopAudio final : public Audio {
   void Render(float* out, int frames);
   void MixVoice(float* out, int frames);
   void WaitForVoice(std::uint64_t id, double seconds) const;
+  // Puts the clip in the place of the voice playing (none: silence).
+  void Start(std::optional<WavClip> clip, bool loop, bool synchronous);
 
   bool deviceTried_ = false;
   std::uint32_t device_ = 0;

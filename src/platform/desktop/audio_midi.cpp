@@ -3,12 +3,12 @@
 #include "platform/desktop/audio_midi.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "formats/instrument_notes.h"
 #include "platform/desktop/fluidsynth_library.h"
+#include "platform/desktop/standard_error_log.h"
 
 namespace pv {
 
@@ -57,7 +57,7 @@ MidiMusic::MidiMusic(int sampleRate, bool withSoundfont) : withSoundfont_(withSo
   // reset, which would read the piano and the whole drum kit for every channel.
   fs_->fluid_settings_setint(settings_, "player.reset-synth", 0);
   synth_ = fs_->new_fluid_synth(settings_);
-  if (!synth_) std::fprintf(stderr, "Parvendal: the MIDI synthesiser could not start; music is off.\n");
+  if (!synth_) DesktopLog().Write(LogLevel::Warning, "the MIDI synthesiser could not start; music is off.");
 }
 
 MidiMusic::~MidiMusic() {
@@ -103,9 +103,9 @@ void MidiMusic::LoadInstruments(const MidiFacts& facts, const std::string& folde
     wholeLoaded_ = Load(generalMidi) || wholeLoaded_;
   } else if (!toldNoSoundfont_) {
     toldNoSoundfont_ = true;
-    std::fprintf(stderr,
-                 "Parvendal: no General MIDI soundfont in /usr/share/sounds/sf2 (install fluid-soundfont-gm); "
-                 "music may be silent.\n");
+    DesktopLog().Write(LogLevel::Warning,
+                       "no General MIDI soundfont in /usr/share/sounds/sf2 (install fluid-soundfont-gm); "
+                       "music may be silent.");
   }
 }
 
@@ -118,7 +118,7 @@ bool MidiMusic::Load(const std::string& soundfont) {
   if (!loaded_.insert(soundfont).second) return false;
   // No presets are chosen on loading: the channels get theirs when a piece starts.
   if (fs_->fluid_synth_sfload(synth_, soundfont.c_str(), 0) >= 0) return true;
-  std::fprintf(stderr, "Parvendal: the soundfont %s could not be loaded; music may be silent.\n", soundfont.c_str());
+  DesktopLog().Write(LogLevel::Warning, "the soundfont " + soundfont + " could not be loaded; music may be silent.");
   return false;
 }
 

@@ -6,13 +6,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <mutex>
 #include <utility>
 
 #include "platform/desktop/audio_midi.h"
+#include "platform/desktop/standard_error_log.h"
 
 namespace pv {
 
@@ -231,9 +231,9 @@ void MusicThread::Blame(const std::string& path) {
   if (path.empty()) return;
   const bool givenUp = ++holdUps_[path] >= 2;
   const std::string name = std::filesystem::path(path).filename().string();
-  std::fprintf(stderr, givenUp ? "Parvendal: the music %s held up the music player again; it is left out.\n"
-                               : "Parvendal: the music player was held up during %s; the next piece plays again.\n",
-               name.c_str());
+  DesktopLog().Write(LogLevel::Warning, givenUp ? "the music " + name + " held up the music player again; it is left out."
+                                                : "the music player was held up during " + name +
+                                                      "; the next piece plays again.");
   untold_.push_back({name, givenUp});
   if (givenUp) {
     for (auto& [alias, piece] : pieces_) piece.silent = piece.silent || piece.path == path;

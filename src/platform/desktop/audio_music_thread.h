@@ -11,7 +11,7 @@
 // on in silence, its piece reads as still playing, and the next piece is played by a new
 // thread with a synthesiser of its own while the held one is left to finish by itself. A
 // piece that holds the music up a second time is given up: it is silent from then on, and
-// the other pieces still play. Each hold-up is written to standard error and kept for the
+// the other pieces still play. Each hold-up is logged and kept for the
 // teacher (TakeHoldUps).
 
 #include <cstdint>

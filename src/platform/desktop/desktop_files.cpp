@@ -33,6 +33,10 @@ FileStatus DesktopFiles::ReadBeginning(const std::string& path, std::size_t coun
 
 FileStatus DesktopFiles::MakeFolders(const std::string& path) { return posix::MakeFolders(path); }
 
+FileStatus DesktopFiles::MakeFolder(const std::string& path) { return posix::MakeFolder(path); }
+
+FileStatus DesktopFiles::RemoveAll(const std::string& path) { return posix::RemoveAll(path); }
+
 FileStatus DesktopFiles::EnterFolder(const std::string& folder) { return posix::EnterFolder(folder); }
 
 std::size_t DesktopFiles::LongestName(const std::string& folder) { return posix::LongestName(folder); }

@@ -19,6 +19,8 @@ class DesktopFiles final : public Files {
   FileKind Kind(const std::string& path, Links links) override;
   FileStatus ReadBeginning(const std::string& path, std::size_t count, bool& exists, std::string& bytes) override;
   FileStatus MakeFolders(const std::string& path) override;
+  FileStatus MakeFolder(const std::string& path) override;
+  FileStatus RemoveAll(const std::string& path) override;
   FileStatus EnterFolder(const std::string& folder) override;
   std::size_t LongestName(const std::string& folder) override;
 };

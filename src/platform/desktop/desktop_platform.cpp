@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/desktop_platform.h"
 
+#include "platform/desktop/standard_error_log.h"
+
 namespace pv {
 
 DesktopPlatform::DesktopPlatform() = default;
@@ -22,6 +24,7 @@ void DesktopPlatform::Install(Platform& platform) {
   platform.random = &random_;
   platform.locks = &locks_;
   platform.files = &files_;
+  platform.log = &DesktopLog();
 }
 
 }  // namespace pv

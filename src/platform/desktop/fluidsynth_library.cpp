@@ -4,8 +4,10 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <mutex>
+#include <string>
+
+#include "platform/desktop/standard_error_log.h"
 
 namespace pv {
 
@@ -15,7 +17,7 @@ const FluidSynthCalls* Open() {
   // The library the program was built against, by its ABI name.
   void* library = dlopen(PV_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
   if (!library) {
-    std::fprintf(stderr, "Parvendal: %s cannot be opened (%s); music is off.\n", PV_FLUIDSYNTH_SONAME, dlerror());
+    DesktopLog().Write(LogLevel::Warning, std::string(PV_FLUIDSYNTH_SONAME) + " cannot be opened (" + dlerror() + "); music is off.");
     return nullptr;
   }
   static FluidSynthCalls calls;
@@ -23,7 +25,7 @@ const FluidSynthCalls* Open() {
 #define PV_FLUIDSYNTH_RESOLVE(name)                                                                            \
   calls.name = reinterpret_cast<decltype(calls.name)>(dlsym(library, #name));                                 \
   if (!calls.name) {                                                                                           \
-    std::fprintf(stderr, "Parvendal: %s has no %s; music is off.\n", PV_FLUIDSYNTH_SONAME, #name);              \
+    DesktopLog().Write(LogLevel::Warning, std::string(PV_FLUIDSYNTH_SONAME) + " has no " #name "; music is off."); \
     complete = false;                                                                                          \
   }
   PV_FLUIDSYNTH_CALLS(PV_FLUIDSYNTH_RESOLVE)

@@ -40,7 +40,7 @@ struct FluidSynthCalls {
 };
 
 // The library's calls, opened on the first request; nullptr when the library or one of its
-// calls cannot be found (said once on standard error: music is then off).
+// calls cannot be found (said once in the log: music is then off).
 const FluidSynthCalls* FluidSynth();
 
 }  // namespace pv
