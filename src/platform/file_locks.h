@@ -4,8 +4,9 @@
 // A lock that copies of the program take before they change the same files, whether they run
 // on one computer or on several that share a folder: a lock file beside those files. A lock
 // left by a copy that ended without releasing it (a crash, a power cut) is taken over: at once
-// when that copy ran on this computer, otherwise once the lock is older than a stale time far
-// longer than any write takes.
+// when that copy surely ran on this computer since it last started, otherwise once the lock has
+// not been renewed for a stale time far longer than any write takes (its holder renews it
+// while it holds it).
 
 #include <memory>
 #include <string>

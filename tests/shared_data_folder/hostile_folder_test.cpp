@@ -206,7 +206,7 @@ TEST_P(PlantedAt, WhatIsPlantedAtAStudentsFileIsLeftAloneAndToldAndNothingOutsid
   {
     for (const Kind kind : {Kind::LinkToFile, Kind::LinkToFolder, Kind::DanglingLink, Kind::Fifo, Kind::Device,
                             Kind::LinkToDevZero, Kind::Folder, Kind::Huge}) {
-      if (kind == Kind::Huge && ending == ".lock") continue;  // a lock is read by the lock's library
+      if (kind == Kind::Huge && ending == ".lock") continue;  // names no holder: waited for until stale
       SCOPED_TRACE(std::string(Describe(kind)) + " at Ann" + ending);
       HostileFolder f;
       const bool workingCopy = ending.ends_with(".new");

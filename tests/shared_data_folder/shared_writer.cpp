@@ -10,6 +10,9 @@
 //     which is while the lock is held. Exit status 1 if any record was not saved.
 //   pv_shared_writer hold FOLDER STUDENT
 //     takes the student's lock and ends at once without releasing it, as a crash would.
+//   pv_shared_writer append FOLDER STUDENT TAG COUNT HOST MACHINE BOOT PID
+//     the same on a computer that presents that host name, machine id, boot id and process
+//     id in its locks: a clone of another made from one disk image.
 
 #include <QCoreApplication>
 #include <chrono>
@@ -49,12 +52,19 @@ class NotingClock : public pv::DesktopClock {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (!((mode == "append" && argc == 6) || (mode == "hold" && argc == 4))) {
-    std::fprintf(stderr, "usage: pv_shared_writer append FOLDER STUDENT TAG COUNT | hold FOLDER STUDENT\n");
+  if (!((mode == "append" && (argc == 6 || argc == 10)) || (mode == "hold" && argc == 4))) {
+    std::fprintf(stderr, "usage: pv_shared_writer append FOLDER STUDENT TAG COUNT [HOST MACHINE BOOT PID] | hold FOLDER STUDENT\n");
     return 2;
   }
+  pv::LockHolder self = pv::ThisProgramRun();
+  if (argc == 10) {
+    self.host = argv[6];
+    self.machineId = argv[7];
+    self.bootId = argv[8];
+    self.pid = std::atoll(argv[9]);
+  }
   NotingClock clock;
-  pv::DesktopFileLocks locks;
+  pv::DesktopFileLocks locks(self);
   pv::DesktopFiles files;
   pv::Context cx;
   cx.platform.clock = &clock;
