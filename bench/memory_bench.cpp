@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory of the program: at the main menu, and at the end of a run through all 21
 // segments with music on (SDL's dummy audio driver and the real synthesiser), with the most
-// it held during the run. The program is wired as main() wires it, on a copy of its folder; the run is
-// driven through the windows' own buttons: the teacher logs on, checks every segment, starts,
-// and presses "Next" once each activity has played a while, then "Activities".
+// it held during the runs; and what the third such run left behind more than the first (a
+// leak across runs). The program is wired as main() wires it, on a copy of its folder; the
+// runs are driven through the windows' own buttons: the teacher logs on, checks every
+// segment, starts, and presses "Next" once each activity has played a while, then
+// "Activities"; back at the segment list, the same twice more.
 // Run it under a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/memory_bench
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
@@ -38,10 +41,14 @@ using pv::bench::StatusMB;
 constexpr double kMenuGoalMB = 36;
 constexpr double kRunGoalMB = 50;
 constexpr double kPeakGoalMB = 65;
+constexpr double kGrowthGoalMB = 1;
 constexpr int kSegments = 21;
+constexpr int kRuns = 3;
+// After a run, the segment list is back and what the run held has been let go of.
+constexpr double kSettleSeconds = 0.5;
 // How long each activity plays before "Next": its music has started and run a while.
 constexpr double kPlaySeconds = 1.5;
-constexpr double kGiveUpSeconds = 300;
+constexpr double kGiveUpSeconds = 900;
 
 double Seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -60,6 +67,7 @@ class NotingAudio : public pv::Audio {
   std::optional<long> MidiPosition(const std::string& alias) override { return real_.MidiPosition(alias); }
   void CloseAll() override { real_.CloseAll(); }
   void PrepareMidi() override { real_.PrepareMidi(); }
+  void Release() override { real_.Release(); }
 
   std::set<std::string> pieces;
 
@@ -77,25 +85,46 @@ T* Find(QWidget* window, const char* name) {
   return widget;
 }
 
-// Presses "Next" once each activity has played for a while, and "Activities" once every
-// segment has run; then the run is over.
+// Checks every segment and starts a run; presses "Next" once each activity has played for a
+// while, and "Activities" once every segment has run; then, back at the segment list, notes
+// the resident memory and starts the next run, until kRuns have run.
 class RunDriver {
  public:
   RunDriver(pv::Context& cx, pv::FrontEnd& frontEnd) : cx_(cx), frontEnd_(frontEnd), started_(Seconds()) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
   }
   void Start() {
-    lastPress_ = Seconds();
     timer_.start(100);
+    StartRun();
   }
   bool Done() const { return done_; }
   bool TimedOut() const { return Seconds() - started_ > kGiveUpSeconds; }
+  // Resident at the end of each run, in MB.
+  const std::vector<double>& EndMB() const { return endMB_; }
 
  private:
+  void StartRun() {
+    pv::FormSegList* selection = frontEnd_.Selection();
+    for (int segment = 1; segment <= kSegments; ++segment) {
+      auto* box = Find<QCheckBox>(selection, ("CheckSegment_" + std::to_string(segment)).c_str());
+      if (!box->isChecked()) box->click();
+    }
+    quitPressed_ = false;
+    lastPress_ = Seconds();
+    Find<QAbstractButton>(selection, "CmdSegmentStart")->click();
+  }
+
   void Tick() {
     pv::MainForm* window = frontEnd_.Activities();
     if (quitPressed_) {
-      if (!window) {
+      if (window) return;
+      if (endedAt_ == 0) endedAt_ = Seconds();
+      if (Seconds() - endedAt_ < kSettleSeconds) return;
+      endedAt_ = 0;
+      endMB_.push_back(StatusMB("VmRSS"));
+      if (static_cast<int>(endMB_.size()) < kRuns) {
+        StartRun();
+      } else {
         timer_.stop();
         done_ = true;
       }
@@ -118,8 +147,10 @@ class RunDriver {
   QTimer timer_;
   double started_;
   double lastPress_ = 0;
+  double endedAt_ = 0;
   bool quitPressed_ = false;
   bool done_ = false;
+  std::vector<double> endMB_;
 };
 
 }  // namespace
@@ -159,13 +190,7 @@ int main(int argc, char** argv) {
       pv::FormSplash* menu = frontEnd->Splash();
       Find<QAbstractButton>(menu, "ImgButSplashStart")->click();
       Find<QAbstractButton>(menu, "CmdLogonContinue")->click();
-      pv::FormSegList* selection = frontEnd->Selection();
-      for (int segment = 1; segment <= kSegments; ++segment) {
-        auto* box = Find<QCheckBox>(selection, ("CheckSegment_" + std::to_string(segment)).c_str());
-        if (!box->isChecked()) box->click();
-      }
       run.Start();
-      Find<QAbstractButton>(selection, "CmdSegmentStart")->click();
     });
   });
   QTimer watch;
@@ -175,19 +200,21 @@ int main(int argc, char** argv) {
   watch.start(100);
   QApplication::exec();
   if (!run.Done()) {
-    std::fprintf(stderr, "memory_bench: the run did not end within %.0f s\n", kGiveUpSeconds);
+    std::fprintf(stderr, "memory_bench: the runs did not end within %.0f s\n", kGiveUpSeconds);
     return 1;
   }
 
-  const double endMB = StatusMB("VmRSS");
+  const double endMB = run.EndMB().front(), growthMB = run.EndMB().back() - run.EndMB().front();
   const double anonymousMB = StatusMB("RssAnon"), filesMB = StatusMB("RssFile"), sharedMB = StatusMB("RssShmem");
   const double peakMB = StatusMB("VmHWM");
   std::printf("resident at the main menu: %.1f MB, goal <= %.0f MB: %s\n", menuMB, kMenuGoalMB,
               menuMB <= kMenuGoalMB ? "met" : "NOT MET");
   std::printf("resident after all %d segments with music on (%zu pieces played): %.1f MB, goal <= %.0f MB: %s\n",
               kSegments, audio.pieces.size(), endMB, kRunGoalMB, endMB <= kRunGoalMB ? "met" : "NOT MET");
-  std::printf("the most during the run: %.1f MB, goal <= %.0f MB: %s\n", peakMB, kPeakGoalMB,
+  std::printf("the most during %d runs: %.1f MB, goal <= %.0f MB: %s\n", kRuns, peakMB, kPeakGoalMB,
               peakMB <= kPeakGoalMB ? "met" : "NOT MET");
+  std::printf("growth from the end of the 1st run to the end of run %d: %+.1f MB, goal <= %.0f MB: %s\n", kRuns,
+              growthMB, kGrowthGoalMB, growthMB <= kGrowthGoalMB ? "met" : "NOT MET");
   std::printf("  at the end: %.1f MB anonymous, %.1f MB of files (the libraries' pages), %.1f MB shared with the display\n",
               anonymousMB, filesMB, sharedMB);
   return 0;

@@ -31,6 +31,24 @@ void CentreSwitchPicture(SwitchPicture& p, int centreX, int centreY) {
   SetSwitchPicturePosition(p, centreX - p.HalfWidth, centreY - p.HalfHeight);
 }
 
+Rect SpriteRect(const Sprite& s) { return {s.Left, s.Top, s.Width, s.Height}; }
+
+Rect SpriteRow(const Context& cx, const Sprite& s) { return {0, s.Top, cx.win.PBACK.Width(), s.Height}; }
+
+void KeepFrameSwitchesClear(ActivityFrame& f, const std::vector<Rect>& objects) {
+  KeepSwitchPicturesClear(f.cx, f.Left, f.Right, objects);
+}
+
+void KeepFrameSwitchesClearOfScanning(ActivityFrame& f, std::vector<Rect> objects) {
+  const SpriteEngine& e = f.cx.sprites;
+  for (int i = 1; i <= e.ScanTargetCount; ++i) {
+    const auto& target = e.ScanTargets[i];
+    objects.push_back({target[1], target[2], target[3], target[4]});
+    objects.push_back(ScanPointerPlace(f.cx, i));
+  }
+  KeepFrameSwitchesClear(f, objects);
+}
+
 void BeginFrame(ActivityFrame& f, const std::string& title) {
   BeginActivityRecord(f.cx, title);
   f.cx.win.LeftPressed = 0;

@@ -21,8 +21,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "state/context.h"
+#include "sprites/sprite.h"
 #include "sprites/switch_pictures.h"
 
 namespace pv {
@@ -54,6 +56,16 @@ void StartActivityMusic(ActivityFrame& f, const std::string& midiFile);
 void LoadFrameSwitches(ActivityFrame& f);
 // SetSwitchPicturePosition so that the picture's centre is at (centreX, centreY).
 void CentreSwitchPicture(SwitchPicture& p, int centreX, int centreY);
+// The sprite's rectangle on the stage.
+Rect SpriteRect(const Sprite& s);
+// The band across the whole stage at the height of a sprite that moves from side to side.
+Rect SpriteRow(const Context& cx, const Sprite& s);
+// The switch pictures moved by the least distance, each, so that they cover none of these
+// rectangles: the things the student acts on.
+void KeepFrameSwitchesClear(ActivityFrame& f, const std::vector<Rect>& objects);
+// The same for a step-scanning game: clear of every choice the pointer steps through (the
+// scan targets added so far), of each place the pointer stands at, and of these.
+void KeepFrameSwitchesClearOfScanning(ActivityFrame& f, std::vector<Rect> objects);
 // BeginActivityRecord(title); LeftPressed = RightPressed = 0; Finished = false.
 void BeginFrame(ActivityFrame& f, const std::string& title);
 

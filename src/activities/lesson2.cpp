@@ -92,6 +92,7 @@ void RunGrowingCircleCarMoving(Context& cx) {
     DrawSpriteOpaqueAtSlot(cx, tunnelBottom, 0, g.ScreenHeightPx - tunnelBottom.Height, 3);
     DrawSpriteAtSlot(cx, carUp, 0, CentredOn(carUp, g.RowHalf), 3);
   };
+  activity.keepClear = [&] { return std::vector<Rect>{SpriteRect(tunnelTop), SpriteRect(tunnelBottom), SpriteRect(carUp)}; };
   activity.leftEffect = [&] { circle.Effect(); };
   activity.rightEffect = [&] {
     PlaySoundAsync(cx, "aobj_car.wav", "LOOP");
@@ -189,6 +190,7 @@ void RunProjectilePinwheel(Context& cx) {
     DrawSpriteAtSlot(cx, projectile, 0, launcher.Top, 1);
     DrawSpriteOpaqueAtSlot(cx, pinwheel, 0, CentredOn(pinwheel, g.RowHalf), 3);
   };
+  activity.keepClear = [&] { return std::vector<Rect>{SpriteRect(launcher), SpriteRect(pinwheel)}; };
   activity.leftEffect = [&] {
     PlaySoundAsync(cx, "aobj_projectile_launch.wav", "DONT_LOOP");
     MoveUpTo(cx, projectile, 0, DelayCount(cx, 6));
@@ -233,6 +235,7 @@ void RunCheckersLightBulb(Context& cx) {
     DrawSpriteAtSlot(cx, red, 0, g.ScreenHeightPx - red.Height - 20, 1);
     DrawSpriteOpaqueAtSlot(cx, bulb, 0, CentredOn(bulb, g.RowHalf), 3);
   };
+  activity.keepClear = [&] { return std::vector<Rect>{SpriteRect(blue), SpriteRect(red), SpriteRect(bulb)}; };
   activity.leftEffect = [&] {
     PlaySoundAsync(cx, "aobj_knocker_move.wav", "LOOP");
     while (blue.Top + blue.Height < red.Top) {

@@ -28,6 +28,7 @@ void RunTwoSwitchActivity(Context& cx, const TwoSwitchActivity& activity) {
   DrawCentreDivider(cx, activity.dividerBand, activity.dividerColour);
   SaveBackground(cx);
   activity.place();
+  if (activity.keepClear) KeepFrameSwitchesClear(f, activity.keepClear());
 
   BeginActivityRecord(cx, activity.title);
   BeginPressLimit(cx);

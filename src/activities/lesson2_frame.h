@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "formats/surface.h"
 #include "state/context.h"
@@ -21,6 +22,8 @@ struct TwoSwitchActivity {
   bool pauseBeforeRightErase = false;
   std::function<void()> load;         // load the sprites
   std::function<void()> place;        // draw them on the painted, saved stage
+  // Where the things the student acts on stand once placed: the switch pictures keep clear.
+  std::function<std::vector<Rect>()> keepClear;
   std::function<void()> leftEffect;   // what an accepted Step press does on the left half
   std::function<void()> rightEffect;  // what an accepted Select press does on the right half
 };

@@ -63,6 +63,8 @@ class Bowling {
     LoadFrameSwitches(f_);
     SetSwitchPicturePosition(f_.Left, ball_.Left, ball_.Top + ball_.Height + 30);
     SetSwitchPicturePosition(f_.Right, w - 10 - f_.Right.Width, ballReturn_.Top - 30 - f_.Right.Height);
+    // Select works the setter, which lowers the pins; Step rolls the ball along its row.
+    KeepFrameSwitchesClear(f_, {SpriteRect(setter_), SpriteRect(pins_), SpriteRow(cx_, ball_)});
     BeginFrame(f_, "Lesson 3: Bowling");
     pinsStanding_ = true;
   }

@@ -79,6 +79,8 @@ class AlligatorGame {
     LoadFrameSwitches(f_);
     SetSwitchPicturePosition(f_.Left, g.ColQuarter - f_.Left.HalfWidth, g.RowQuarter);
     SetSwitchPicturePosition(f_.Right, g.ColThreeQuarters - f_.Right.HalfWidth, g.RowQuarter);
+    // The hammer moves to every place of its row; the raised alligator is the target.
+    KeepFrameSwitchesClear(f_, {SpriteRow(cx_, hammer_), SpriteRow(cx_, Gator(raised_))});
     BeginFrame(f_, StageTitle(cx_, "Lesson 4: Alligator Game - Stage "));
     d_ = DelayCount(cx_, 3);
   }

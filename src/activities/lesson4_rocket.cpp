@@ -53,6 +53,8 @@ class HitTheRocket {
     LoadFrameSwitches(f_);
     SetSwitchPicturePosition(f_.Left, g.ColQuarter - f_.Left.HalfWidth, g.RowQuarter);
     SetSwitchPicturePosition(f_.Right, g.ColThreeQuarters - f_.Right.HalfWidth, g.RowQuarter);
+    // The rocket and the gun each move to every place of their row.
+    KeepFrameSwitchesClear(f_, {SpriteRow(cx_, rocket_), SpriteRow(cx_, gun_)});
     BeginFrame(f_, StageTitle(cx_, "Lesson 4: Hit the Rocket - Stage "));
   }
 

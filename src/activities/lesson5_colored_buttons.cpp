@@ -81,6 +81,7 @@ class ColoredButtons {
     }
     CentreSwitchPicture(f_.Left, g.ColQuarter, g.RowHalf);
     CentreSwitchPicture(f_.Right, g.ColThreeQuarters, g.RowHalf);
+    KeepFrameSwitchesClearOfScanning(f_, {SpriteRect(board_)});
     if (first) PlaySoundSync(cx_, "aobj_say_buttons.wav", "DONT_LOOP");
     game_.delay = DelayCount(cx_, 8);
     game_.destinations.clear();

@@ -71,6 +71,7 @@ class MakeAFaceWithChoices {
     LoadFrameSwitches(f_);
     CentreSwitchPicture(f_.Left, g.ColQuarter, g.RowHalf);
     CentreSwitchPicture(f_.Right, g.ColThreeQuarters, g.RowHalf);
+    KeepFrameSwitchesClearOfScanning(f_, {SpriteRect(face_)});
     PlaySoundSync(cx_, "aobj_say_face.wav", "DONT_LOOP");
     feature_ = 1;
     d_ = DelayCount(cx_, 8);

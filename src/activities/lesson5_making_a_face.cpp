@@ -70,6 +70,7 @@ class MakingAFace {
     LoadFrameSwitches(f_);
     CentreSwitchPicture(f_.Left, g.ColQuarter, g.RowHalf);
     CentreSwitchPicture(f_.Right, g.ColThreeQuarters, g.RowHalf);
+    KeepFrameSwitchesClearOfScanning(f_, {SpriteRect(face_)});
     BeginFrame(f_, "Lesson 5: Making a Face");
     PlaySoundSync(cx_, "aobj_say_face.wav", "DONT_LOOP");
     game_.delay = DelayCount(cx_, 7);

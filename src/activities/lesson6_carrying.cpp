@@ -76,7 +76,7 @@ class Carrying {
       DrawSpriteAtSlot(cx_, row_.Choice(i), 0, row_.RowTop(), i);
       if (first) AddScanTarget(cx_, row_.Choice(i));
     }
-    if (first) row_.PlaceSwitchPictures();
+    if (first) row_.PlaceSwitchPictures({SpriteRect(base_)});
     item_ = 1;
     StopSound(cx_);
     if (first && game_.introductionBeforePointer) PlaySoundSync(cx_, game_.introduction, "DONT_LOOP");

@@ -11,13 +11,14 @@ namespace pv {
 
 int NoSignRow::RowTop() const { return ScanRowTop(f_.cx, kChoiceRowGap); }
 
-void NoSignRow::PlaceSwitchPictures() {
+void NoSignRow::PlaceSwitchPictures(const std::vector<Rect>& alsoClearOf) {
   constexpr int kMargin = 40;  // from the side edges
   constexpr int kDrop = 20;    // below two thirds of the height
   const ScreenGrid& g = f_.cx.sprites.Grid;
   LoadFrameSwitches(f_);
   SetSwitchPicturePosition(f_.Left, kMargin, g.RowTwoThirds + kDrop);
   SetSwitchPicturePosition(f_.Right, g.ScreenWidthPx - kMargin - f_.Right.Width, g.RowTwoThirds + kDrop);
+  KeepFrameSwitchesClearOfScanning(f_, alsoClearOf);
 }
 
 void NoSignRow::ChooseFirstPlace() { place = RandomInt(f_.cx, 2, 2); }

@@ -30,8 +30,10 @@ class NoSignRow {
   Sprite& Choice(int i) { return choices[i - 1]; }
   Sprite& RealItem() { return Choice(place); }
   int RowTop() const;
-  // Loads the switch pictures and puts them low on the stage, near the left and right edges.
-  void PlaceSwitchPictures();
+  // Loads the switch pictures and puts them low on the stage, near the left and right edges,
+  // moved clear of the row, the pointer's places and these objects. Call it once the row's
+  // choices are the scan targets.
+  void PlaceSwitchPictures(const std::vector<Rect>& alsoClearOf = {});
 
   // First item of a round: place 2 or 3, never where the pointer starts.
   void ChooseFirstPlace();

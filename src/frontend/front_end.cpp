@@ -13,6 +13,8 @@
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
 #include "frontend/main_form.h"
+#include "platform/desktop/memory_return.h"
+#include "runtime/driver.h"
 #include "runtime/run_end_message.h"
 #include "state/context.h"
 
@@ -75,6 +77,8 @@ void FrontEnd::StartActivities() {
 
 void FrontEnd::RunEnded() {
   activities_.reset();
+  ReleaseActivityMemory(cx_);
+  GiveBackFreedMemory();
   selection_->ShowAndActivate();
   const std::string told = TakeRunEndMessage(cx_.run);
   if (!told.empty() && cx_.platform.dialogs) cx_.platform.dialogs->ShowMessage(told, kProgramTitle);

@@ -34,6 +34,10 @@ class Audio {
   virtual void CloseAll() = 0;
   // Music is coming soon: a player that starts slowly may start now, in the background.
   virtual void PrepareMidi() {}
+  // Nothing more is coming for a while (a run of activities has ended): what the music's
+  // player and the last sound hold may be let go of; the next sound or piece starts again
+  // what it needs. A sound still playing plays on.
+  virtual void Release() {}
   // Loudness, 0 to 1 of the level the files were made at (1 = as they are): of the WAVs
   // played from now on, and of the music, at once. The player scales what it mixes; the
   // files are never changed.

@@ -105,4 +105,17 @@ void PrepareActivityScreen(Context& cx) {
   }
 }
 
+void ReleaseActivityMemory(Context& cx) {
+  ActivityWindow& w = cx.win;
+  for (Surface* s : {&w.PBACK, &w.PBSaveBack, &w.PBTemp, &w.PBBltTemp, &w.PBScanPointer, &w.PBScanPointerMask,
+                     &w.PBScanPointerBack, &w.PBSwitchLeft, &w.PBSwitchMaskLeft, &w.PBSwitchSaveBackLeft,
+                     &w.PBSwitchRight, &w.PBSwitchMaskRight, &w.PBSwitchSaveBackRight}) {
+    *s = Surface();  // moved from: its pixels are freed, not only cleared
+  }
+  for (auto* pool : {&w.PBPic, &w.PBMask}) {
+    for (Surface& s : *pool) s = Surface();
+  }
+  if (cx.platform.audio) cx.platform.audio->Release();
+}
+
 }  // namespace pv

@@ -13,6 +13,9 @@ namespace pv {
 // The caller hands over the table of segments: the program its lessons, tests their own.
 void RunActivities(Context& cx, std::span<const Segment> segments);
 void PrepareActivityScreen(Context& cx);
+// The run is over: the stage, every picture of the activities and what the music holds are
+// let go of; the next run makes them again.
+void ReleaseActivityMemory(Context& cx);
 void CmdNext_Click(Context& cx);
 void CmdQuit_Click(Context& cx);
 

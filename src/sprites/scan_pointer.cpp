@@ -59,14 +59,11 @@ bool AddScanTarget(Context& cx, const Sprite& s) {
   return true;
 }
 
-void ShowScanPointer(Context& cx) {
-  ActivityWindow& w = cx.win;
-  SpriteEngine& e = cx.sprites;
+Rect ScanPointerPlace(Context& cx, int i) {
+  const ActivityWindow& w = cx.win;
+  const SpriteEngine& e = cx.sprites;
   const int pw = w.PBScanPointer.Width(), ph = w.PBScanPointer.Height();
-  if (e.ScanPointerHidden == 0) ShowChange(cx, PutBackSavedStage(cx));
-  e.ScanPointerHidden = 0;
-
-  const int i = std::clamp<int>(e.ScanIndex, 1, kMaxScanTargets);
+  i = std::clamp<int>(i, 1, kMaxScanTargets);
   const auto& target = e.ScanTargets[i];
   int left = 0, top = 0;
   if (e.SlotLayout == "right") {
@@ -76,10 +73,20 @@ void ShowScanPointer(Context& cx) {
     left = Round16(target[1] - pw);
     top = Round16(SlotCentre(cx, i, e.ScanTargetCount, "down") - ph / 2.0);
   }
-  Blit(w.PBScanPointerBack, 0, 0, pw, ph, w.PBACK, left, top, RasterOp::Copy);
-  ShowChange(cx, DrawThroughMask(w.PBACK, left, top, w.PBScanPointerMask, w.PBScanPointer));
-  e.ScanPointerLeft = static_cast<std::int16_t>(left);
-  e.ScanPointerTop = static_cast<std::int16_t>(top);
+  return {left, top, pw, ph};
+}
+
+void ShowScanPointer(Context& cx) {
+  ActivityWindow& w = cx.win;
+  SpriteEngine& e = cx.sprites;
+  if (e.ScanPointerHidden == 0) ShowChange(cx, PutBackSavedStage(cx));
+  e.ScanPointerHidden = 0;
+
+  const Rect place = ScanPointerPlace(cx, e.ScanIndex);
+  Blit(w.PBScanPointerBack, 0, 0, place.w, place.h, w.PBACK, place.x, place.y, RasterOp::Copy);
+  ShowChange(cx, DrawThroughMask(w.PBACK, place.x, place.y, w.PBScanPointerMask, w.PBScanPointer));
+  e.ScanPointerLeft = static_cast<std::int16_t>(place.x);
+  e.ScanPointerTop = static_cast<std::int16_t>(place.y);
 }
 
 void HideScanPointer(Context& cx) {

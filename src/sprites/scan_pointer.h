@@ -16,6 +16,8 @@ void InitScanPointer(Context& cx);
 // Appends the sprite's rectangle as the next target (add them in slot order). A target
 // beyond the twentieth is refused: the teacher is told and false is returned.
 bool AddScanTarget(Context& cx, const Sprite& s);
+// Where the arrow stands when it points at target i (1-based) of those added so far.
+Rect ScanPointerPlace(Context& cx, int i);
 // Erases the arrow where it was (once it has been drawn) and draws it at target ScanIndex.
 void ShowScanPointer(Context& cx);
 // Puts back the stage saved under the arrow's last position.

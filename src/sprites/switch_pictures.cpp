@@ -8,6 +8,7 @@
 #include "base/rounding.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"
+#include "sprites/switch_placement.h"
 
 namespace pv {
 
@@ -100,6 +101,15 @@ void LoadSwitchPictures(Context& cx, SwitchPicture& left, SwitchPicture& right) 
 void SetSwitchPicturePosition(SwitchPicture& p, int left, int top) {
   p.Left = static_cast<std::int16_t>(left);
   p.Top = static_cast<std::int16_t>(top);
+}
+
+void KeepSwitchPicturesClear(Context& cx, SwitchPicture& left, SwitchPicture& right, const std::vector<Rect>& objects) {
+  const Surface& stage = cx.win.PBACK;
+  for (SwitchPicture* p : {&left, &right}) {
+    if (p->PressSound == kNoSwitchPicture) continue;
+    const Rect clear = ClearPlace({p->Left, p->Top, p->Width, p->Height}, stage.Width(), stage.Height(), objects);
+    SetSwitchPicturePosition(*p, clear.x, clear.y);
+  }
 }
 
 void ShowSwitchLeft(Context& cx, SwitchPicture& p) { Show(cx, p, Side::Left); }

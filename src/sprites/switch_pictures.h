@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/context.h"
 
@@ -30,6 +31,11 @@ struct SwitchPicture {
 void LoadSwitchPictures(Context& cx, SwitchPicture& left, SwitchPicture& right);
 // A record routine, like those of the sprite record: Left = left, Top = top.
 void SetSwitchPicturePosition(SwitchPicture& p, int left, int top);
+// Moves each picture by the least distance (and no more) so that, wholly on the stage, it
+// covers none of the objects: the things the student acts on while the picture flashes
+// (ClearPlace says where it goes when the stage has no such place). Call it after the
+// pictures are loaded and placed.
+void KeepSwitchPicturesClear(Context& cx, SwitchPicture& left, SwitchPicture& right, const std::vector<Rect>& objects);
 // Draw the picture over the stage (saving the stage under it) unless already shown; a
 // picture whose PressSound is kNoSwitchPicture is never drawn. A picture that would stand
 // partly off the stage is first moved in as little as needed (Left and Top change).

@@ -62,7 +62,7 @@ class FrontEndJourney : public testing::Test {
   WindowPump pump;
 };
 
-TEST_F(FrontEndJourney, ARunFromTheSelectionComesBackToItAndTellsOfALostRecordOnce) {
+TEST_F(FrontEndJourney, ARunFromTheSelectionComesBackToItLetsGoOfTheStageAndTellsOfALostRecordOnce) {
   FrontEnd frontEnd(h.cx, presenter);
   frontEnd.ShowMainMenu();
   FormSplash* menu = frontEnd.Splash();
@@ -99,6 +99,8 @@ TEST_F(FrontEndJourney, ARunFromTheSelectionComesBackToItAndTellsOfALostRecordOn
   EXPECT_TRUE(h.cx.run.StatisticsFailure.empty());
   EXPECT_FALSE(Find<QCheckBox>(selection, "CheckSegment_21")->isChecked()) << "the segment that ran is cleared";
   EXPECT_EQ(h.cx.run.QuitRequested, 0);
+  EXPECT_EQ(h.cx.win.PBACK.Pixels().capacity(), 0u) << "the stage of the run is freed";
+  EXPECT_EQ(h.audio.released, 1);
 }
 
 }  // namespace

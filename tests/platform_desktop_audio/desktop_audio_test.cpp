@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -212,6 +213,66 @@ TEST_F(DesktopAudioTest, MidiThatCannotBeOpenedFails) {
   EXPECT_FALSE(audio.OpenMidi(notMidi, "MyMidi"));
   EXPECT_FALSE(audio.PlayMidi("MyMidi"));
   EXPECT_EQ(audio.MidiLength("MyMidi"), std::nullopt);
+}
+
+// A synthesiser that sounds a steady level while a piece is open, counting how many of its
+// kind are alive.
+class CountedMusic : public MusicSynthesiser {
+ public:
+  static constexpr float kLevel = 0.25f;
+  explicit CountedMusic(std::atomic<int>& alive) : alive_(alive) { ++alive_; }
+  ~CountedMusic() override { --alive_; }
+  void LoadInstruments(const MidiFacts&, const std::string&) override {}
+  bool Open(const std::string&, const std::vector<std::uint8_t>&, const MidiFacts&, const std::string&) override {
+    open_ = true;
+    return true;
+  }
+  bool Play(const std::string&) override { return true; }
+  std::optional<long> Tick(const std::string&) const override { return 0; }
+  bool Done(const std::string&) const override { return false; }
+  void CloseAll() override { open_ = false; }
+  void Render(float* out, int frames) override { std::fill(out, out + 2 * frames, open_ ? kLevel : 0.0f); }
+
+ private:
+  std::atomic<int>& alive_;
+  bool open_ = false;
+};
+
+TEST(ReleasedMusic, EndsItsSynthesiserOnlyWithNoPieceOpenAndTheNextPieceStartsANewOne) {
+  TempFolder folder;
+  const fs::path midi = folder.path / "piece.mid";
+  test::WriteToneMidi(midi);
+  std::atomic<int> alive{0}, made{0};
+  RenderLog rendered;
+  DesktopAudio audio([&](int, bool) {
+    ++made;
+    return std::make_unique<CountedMusic>(alive);
+  });
+  rendered.Attach(audio);
+  const auto heard = [&] {
+    const std::size_t from = rendered.Buffers();
+    for (int i = 0; i < 200 && rendered.PeakSince(from) < CountedMusic::kLevel * 0.9f; ++i) {
+      std::this_thread::sleep_for(10ms);
+    }
+    return rendered.PeakSince(from) >= CountedMusic::kLevel * 0.9f;
+  };
+
+  ASSERT_TRUE(audio.OpenMidi(midi.string(), "MyMidi"));
+  ASSERT_TRUE(audio.PlayMidi("MyMidi"));
+  ASSERT_TRUE(heard());
+  audio.Release();
+  EXPECT_EQ(alive, 1) << "a piece is open: its synthesiser stays";
+  EXPECT_TRUE(heard()) << "and the piece plays on";
+
+  audio.CloseAll();
+  audio.Release();
+  EXPECT_EQ(alive, 0) << "nothing open: the synthesiser has ended";
+  EXPECT_EQ(made, 1);
+
+  ASSERT_TRUE(audio.OpenMidi(midi.string(), "MyMidi"));
+  ASSERT_TRUE(audio.PlayMidi("MyMidi"));
+  EXPECT_TRUE(heard()) << "the next piece is heard, from a new synthesiser";
+  EXPECT_EQ(made, 2);
 }
 
 TEST_F(DesktopAudioTest, WithoutASoundCardSoundIsOff) {

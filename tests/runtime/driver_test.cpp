@@ -212,5 +212,30 @@ TEST_F(DriverTest, PrepareActivityScreenResetsTheStageAndPlacesTheControls) {
   EXPECT_EQ(h.presenter.presented.back(), (Rect{0, 0, 1280, 800}));
 }
 
+TEST_F(DriverTest, AfterTheRunEverySurfaceOfTheActivitiesIsFreedAndTheAudioLetsGo) {
+  h.SetWindowSize(1280, 800);
+  PrepareActivityScreen(h.cx);
+  ActivityWindow& w = h.cx.win;
+  const std::vector<Surface*> surfaces{
+      &w.PBACK,           &w.PBSaveBack,        &w.PBTemp,         &w.PBBltTemp,           &w.PBScanPointer,
+      &w.PBScanPointerMask, &w.PBScanPointerBack, &w.PBSwitchLeft,  &w.PBSwitchMaskLeft,    &w.PBSwitchSaveBackLeft,
+      &w.PBSwitchRight,   &w.PBSwitchMaskRight, &w.PBSwitchSaveBackRight, &w.PBPic.front(), &w.PBPic.back(),
+      &w.PBMask.front(),  &w.PBMask.back()};
+  for (Surface* s : surfaces) {
+    if (s->IsEmpty()) s->Resize(30, 20, 0x445566);
+  }
+  ReleaseActivityMemory(h.cx);
+  for (std::size_t i = 0; i < surfaces.size(); ++i) {
+    EXPECT_TRUE(surfaces[i]->IsEmpty()) << i;
+    EXPECT_EQ(surfaces[i]->Pixels().capacity(), 0u) << "surface " << i << " is cleared but keeps its pixels";
+  }
+  EXPECT_EQ(h.audio.released, 1);
+
+  // The next run makes its stage again.
+  PrepareActivityScreen(h.cx);
+  EXPECT_EQ(w.PBACK, Surface(1280, 800, 0));
+  EXPECT_EQ(w.PBSaveBack, w.PBACK);
+}
+
 }  // namespace
 }  // namespace pv

@@ -148,8 +148,10 @@ class FakeAudio : public Audio {
   void CloseAll() override;
   void SetWavVolume(double gain) override { wavVolume = gain; }
   void SetMusicVolume(double gain) override { musicVolume = gain; }
+  void Release() override { ++released; }
 
   std::vector<std::string> log;
+  int released = 0;  // calls of Release
   double wavVolume = 1;
   double musicVolume = 1;
   std::vector<double> wavVolumes;  // the WAV volume at each WAV played, in order

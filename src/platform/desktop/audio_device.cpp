@@ -232,6 +232,15 @@ void DesktopAudio::PrepareMidi() {
   music_->Prepare();
 }
 
+void DesktopAudio::Release() {
+  if (music_) music_->Release();
+  std::unique_ptr<Voice> played;  // freed outside the lock
+  {
+    DeviceLock lock(device_);
+    if (voice_ && voice_->finished) played = std::move(voice_);
+  }
+}
+
 void DesktopAudio::SetWavVolume(double gain) { wavGain_ = static_cast<float>(std::clamp(gain, 0.0, 1.0)); }
 
 void DesktopAudio::SetMusicVolume(double gain) { musicGain_.store(static_cast<float>(std::clamp(gain, 0.0, 1.0))); }

@@ -41,6 +41,7 @@ class DesktopAudio final : public Audio {
   std::optional<long> MidiPosition(const std::string& alias) override;
   void CloseAll() override;
   void PrepareMidi() override;
+  void Release() override;
   void SetWavVolume(double gain) override;
   void SetMusicVolume(double gain) override;
   std::vector<MusicHoldUp> TakeMusicHoldUps() override;

@@ -190,22 +190,35 @@ MusicThread::MusicThread(int sampleRate, bool withSoundfont, SynthesiserFactory 
         return std::make_unique<MidiMusic>(rate, soundfont);
       }) {}
 
-MusicThread::~MusicThread() {
-  if (!thread_.joinable()) return;
+MusicThread::~MusicThread() { StopWorker(); }
+
+void MusicThread::StopWorker() {
+  if (!worker_) return;
+  std::shared_ptr<Worker> old;
   {
-    std::lock_guard lock(worker_->mutex);
-    worker_->quit = true;
+    std::lock_guard swap(workerSwap_);
+    old = std::move(worker_);
   }
-  worker_->wake.notify_one();
+  {
+    std::lock_guard lock(old->mutex);
+    old->quit = true;
+  }
+  old->wake.notify_one();
   // A thread caught in the synthesiser is left to itself: it holds everything it uses.
-  while (!worker_->finished.load() && !worker_->InACallTooLong()) {
+  while (!old->finished.load() && !old->InACallTooLong()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  if (worker_->finished.load()) {
+  if (old->finished.load()) {
     thread_.join();
   } else {
     thread_.detach();
   }
+}
+
+void MusicThread::Release() {
+  if (!pieces_.empty()) return;
+  HeldUp();  // a hold-up not yet blamed is blamed before its thread goes
+  StopWorker();
 }
 
 void MusicThread::Prepare() {

@@ -53,6 +53,9 @@ class MusicThread {
   std::optional<long> Length(const std::string& alias) const;
   std::optional<long> Position(const std::string& alias);
   void CloseAll();
+  // With no piece open, ends the thread and its synthesiser, and what they read with them;
+  // the next piece starts them again.
+  void Release();
   // The hold-ups seen since the last call, the piece named by its file name.
   std::vector<Audio::MusicHoldUp> TakeHoldUps();
 
@@ -75,6 +78,8 @@ class MusicThread {
   void Blame(const std::string& path);
   // Leaves a held-up thread to finish by itself; the next request starts a new one.
   void LetGoOfWorker();
+  // Ends the thread, or leaves it to itself when it is caught in the synthesiser.
+  void StopWorker();
 
   const int sampleRate_;
   const bool withSoundfont_;

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/desktop_platform.h"
 
+#include "platform/desktop/memory_return.h"
 #include "platform/desktop/standard_error_log.h"
 
 namespace pv {
 
-DesktopPlatform::DesktopPlatform() = default;
+DesktopPlatform::DesktopPlatform() { ReturnLargeBlocksWhenFreed(); }
 
 void DesktopPlatform::StartControllers() {
   if (controllers_.Started() || !controllers_.Start()) return;

@@ -4,7 +4,8 @@
 // Where the keyboard pictures (the space bar for Step, the Enter key for Select: the switch
 // pictures of an ActivityRunner's student) stand on a 1024 x 768 stage, at the sizes the
 // build rendered them, placed as a scene's description places them. A picture placed partly
-// off the stage is drawn moved in as little as needed.
+// off the stage is drawn moved in as little as needed; one placed over an object the
+// student acts on is moved off it the shortest way, to 4 pixels from it.
 
 #include <algorithm>
 #include <cmath>
@@ -53,5 +54,16 @@ inline Rect KeyFromSideEdge(Key key, int margin, int y) {
   const Size s = KeySize(key);
   return KeyAt(key, key == Key::Step ? margin : key_pictures_detail::kStageW - margin - s.w, y - RoundHalf(s.h / 2.0));
 }
+
+// The stage a switch picture leaves between itself and an object it is moved off.
+inline constexpr int kClearOfObjects = 4;
+// The key's picture moved straight up off an object whose top is at `objectTop`.
+inline Rect MovedAbove(const Rect& key, int objectTop) { return {key.x, objectTop - kClearOfObjects - key.h, key.w, key.h}; }
+// Moved straight left off an object whose left edge is at `objectLeft`.
+inline Rect MovedLeftOf(const Rect& key, int objectLeft) {
+  return {objectLeft - kClearOfObjects - key.w, key.y, key.w, key.h};
+}
+// Moved straight right off an object whose right edge is at `objectRight`.
+inline Rect MovedRightOf(const Rect& key, int objectRight) { return {objectRight + kClearOfObjects, key.y, key.w, key.h}; }
 
 }  // namespace pv::test

@@ -263,6 +263,8 @@ TEST_P(Lessons1And2AsDescribed, PlaysAsDescribed) {
 constexpr double kFade = 0.3;
 const Rect kTopLeftSwitch = KeyCentredOn(Key::Step, 256, 192);      // on (ColQuarter, RowQuarter)
 const Rect kTopRightSwitch = KeyCentredOn(Key::Select, 768, 192);   // on (ColThreeQuarters, RowQuarter)
+// The top of a picture centred on RowHalf.
+int TopCentredOnRowHalf(const std::string& picture) { return 384 - RoundHalf(PictureSize(picture).h / 2.0); }
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lessons1And2AsDescribed,
@@ -296,13 +298,17 @@ INSTANTIATE_TEST_SUITE_P(
         LessonOneTwoPin{{.segment = 4,
                          .title = "Level 1: Projectile Launched - Pinwheel Turning",
                          .leftSwitch = kTopLeftSwitch,
-                         .rightSwitch = kTopRightSwitch,
+                         // The Enter key's bottom reaches into the pinwheel (centred on RowHalf,
+                         // wider than the key): up off it is the shortest way.
+                         .rightSwitch = MovedAbove(kTopRightSwitch, TopCentredOnRowHalf("aobj_pinwheel_1")),
                          .acts = {{S, {6, 10}, 0.5 + kFade, true}, {E, {1, 10}, 0.5 + kFade, true}}},
                         {Rgb(0, 0, 0), Rgb(0, 0, 66), 3, Rgb(0, 100, 0)}},
         LessonOneTwoPin{{.segment = 5,
                          .title = "Level 1: Checkers Knocking - Light Bulb On and Off",
                          .leftSwitch = kTopLeftSwitch,
-                         .rightSwitch = kTopRightSwitch,
+                         // The Enter key stands on the bulb's top (centred on RowHalf): moved up
+                         // to leave the gap.
+                         .rightSwitch = MovedAbove(kTopRightSwitch, TopCentredOnRowHalf("aobj_bulb_off")),
                          .acts = {{S, {8, 10}, 0.5 + kFade, true},
                                   {E, {10}, 0.5 + kFade, true, {"aobj_bulb_on", "aobj_bulb_off"}}}},
                         {Rgb(0, 0, 0), Rgb(0, 0, 66), 3, Rgb(64, 64, 128)}}),

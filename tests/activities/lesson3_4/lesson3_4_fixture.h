@@ -41,15 +41,28 @@ inline Rect BilliardsRightKey() {
 }
 // Bowling: the ball return at the left edge, its top a ball's height above RowTwoThirds; the
 // ball stops 20 right of it on its bottom line. The left picture at the ball's left, 30 below
-// it; the right one 10 from the right edge, 30 above the ball return.
+// it; the right one 10 from the right edge, 30 above the ball return, which puts it over the
+// setter's bottom (the setter at the right edge, standing on the rack that stands on
+// RowTwoThirds): moved up off it, the shortest way, since the rack is below it.
 inline Rect BowlingLeftKey() {
   const Size ballReturn = PictureSize("aobj_bowling_ball_return"), ball = PictureSize("aobj_bowling_ball");
   return KeyAt(Key::Step, ballReturn.w + 20, 512 - ball.h + ballReturn.h + 30);
 }
 inline Rect BowlingRightKey() {
   const Size ball = PictureSize("aobj_bowling_ball");
-  return KeyAt(Key::Select, 1024 - 10 - KeySize(Key::Select).w, 512 - ball.h - 30 - KeySize(Key::Select).h);
+  const int setterTop = 512 - PictureSize("aobj_bowling_pins_1").h - PictureSize("aobj_bowling_setter").h;
+  return MovedAbove(KeyAt(Key::Select, 1024 - 10 - KeySize(Key::Select).w, 512 - ball.h - 30 - KeySize(Key::Select).h),
+                    setterTop);
 }
+// Alligator and Hit the Rocket: the keys centred on the quarter lines, their tops at
+// RowQuarter, moved up off the row where the hammer or the rocket moves from place to place
+// (across the whole stage, so up is the only short way). The hammer rests 40 above the raised
+// alligator, which stands on the bottom edge; the rocket's top is at RowThird.
+inline Rect Lesson4Key(Key key, int rowTop) { return MovedAbove(KeyCentredAcross(key, key == Key::Step ? 256 : 768, 192), rowTop); }
+inline Rect AlligatorKey(Key key) {
+  return Lesson4Key(key, 768 - PictureSize("aobj_gator_blue_open").h - 40 - PictureSize("aobj_bigpeg_hammer").h);
+}
+inline Rect RocketKey(Key key) { return Lesson4Key(key, 256); }
 // Pinball: the flipper at place 4 of 5 (centred on 683), its top at RowThreeQuarters. The left
 // picture centred on half the flipper's left, 30 below its top; the right one 30 right of it,
 // level with its top.

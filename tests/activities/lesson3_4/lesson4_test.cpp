@@ -161,14 +161,15 @@ TEST_P(Lesson4AsDescribed, PlaysAsDescribed) {
 INSTANTIATE_TEST_SUITE_P(
     Segments, Lesson4AsDescribed,
     ::testing::Values(
-        // Alligator 1 rises first, then 2, then 3; the hammer starts at place 2. D = 3. Centred
-        // on the quarter lines, their tops at RowQuarter. Three smashes make the repetition.
+        // Alligator 1 rises first, then 2, then 3; the hammer starts at place 2. D = 3. The
+        // switch pictures above the hammer's row (lesson3_4_fixture.h). Three smashes make the
+        // repetition.
         ActivityPin{.segment = 10,
                     .title = "Lesson 4: Alligator Game - Stage 1",
                     .music = "smash_pegs.mid",
                     .intro = {"aobj_say_smash_pegs.wav", false, 1},
-                    .leftSwitch = KeyCentredAcross(Key::Step, 256, 192),
-                    .rightSwitch = KeyCentredAcross(Key::Select, 768, 192),
+                    .leftSwitch = AlligatorKey(Key::Step),
+                    .rightSwitch = AlligatorKey(Key::Select),
                     .random = {0.0, 0.5, 0.9, 0.0},
                     .acts = {{E, {}},
                              {S, {6}},
@@ -184,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                     .title = "Lesson 4: Hit the Rocket - Stage 1",
                     .music = "invaders.mid",
                     .intro = {"aobj_say_move_shoot.wav", false, 1},
-                    .leftSwitch = KeyCentredAcross(Key::Step, 256, 192),
-                    .rightSwitch = KeyCentredAcross(Key::Select, 768, 192),
+                    .leftSwitch = RocketKey(Key::Step),
+                    .rightSwitch = RocketKey(Key::Select),
                     .random = {0.0},
                     .acts = {{E, {}},
                              {S, {5}},

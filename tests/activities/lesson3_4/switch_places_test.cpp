@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                         KeyFromSideEdge(Key::Select, 10, 192)},
         SwitchPlaceCase{"Billiards", RunBilliards, {S}, BilliardsLeftKey(), BilliardsRightKey()},
         SwitchPlaceCase{"Bowling", RunBowling, {S}, BowlingLeftKey(), BowlingRightKey()},
-        SwitchPlaceCase{"HitTheRocket", RunHitTheRocket, {S}, KeyCentredAcross(Key::Step, 256, 192),
-                        KeyCentredAcross(Key::Select, 768, 192)},
+        SwitchPlaceCase{"HitTheRocket", RunHitTheRocket, {S}, RocketKey(Key::Step), RocketKey(Key::Select)},
         SwitchPlaceCase{"Pinball", RunPinball, {S, S, S}, PinballLeftKey(), PinballRightKey()}),
     CaseName<SwitchPlaceCase>);
 

@@ -200,12 +200,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "aobj_popper_target_blue", "aobj_popper_target_red"}}}},
         // Two faces. D = 7. The face (320 x 340) at place 2 of 3, 30 above the bottom edge: left
         // 352, top 398; each feature centred on it, 220 (mouth), 110 (nose), 50 (eyes) below its
-        // top. A face is complete with a reward and two seconds, the last one with one.
+        // top. A face is complete with a reward and two seconds, the last one with one. The
+        // space bar reaches into the face's top-left corner: left off it is 36 pixels, up 38.
         ActivityPin{.segment = 14,
                     .title = "Lesson 5: Making a Face",
                     .music = "face.mid",
                     .intro = {"aobj_say_face.wav", true, 1},
-                    .leftSwitch = kMiddleLeftSwitch,
+                    .leftSwitch = MovedLeftOf(kMiddleLeftSwitch, 352),
                     .rightSwitch = kMiddleRightSwitch,
                     .iterations = 2,
                     .acts = {{S, {}}, {E, {7}}, {S, {}}, {E, {7}}, {S, {}}, {E, {7}, 2, true},
@@ -215,13 +216,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"aobj_face_eyes", {417, 448, 190, 70}}}},
         // Two boards. D = 8. The board (490 x 450) centred, 60 above the bottom edge: left 267,
         // top 258; each button (110 x 110) at its offset from there. A full board: a reward and
-        // three seconds before the next, two after the last.
+        // three seconds before the next, two after the last. Both switch pictures reach into
+        // the board and move off it sideways (above it is the row of buttons, under their
+        // pointer).
         ActivityPin{.segment = 15,
                     .title = "Lesson 5: Colored Buttons",
                     .music = "buttons.mid",
                     .intro = {"aobj_say_buttons.wav", true, 1},
-                    .leftSwitch = kMiddleLeftSwitch,
-                    .rightSwitch = kMiddleRightSwitch,
+                    .leftSwitch = MovedLeftOf(kMiddleLeftSwitch, 267),
+                    .rightSwitch = MovedRightOf(kMiddleRightSwitch, 267 + 490),
                     .iterations = 2,
                     .acts = {{S, {}}, {E, {8}}, {S, {}}, {E, {8}}, {S, {}}, {E, {8}},
                              {S, {}}, {E, {8}}, {S, {}}, {E, {8}}, {S, {}}, {E, {8}, 3, true},
@@ -236,12 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Two faces, each said "face" before it. D = 8. The face (340 x 360) centred, 60 above the
         // bottom edge: left 342, top 348, half width 170; the first choice of each feature
         // centred on it, 56 (eyes), 147 (nose), 231 (mouth) below its top. A face is complete
-        // with a reward and two seconds.
+        // with a reward and two seconds. The space bar reaches into the face: left off it.
         ActivityPin{.segment = 16,
                     .title = "Lesson 5: Make a Face with Choices",
                     .music = "cartoon.mid",
                     .intro = {"aobj_say_face.wav", true, 2},
-                    .leftSwitch = kMiddleLeftSwitch,
+                    .leftSwitch = MovedLeftOf(kMiddleLeftSwitch, 342),
                     .rightSwitch = kMiddleRightSwitch,
                     .iterations = 2,
                     .acts = {{S, {}}, {E, {8}}, {S, {}}, {E, {8}}, {S, {}}, {E, {8}, 2, true},

@@ -195,12 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Two tables. The table (640 x 320) at place 2 of 3, 5 above the bottom edge: left 192,
         // top 443; each item at its offset from there. After the seventh: a reward, half a
-        // second, then one more before the next table, one and a half after the last.
+        // second, then one more before the next table, one and a half after the last. The space
+        // bar stands on the table's left part; beside the table there is no room for it, so it
+        // moves up.
         ActivityPin{.segment = 17,
                     .title = "Lesson 6: Setting the Table",
                     .music = "table.mid",
                     .intro = {"aobj_say_table.wav", true, 1},
-                    .leftSwitch = kLowLeftSwitch,
+                    .leftSwitch = MovedAbove(kLowLeftSwitch, 443),
                     .rightSwitch = kLowRightSwitch,
                     .iterations = 2,
                     .random = Join({PlacesOneStepAhead(8), PlacesOneStepAhead(8)}),

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each activity's real set-up, on the smallest stage and on a large one, with every picture
 // at the size the build rendered it: at the first wait for a switch, every picture on the
-// stage is wholly on it, no two stand over each other unless the scene puts one on the
-// other, and the flashing switch pictures cover none of them.
+// stage is wholly on it and no two stand over each other unless the scene puts one on the
+// other; at that wait and at the next ones (the Step switch pressed, so that a scan pointer
+// shows and steps on), the flashing switch pictures cover none of them.
 
 #include <gtest/gtest.h>
 
@@ -92,13 +93,8 @@ const std::map<int, std::set<std::string>> kSunk = {
     {10, {"aobj_gator_green_closed", "aobj_gator_orange_closed", "aobj_gator_blue_closed"}},
 };
 
-// Known fault, expected to fail until it is mended: in these scenes, at these stage widths,
-// a switch picture is drawn over an object the student acts on (the pinwheel; the hammer;
-// the face; the board of buttons; the cartoon face; the table). The check still runs for
-// them and says so when the fault is gone, so that the row is taken out then.
-const std::set<std::pair<int, int>> kSwitchPictureOverAnObject = {
-    {4, 1024}, {10, 1024}, {14, 1024}, {15, 1024}, {15, 1280}, {16, 1024}, {17, 1024},
-};
+// The waits looked at: the first and those after each of these Step presses.
+constexpr int kStepsLookedAt = 3;
 
 struct SetUpCase {
   int segment;
@@ -117,17 +113,22 @@ TEST_P(ActivitySetUp, PicturesOnTheStageApartAndClearOfTheSwitchPictures) {
   ActivityRunner run(h);
   h.cx.settings.VisualPromptOn = 1;
   h.cx.settings.VisualPromptInterval = 0;
+  h.cx.run.RunIterations = 2;  // so that an activity goes on after its first round
   run.KeepStages();
+  for (int i = 0; i < kStepsLookedAt; ++i) run.Step();
   run.Run(SegmentTable()[c.segment - 1].Run);
   ASSERT_FALSE(run.Turns().empty()) << "the activity never waited for a switch";
+  // The pictures on the stage when a turn's wait began.
+  auto picturesAt = [&](const Turn& t) {
+    std::set<std::string> loaded;
+    for (std::size_t i = 0; i < t.pictures; ++i) {
+      std::string name = std::filesystem::path(h.pictures.loaded[i]).stem().string();
+      if (!name.ends_with("_mask")) loaded.insert(name);
+    }
+    return PicturesOn(t.stage, {loaded.begin(), loaded.end()});
+  };
   const Turn& first = run.Turns().front();
-
-  std::set<std::string> loaded;
-  for (std::size_t i = 0; i < first.pictures; ++i) {
-    std::string name = std::filesystem::path(h.pictures.loaded[i]).stem().string();
-    if (!name.ends_with("_mask")) loaded.insert(name);
-  }
-  const std::vector<Shown> shown = PicturesOn(first.stage, {loaded.begin(), loaded.end()});
+  const std::vector<Shown> shown = picturesAt(first);
   const Rect stage{0, 0, c.stage.w, c.stage.h};
   const auto sunk = kSunk.find(c.segment);
   for (const Shown& s : shown) {
@@ -149,23 +150,23 @@ TEST_P(ActivitySetUp, PicturesOnTheStageApartAndClearOfTheSwitchPictures) {
   }
 
   const Size left = KeySize(Key::Step), right = KeySize(Key::Select);
-  const bool knownFault = kSwitchPictureOverAnObject.contains({c.segment, c.stage.w});
-  std::set<std::pair<int, int>> switches;
-  std::vector<std::string> covered;
-  for (const Rect& r : first.prompted) {
-    if (!((r.w == left.w && r.h == left.h) || (r.w == right.w && r.h == right.h))) continue;
-    if (!switches.insert({r.x, r.y}).second) continue;
-    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= stage.w && r.y + r.h <= stage.h) << "switch picture at " << Text(r);
-    for (const Shown& s : shown) {
-      if (Overlap(r, s.rect)) covered.push_back("the switch picture at " + Text(r) + " covers " + s.picture + " at " + Text(s.rect));
+  bool flashed = false;
+  for (std::size_t turn = 0; turn < run.Turns().size() && turn <= kStepsLookedAt; ++turn) {
+    const Turn& t = run.Turns()[turn];
+    const std::vector<Shown> there = turn == 0 ? shown : picturesAt(t);
+    std::set<std::pair<int, int>> switches;
+    for (const Rect& r : t.prompted) {
+      if (!((r.w == left.w && r.h == left.h) || (r.w == right.w && r.h == right.h))) continue;
+      if (!switches.insert({r.x, r.y}).second) continue;
+      flashed = true;
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= stage.w && r.y + r.h <= stage.h) << "switch picture at " << Text(r);
+      for (const Shown& s : there) {
+        EXPECT_FALSE(Overlap(r, s.rect)) << "wait " << turn + 1 << ": the switch picture at " << Text(r) << " covers "
+                                         << s.picture << " at " << Text(s.rect);
+      }
     }
   }
-  if (knownFault) {
-    EXPECT_FALSE(covered.empty()) << "mended: take this row out of kSwitchPictureOverAnObject";
-  } else {
-    for (const std::string& what : covered) ADD_FAILURE() << what;
-  }
-  EXPECT_FALSE(switches.empty()) << "no switch picture flashed";
+  EXPECT_TRUE(flashed) << "no switch picture flashed";
   EXPECT_FALSE(shown.empty() && c.segment > 1) << "nothing of the scene is on the stage";
 }
 
