@@ -34,6 +34,7 @@
 #include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
 #include "platform/desktop/desktop_files.h"
+#include "platform/desktop/memory_return.h"
 #include "progress_tables.h"
 #include "runtime/statistics_table.h"
 #include "process_memory.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
   }
   const double readerSeconds = prepared.readerSeconds;
   QApplication app(argc, argv);
+  // As the program's desktop platform does when it starts.
+  pv::ReturnLargeBlocksWhenFreed();
   QElapsedTimer clock;
 
   pv::DesktopFiles files;

@@ -391,6 +391,18 @@ std::string PressLogLines(const std::vector<PressLogLine>& lines) {
 
 PressLog ReadPressLog(std::string_view bytes) {
   PressLog log;
+  // A line a press: the list is made as long as the log at once, not grown by copies. No
+  // line of ours is shorter than 40 bytes, so a file of line ends alone reserves no more.
+  constexpr std::size_t kShortestLine = 40;
+  log.lines.reserve(std::min(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')),
+                             bytes.size() / kShortestLine));
+  PressLog told = ReadPressLog(bytes, [&](PressLogLine& line) { log.lines.push_back(std::move(line)); });
+  told.lines = std::move(log.lines);
+  return told;
+}
+
+PressLog ReadPressLog(std::string_view bytes, const std::function<void(PressLogLine&)>& each) {
+  PressLog log;
   // Which column of the table each field of a line is; by default the table's own order.
   std::vector<int> columnOf(kPressLogColumns.size());
   for (std::size_t i = 0; i < columnOf.size(); ++i) columnOf[i] = static_cast<int>(i);
@@ -405,11 +417,7 @@ PressLog ReadPressLog(std::string_view bytes) {
       log.firstSkippedReason = reason;
     }
   };
-  // A line a press: the list is made as long as the log at once, not grown by copies. No
-  // line of ours is shorter than 40 bytes, so a file of line ends alone reserves no more.
-  constexpr std::size_t kShortestLine = 40;
-  log.lines.reserve(std::min(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')),
-                             bytes.size() / kShortestLine));
+  PressLogLine line;
   while (at < bytes.size()) {
     ++lineNumber;
     const bool whole = NextRecord(bytes, at, buffers);
@@ -452,7 +460,7 @@ PressLog ReadPressLog(std::string_view bytes) {
       skip("it has " + FieldsText(fields.size()) + ", not " + std::to_string(columnOf.size()));
       continue;
     }
-    PressLogLine& line = log.lines.emplace_back();
+    line = PressLogLine{};
     bool ok = true;
     for (std::size_t i = 0; i < fields.size() && ok; ++i) {
       const int c = columnOf[i];
@@ -462,7 +470,7 @@ PressLog ReadPressLog(std::string_view bytes) {
         ok = false;
       }
     }
-    if (!ok) log.lines.pop_back();
+    if (ok) each(line);
   }
   return log;
 }

@@ -9,6 +9,7 @@
 // reads as far as its columns go.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,5 +56,8 @@ struct PressLog {
 // Reads a log as far as it can: lines that are not presses of ours (cut off by a crash,
 // edited by hand, written by another program) are left out and counted. Never fails.
 PressLog ReadPressLog(std::string_view bytes);
+// The same, handing each press to `each` (which may take its contents) instead of keeping
+// them all: for a reader that keeps less of each. The lines of the log returned are empty.
+PressLog ReadPressLog(std::string_view bytes, const std::function<void(PressLogLine&)>& each);
 
 }  // namespace pv

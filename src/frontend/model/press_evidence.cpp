@@ -39,18 +39,20 @@ SessionEvidence& SessionEvidence::operator+=(const SessionEvidence& other) {
   return *this;
 }
 
+void AddPress(SessionEvidence& e, SwitchSide side, PressCounted counted, const PromptsGiven& prompt,
+              const std::optional<long long>& latencyMs) {
+  e.logged = true;
+  if ((counted != PressCounted::Appropriate && counted != PressCounted::Inappropriate) || !latencyMs) return;
+  for (PressEvidence* p : {&e.both, side == SwitchSide::Select ? &e.select : &e.step}) {
+    ++p->counted;
+    if (!prompt.visual && !prompt.audio) ++p->unprompted;
+    p->latenciesMs.push_back(*latencyMs);
+  }
+}
+
 SessionEvidence EvidenceOf(std::span<const PressLogLine> lines) {
   SessionEvidence e;
-  e.logged = !lines.empty();
-  for (const PressLogLine& l : lines) {
-    const bool counted = l.counted == PressCounted::Appropriate || l.counted == PressCounted::Inappropriate;
-    if (!counted || !l.latencyMs) continue;
-    for (PressEvidence* p : {&e.both, l.side == SwitchSide::Select ? &e.select : &e.step}) {
-      ++p->counted;
-      if (!l.prompt.visual && !l.prompt.audio) ++p->unprompted;
-      p->latenciesMs.push_back(*l.latencyMs);
-    }
-  }
+  for (const PressLogLine& l : lines) AddPress(e, l.side, l.counted, l.prompt, l.latencyMs);
   return e;
 }
 

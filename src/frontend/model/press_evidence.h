@@ -33,5 +33,8 @@ struct SessionEvidence {
 };
 
 SessionEvidence EvidenceOf(std::span<const PressLogLine> lines);
+// Adds one press of a session's lines to its evidence.
+void AddPress(SessionEvidence& evidence, SwitchSide side, PressCounted counted, const PromptsGiven& prompt,
+              const std::optional<long long>& latencyMs);
 
 }  // namespace pv

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "frontend/model/progress_report.h"
 #include "frontend/model/progress_summary.h"
 #include "runtime/press_log.h"
@@ -26,6 +28,45 @@ double SecondsOf(int year, int month, int day, double secondOfDay) {
 }
 
 double LineSeconds(const PressLogLine& l) { return SecondsOf(l.year, l.month, l.day, static_cast<double>(l.msOfDay) / 1000); }
+
+// The press log as the matching needs it: of each line its moment, its title (once for all
+// its lines) and what it tells of the press, a fifth of the line's own size.
+class PressesLogged {
+ public:
+  struct Press {
+    double seconds;  // on the scale of SecondsOf
+    std::uint32_t title;
+    SwitchSide side;
+    PressCounted counted;
+    PromptsGiven prompt;
+    std::optional<long long> latencyMs;
+  };
+
+  void Add(const PressLogLine& l) {
+    const auto [title, added] = titles_.try_emplace(l.activity, static_cast<std::uint32_t>(byTitle_.size()));
+    if (added) byTitle_.emplace_back();
+    byTitle_[title->second].push_back(static_cast<std::uint32_t>(presses_.size()));
+    presses_.push_back({LineSeconds(l), title->second, l.side, l.counted, l.prompt, l.latencyMs});
+    if (!first_ || presses_.back().seconds < first_->seconds) first_ = Earliest{presses_.back().seconds, {l.year, l.month, l.day, 0, 0}};
+  }
+  // The day of the earliest press; none without presses.
+  std::optional<LocalDateTime> FirstDay() const { return first_ ? std::optional(first_->day) : std::nullopt; }
+  std::size_t Size() const { return presses_.size(); }
+  const Press& operator[](std::uint32_t i) const { return presses_[i]; }
+  // Each title with its number, and the presses of a title in the log's order.
+  const std::map<std::string, std::uint32_t>& Titles() const { return titles_; }
+  std::vector<std::uint32_t>& OfTitle(std::uint32_t title) { return byTitle_[title]; }
+
+ private:
+  struct Earliest {
+    double seconds;
+    LocalDateTime day;
+  };
+  std::vector<Press> presses_;
+  std::map<std::string, std::uint32_t> titles_;
+  std::vector<std::vector<std::uint32_t>> byTitle_;
+  std::optional<Earliest> first_;
+};
 
 struct Window {
   double from, to;  // the earliest start and the latest end the record allows
@@ -66,7 +107,7 @@ std::vector<std::size_t> OldestFirst(const std::vector<TableRecord>& records) {
 std::string SecondsText(std::optional<double> seconds) {
   if (!seconds) return "–";
   const long long tenths = std::llround(*seconds * 10);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+  return Fill(Translate("ProgressReport", "%1.%2 s"), {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
 
 template <typename Applies>
@@ -76,7 +117,8 @@ std::vector<GoalOverSessions> Evaluated(const std::vector<Goal>& goals, const st
   for (const Goal& g : goals) {
     if (!applies(g)) continue;
     GoalOverSessions o{g, sessions, EvaluateGoal(g, sessions), {}};
-    o.text = GoalSubject(g) + ": " + GoalDescription(g) + ": " + GoalOutcomeText(g, o.result, sessions);
+    o.text = Fill(Translate("ProgressReport", "%1: %2: %3"),
+                  {GoalSubject(g), GoalDescription(g), GoalOutcomeText(g, o.result, sessions)});
     out.push_back(std::move(o));
   }
   return out;
@@ -169,38 +211,36 @@ std::string SummaryOver(const std::vector<std::size_t>& played, const ProgressEv
   const auto share = [](const SessionEvidence& e) { return ShareText(e.both.UnpromptedShare()); };
   const auto time = [](const SessionEvidence& e) { return SecondsText(e.both.MedianLatencySeconds()); };
   if (logged == 1) {
-    return "Without a prompt in the session logged: " + share(*first) + ". Median time to press: " + time(*first) + ".";
+    return Fill(Translate("ProgressReport", "Without a prompt in the session logged: %1. Median time to press: %2."),
+                {share(*first), time(*first)});
   }
-  return "Without a prompt: " + share(*first) + " in the first of " + std::to_string(logged) + " sessions logged, " +
-         share(*last) + " in the last. Median time to press: " + time(*first) + ", then " + time(*last) + ".";
+  return Fill(Translate("ProgressReport",
+                        "Without a prompt: %1 in the first of %2 sessions logged, %3 in the last. Median time to press: "
+                        "%4, then %5."),
+              {share(*first), std::to_string(logged), share(*last), time(*first), time(*last)});
 }
 
 }  // namespace
 
-ProgressEvidence MatchPressLog(const std::vector<TableRecord>& records, const std::vector<PressLogLine>& lines) {
+namespace {
+
+ProgressEvidence MatchPresses(const std::vector<TableRecord>& records, PressesLogged& log) {
   ProgressEvidence evidence;
   evidence.byRecord.resize(records.size());
-  if (!lines.empty()) {
-    const auto first = std::min_element(lines.begin(), lines.end(), [](const PressLogLine& a, const PressLogLine& b) {
-      return LineSeconds(a) < LineSeconds(b);
-    });
-    evidence.logSince = LocalDateTime{first->year, first->month, first->day, 0, 0};
-  }
-  std::map<std::string, std::vector<const PressLogLine*>> linesByTitle;
-  for (const PressLogLine& l : lines) linesByTitle[l.activity].push_back(&l);
+  evidence.logSince = log.FirstDay();
   std::map<std::string, std::vector<std::size_t>> recordsByTitle;
   for (std::size_t i : OldestFirst(records)) recordsByTitle[records[i].activity].push_back(i);
-  int matched = 0;
-  for (auto& [title, own] : linesByTitle) {
+  std::size_t matched = 0;
+  for (const auto& [title, index] : log.Titles()) {
     const auto found = recordsByTitle.find(title);
     if (found == recordsByTitle.end()) continue;
     const std::vector<std::size_t>& sessions = found->second;
-    std::stable_sort(own.begin(), own.end(), [](const PressLogLine* x, const PressLogLine* y) { return LineSeconds(*x) < LineSeconds(*y); });
+    std::vector<std::uint32_t>& own = log.OfTitle(index);
+    std::stable_sort(own.begin(), own.end(), [&](std::uint32_t x, std::uint32_t y) { return log[x].seconds < log[y].seconds; });
     std::vector<double> t;
     t.reserve(own.size());
-    for (const PressLogLine* l : own) t.push_back(LineSeconds(*l));
+    for (std::uint32_t p : own) t.push_back(log[p].seconds);
     std::size_t at = 0;
-    std::vector<PressLogLine> session;
     for (std::size_t s = 0; s < sessions.size(); ++s) {
       const Window w = WindowOf(records[sessions[s]]);
       while (at < t.size() && t[at] < w.from) ++at;  // lines of no record
@@ -210,15 +250,25 @@ ProgressEvidence MatchPressLog(const std::vector<TableRecord>& records, const st
         const Window next = WindowOf(records[sessions[s + 1]]);
         if (next.from <= w.to) end = Parting(t, at, end, w, next);
       }
-      session.clear();
-      for (std::size_t k = at; k < end; ++k) session.push_back(*own[k]);
-      evidence.byRecord[sessions[s]] = EvidenceOf(session);
-      matched += static_cast<int>(end - at);
+      SessionEvidence& e = evidence.byRecord[sessions[s]];
+      for (std::size_t k = at; k < end; ++k) {
+        const PressesLogged::Press& p = log[own[k]];
+        AddPress(e, p.side, p.counted, p.prompt, p.latencyMs);
+      }
+      matched += end - at;
       at = end;
     }
   }
-  evidence.linesOfNoSession = static_cast<int>(lines.size()) - matched;
+  evidence.linesOfNoSession = static_cast<int>(log.Size() - matched);
   return evidence;
+}
+
+}  // namespace
+
+ProgressEvidence MatchPressLog(const std::vector<TableRecord>& records, const std::vector<PressLogLine>& lines) {
+  PressesLogged log;
+  for (const PressLogLine& l : lines) log.Add(l);
+  return MatchPresses(records, log);
 }
 
 ProgressEvidence ReadPressEvidence(Files& files, const std::string& dataFolder, const std::string& student,
@@ -231,13 +281,20 @@ ProgressEvidence ReadPressEvidence(Files& files, const std::string& dataFolder, 
   bool exists = false;
   std::string bytes;
   if (!files.Read(*path, kLargestLog, exists, bytes).Ok() || !exists) return MatchPressLog(records, {});
-  const PressLog log = ReadPressLog(bytes);
-  ProgressEvidence evidence = MatchPressLog(records, log.lines);
+  // A long log is never held line by line: each line is kept as the matching needs it.
+  PressesLogged presses;
+  const PressLog log = ReadPressLog(bytes, [&](PressLogLine& line) { presses.Add(line); });
+  bytes = std::string();
+  ProgressEvidence evidence = MatchPresses(records, presses);
   if (log.skippedLines > 0) {
-    evidence.note = (log.skippedLines == 1 ? std::string("One line of the press log could not be read and is left out; it is line ")
-                                           : std::to_string(log.skippedLines) +
-                                                 " lines of the press log could not be read and are left out; the first is line ") +
-                    std::to_string(log.firstSkippedLine) + ": " + log.firstSkippedReason + ".";
+    const std::string line = std::to_string(log.firstSkippedLine);
+    evidence.note =
+        log.skippedLines == 1
+            ? Fill(Translate("ProgressReport", "One line of the press log could not be read and is left out; it is line %1: %2."),
+                   {line, log.firstSkippedReason})
+            : Fill(Translate("ProgressReport",
+                             "%1 lines of the press log could not be read and are left out; the first is line %2: %3."),
+                   {std::to_string(log.skippedLines), line, log.firstSkippedReason});
   }
   return evidence;
 }
@@ -263,8 +320,10 @@ std::vector<GoalOverSessions> GoalsOfLesson(const std::vector<Goal>& goals, int 
 
 std::string LogSinceText(const ProgressEvidence& evidence) {
   if (!evidence.logSince) return {};
-  return "Presses logged from " + ShortDate(*evidence.logSince) +
-         " on: the share without a prompt and the time to press are shown from then; earlier sessions show their counts only.";
+  return Fill(Translate("ProgressReport",
+                        "Presses logged from %1 on: the share without a prompt and the time to press are shown from "
+                        "then; earlier sessions show their counts only."),
+              {ShortDate(*evidence.logSince)});
 }
 
 std::string EvidenceSummary(const std::string& title, const std::vector<TableRecord>& records, const ProgressEvidence& evidence) {
@@ -287,7 +346,9 @@ const std::vector<std::size_t>& PlayedInPeriod(const ProgressReport& report, con
 
 std::string ActivityEvidenceText(const ProgressReport& report, const std::string& title) {
   const std::string text = SummaryOver(PlayedInPeriod(report, title), report.evidence);
-  if (text.empty() && report.evidence.logSince) return "No presses of this activity in the period are in the press log.";
+  if (text.empty() && report.evidence.logSince) {
+    return Translate("ProgressReport", "No presses of this activity in the period are in the press log.");
+  }
   return text;
 }
 
