@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "base/path_names.h"
+#include "base/translation.h"
 #include "platform/files.h"
 #include "state/context.h"
 #include "students/student_lock.h"
@@ -30,7 +31,8 @@ void Tell(Context& cx, const std::string& text) {
 
 // `origin`: who named the folder, when it was not the default.
 std::string CannotBeUsed(const std::string& folder, const std::string& problem, const std::string& origin = "") {
-  return "The data folder \"" + folder + "\"" + (origin.empty() ? "" : " (" + origin + ")") + " cannot be used: " + problem;
+  if (origin.empty()) return Fill(Translate("DataFolder", "The data folder \"%1\" cannot be used: %2"), {folder, problem});
+  return Fill(Translate("DataFolder", "The data folder \"%1\" (%2) cannot be used: %3"), {folder, origin, problem});
 }
 
 
@@ -90,24 +92,24 @@ FolderChoice ChooseFolders(Files& files, const FolderFacts& facts) {
 
 std::optional<std::string> DataFolderProblem(Files& files, const std::string& folder) {
   const FileKind kind = files.Kind(folder, Links::Followed);
-  if (!StandsThere(kind)) return "it does not exist.";
-  if (kind != FileKind::Folder) return "it is not a folder.";
+  if (!StandsThere(kind)) return Translate("DataFolder", "it does not exist.");
+  if (kind != FileKind::Folder) return Translate("DataFolder", "it is not a folder.");
   // Permissions alone do not tell (a network share, a read-only disk): a file is made.
   const std::string probe = JoinPath(folder, ".parvendal-write-test-" + std::to_string(getpid()));
   const FileStatus written = files.WriteDurably(probe, "");
   files.Remove(probe);
-  if (!written.Ok()) return "no file can be written in it (" + written.error + ").";
+  if (!written.Ok()) return Fill(Translate("DataFolder", "no file can be written in it (%1)."), {written.error});
   return std::nullopt;
 }
 
 std::string DataFolderOriginText(DataFolderOrigin origin, const std::string& systemSettingsPath) {
   switch (origin) {
-    case DataFolderOrigin::Option: return "named by the option --data-folder";
-    case DataFolderOrigin::Environment: return "named by the environment variable PARVENDAL_DATA";
-    case DataFolderOrigin::SystemSettings: return "named in " + systemSettingsPath;
+    case DataFolderOrigin::Option: return Translate("DataFolder", "named by the option --data-folder");
+    case DataFolderOrigin::Environment: return Translate("DataFolder", "named by the environment variable PARVENDAL_DATA");
+    case DataFolderOrigin::SystemSettings: return Fill(Translate("DataFolder", "named in %1"), {systemSettingsPath});
     case DataFolderOrigin::Default: break;
   }
-  return "the default data folder";
+  return Translate("DataFolder", "the default data folder");
 }
 
 bool UseFolders(Context& cx, const FolderChoice& choice) {
@@ -125,17 +127,19 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
     }
     const std::string cannot = CannotBeUsed(choice.chosenData, *problem, cx.DataFolderOrigin);
     if (choice.defaultData.empty()) {
-      Tell(cx, cannot + "\n\nThe program ends.");
+      Tell(cx, cannot + Translate("DataFolder", "\n\nThe program ends."));
       return false;
     }
-    const std::string offer = cannot + "\n\nClick OK to use the default data folder \"" + choice.defaultData +
-                              "\" instead, or Cancel to end the program.";
+    const std::string offer =
+        cannot + Fill(Translate("DataFolder", "\n\nClick OK to use the default data folder \"%1\" instead, or Cancel to end "
+                                              "the program."),
+                      {choice.defaultData});
     if (!cx.platform.dialogs || !cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
     cx.DataFolder = choice.defaultData;
     cx.DataFolderOrigin = DataFolderOriginText(DataFolderOrigin::Default, choice.systemSettingsPath);
   }
   if (cx.DataFolder.empty()) {
-    Tell(cx, "There is no default data folder: neither XDG_DATA_HOME nor HOME is set.\n\nThe program ends.");
+    Tell(cx, Translate("DataFolder", "There is no default data folder: neither XDG_DATA_HOME nor HOME is set.\n\nThe program ends."));
     return false;
   }
   if (choice.defaultIsMade) {
@@ -144,7 +148,7 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
   }
   problem = DataFolderProblem(*cx.platform.files, cx.DataFolder);
   if (problem) {
-    Tell(cx, CannotBeUsed(cx.DataFolder, *problem) + "\n\nThe program ends.");
+    Tell(cx, CannotBeUsed(cx.DataFolder, *problem) + Translate("DataFolder", "\n\nThe program ends."));
     return false;
   }
   CopyDefaultStudent(cx);
