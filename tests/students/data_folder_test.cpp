@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "state/context.h"
 #include "students/data_folder.h"
+#include "students/student_settings.h"
 #include "support/file_bytes.h"
 #include "support/fake_files.h"
 #include "support/harness.h"
@@ -242,6 +244,47 @@ TEST(DataFolder, AComputersSettingsFileThatIsFaultyOrCannotBeReadIsToldOnceAndTh
   }
 }
 
+// Another computer holds the teacher's lock while this one starts on a new data folder: the
+// teacher is told so and chooses to wait for it or to go on without the settings file, which
+// is then not told as missing.
+TEST(DataFolder, TheDefaultStudentsLockHeldByAnotherComputerAtFirstStartOffersToWaitOrGoOnWithoutSaving) {
+  const struct {
+    const char* what;
+    std::deque<bool> answers;  // OK: wait once more
+    bool freedWhileAsked;
+    std::size_t asked;
+    bool made;
+  } cases[] = {
+      {"going on at once", {false}, false, 1, false},
+      {"waiting once, then going on", {true, false}, false, 2, false},
+      {"waiting until it is free", {true}, true, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installed in;
+    const std::string lock = (in.DefaultData() / "teacher.lock").string();
+    in.h.locks.keptElsewhere.insert(lock);
+    in.h.dialogs.answers = c.answers;
+    if (c.freedWhileAsked) in.h.dialogs.whileAsked = [&] { in.h.locks.keptElsewhere.clear(); };
+    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
+    ASSERT_EQ(in.h.dialogs.messages.size(), c.asked);
+    for (const std::string& asked : in.h.dialogs.messages) {
+      EXPECT_EQ(asked.rfind("Another computer is using the files of the student \"teacher\" in the data folder \"" +
+                                in.DefaultData().string() + "\": the files were still in use by another copy of the program",
+                            0),
+                0u)
+          << asked;
+      EXPECT_NE(asked.find("Click OK to wait for it once more, or Cancel to go on without saving"), std::string::npos) << asked;
+    }
+    EXPECT_EQ(fs::exists(in.DefaultData() / "teacher.lgn"), c.made);
+    in.h.cx.settings = StudentSettings{};  // as the program starts
+    ReadStudentSettings(in.h.cx, "teacher");
+    EXPECT_EQ(in.h.dialogs.messages.size(), c.asked) << "not told again as missing: " << in.h.dialogs.messages.back();
+    EXPECT_EQ(in.h.cx.settings.AnimSpeed, -1) << "the delivered settings: the speed is measured";
+    EXPECT_EQ(SettingsFileIsFaulty(in.h.cx, "teacher"), !c.made) << "nothing is written but by the teacher's options";
+  }
+}
+
 TEST(DataFolder, ADefaultThatCannotBeMadeEndsTheProgramWithOneMessage) {
   Installed in;
   WriteBytes(in.home / "xdg", "a file where the data home should be");
@@ -253,8 +296,8 @@ TEST(DataFolder, ADefaultThatCannotBeMadeEndsTheProgramWithOneMessage) {
 }
 
 // Every step of a first start failing in turn, through the fake the statistics are tested with:
-// the start either goes on with the delivered teacher whole or not yet copied (the settings
-// reader tells of a missing one), or ends after one message; the next start mends it.
+// the start either goes on with the delivered teacher whole or not yet copied (told once),
+// or ends after one message; the next start mends it.
 TEST(DataFolder, AFirstStartThatFailsAtAnyStepLeavesNoHalfFileAndTellsAtMostOnce) {
   int operations = 0;
   {
@@ -282,7 +325,11 @@ TEST(DataFolder, AFirstStartThatFailsAtAnyStepLeavesNoHalfFileAndTellsAtMostOnce
       if (!stopped) {
         EXPECT_FALSE(fs::exists(in.DefaultData() / "teacher.lgn.new"));
         if (used) {
-          EXPECT_TRUE(in.h.dialogs.messages.empty()) << in.h.dialogs.messages[0];
+          // Going on: at most that the settings file could not be made.
+          ASSERT_LE(in.h.dialogs.messages.size(), 1u);
+          if (!in.h.dialogs.messages.empty()) {
+            EXPECT_NE(in.h.dialogs.messages[0].find("cannot be made"), std::string::npos) << in.h.dialogs.messages[0];
+          }
         } else {
           ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
           EXPECT_NE(in.h.dialogs.messages[0].find("cannot be used"), std::string::npos) << in.h.dialogs.messages[0];

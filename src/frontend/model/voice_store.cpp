@@ -3,6 +3,7 @@
 #include "frontend/model/voice_store.h"
 
 #include "base/path_names.h"
+#include "base/translation.h"
 #include "timing_sound/spoken_sentences.h"
 
 namespace pv {
@@ -13,8 +14,10 @@ namespace {
 FileStatus EnsureFolder(Files& files, const std::string& folder) {
   const FileKind kind = files.Kind(folder, Links::NotFollowed);
   if (kind == FileKind::Folder) return {};
-  if (kind != FileKind::Missing) return {folder + " is not a folder and is left alone"};
-  return files.MakeFolder(folder);
+  if (kind != FileKind::Missing) return {Fill(Translate("Voice", "%1 is not a folder and is left alone"), {folder})};
+  const FileStatus made = files.MakeFolder(folder);
+  if (made.Ok()) return {};
+  return {Fill(Translate("Voice", "Cannot make the folder %1: %2"), {folder, made.reason.empty() ? made.error : made.reason})};
 }
 
 std::string WorkingCopyOf(const std::string& path) { return path + ".new"; }
@@ -24,7 +27,7 @@ std::string WorkingCopyOf(const std::string& path) { return path + ".new"; }
 FileStatus StoreRecording(Files& files, const std::string& dataFolder, const std::string& student,
                           VoiceSource source, const std::string& sentenceFile, const std::string& wav) {
   const std::optional<std::string> folder = VoiceFolder(dataFolder, student, source);
-  if (!folder) return {"The recording has no place in the data folder"};
+  if (!folder) return {Translate("Voice", "The recording has no place in the data folder")};
   if (FileStatus made = EnsureFolder(files, *folder); !made.Ok()) return made;
   const std::string path = JoinPath(*folder, sentenceFile);
   const std::string working = WorkingCopyOf(path);
