@@ -3,6 +3,7 @@
 #include "timing_sound/voice_recordings.h"
 
 #include "base/path_names.h"
+#include "base/translation.h"
 #include "state/student_file_path.h"
 #include "timing_sound/wav_length.h"
 
@@ -30,7 +31,7 @@ std::optional<SpokenVoice> Recording(Files& files, const std::string& dataFolder
   const std::string path = JoinPath(*folder, sentenceFile);
   SpokenVoice voice;
   if (state == FolderState::NotAFolder) {
-    voice.unreadable = UnreadableRecording{path, *folder + " is not a folder and is left alone"};
+    voice.unreadable = UnreadableRecording{path, Fill(Translate("Voice", "%1 is not a folder and is left alone"), {*folder})};
     return voice;
   }
   bool exists = false;
@@ -40,7 +41,7 @@ std::optional<SpokenVoice> Recording(Files& files, const std::string& dataFolder
   if (!read.Ok()) {
     voice.unreadable = UnreadableRecording{path, read.error};
   } else if (WavBytesSeconds(bytes) <= 0) {
-    voice.unreadable = UnreadableRecording{path, path + " is not a WAV file that holds sound"};
+    voice.unreadable = UnreadableRecording{path, Fill(Translate("Voice", "%1 is not a WAV file that holds sound"), {path})};
   } else {
     voice.source = source;
     voice.recording = path;
