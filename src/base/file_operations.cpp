@@ -50,14 +50,6 @@ class Descriptor {
   int fd_;
 };
 
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = ::open(path, flags | O_CLOEXEC, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
 // A rename or removal is durable once the folder that holds the name is synced.
 FileStatus SyncFolderOf(const std::string& path) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -295,6 +287,14 @@ std::size_t LongestName(const std::string& folder) {
 }
 
 }  // namespace posix
+
+int OpenRetrying(const char* path, int flags, mode_t mode) {
+  int fd;
+  do {
+    fd = ::open(path, flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
 
 std::string SizeText(std::size_t bytes) {
   constexpr std::size_t kKilo = 1024, kMega = 1024 * 1024;
