@@ -22,6 +22,9 @@ namespace {
 
 constexpr Pixel kTable = Rgb(0, 33, 99);
 constexpr Pixel kStrip = Rgb(100, 60, 130);
+// The strip's purple is dark on the navy table: a lighter row along its top and bottom edges
+// shows a student with low vision the line the balls run along.
+constexpr Pixel kStripEdge = Rgb(200, 160, 235);
 constexpr int kCueStroke = 150;  // pixels a cue draws back and strikes
 
 class BallHittingBall {
@@ -53,11 +56,14 @@ class BallHittingBall {
     DrawSpriteAtSlot(cx_, leftBall_, leftCue_.Width + 1, g.RowHalf - leftBall_.HalfHeight, 0);
     DrawSpriteAtSlot(cx_, rightBall_, g.ColHalf, g.RowHalf - rightBall_.HalfHeight, 0);
     DrawSpriteAtSlot(cx_, rightCue_, w - rightCue_.Width, g.RowHalf - rightCue_.HalfHeight, 0);
-    // The strip one to three pixels under the balls, in the clean background too, so that
-    // no move can wipe it.
+    // The strip one to three pixels under the balls, with its lighter edges just above and
+    // below, in the clean background too, so that no move can wipe it.
     const int bottom = leftBall_.Top + leftBall_.Height;
-    ShowChange(cx_, cx_.win.PBACK.FillRect(0, bottom + 1, w, bottom + 4, kStrip));
-    cx_.win.PBSaveBack.FillRect(0, bottom + 1, w, bottom + 4, kStrip);
+    for (Surface* surface : {&cx_.win.PBACK, &cx_.win.PBSaveBack}) {
+      surface->FillRect(0, bottom, w, bottom + 5, kStripEdge);
+      surface->FillRect(0, bottom + 1, w, bottom + 4, kStrip);
+    }
+    ShowChange(cx_, {0, bottom, w, 5});
     LoadFrameSwitches(f_);
     SetSwitchPicturePosition(f_.Left, 10, g.RowQuarter - f_.Left.HalfHeight);
     SetSwitchPicturePosition(f_.Right, w - 10 - f_.Right.Width, g.RowQuarter - f_.Right.HalfHeight);

@@ -33,7 +33,13 @@ CommandLine ParseCommandLine(int argc, char** argv, const std::string& systemSet
                      "'folder' of the section [data] in " + settingsFile + "; without that, the default data "
                      "folder, $XDG_DATA_HOME/parvendal or ~/.local/share/parvendal.",
       "folder");
-  parser.addOptions({help, version, dataFolder});
+  const QCommandLineOption language(
+      "language", "Show the teacher's windows in <code>, a language code such as de or en. Without this "
+                  "option, the language of the desktop (LC_ALL, LC_MESSAGES, LANG); without one, the "
+                  "'language' of the section [windows] in " + settingsFile + "; without that, English. "
+                  "The spoken sentences stay English.",
+      "code");
+  parser.addOptions({help, version, dataFolder, language});
 
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -63,6 +69,10 @@ CommandLine ParseCommandLine(int argc, char** argv, const std::string& systemSet
   if (parser.isSet(dataFolder)) {
     line.dataFolder = parser.value(dataFolder).toStdString();
     if (line.dataFolder.empty()) return usageError("The option '--data-folder' needs a folder.");
+  }
+  if (parser.isSet(language)) {
+    line.language = parser.value(language).toStdString();
+    if (line.language.empty()) return usageError("The option '--language' needs a language code.");
   }
   return line;
 }

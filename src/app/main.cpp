@@ -15,6 +15,7 @@
 #include "frontend/model/media_folder.h"
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/desktop_translation.h"
 #include "state/context.h"
 #include "students/data_folder.h"
 #include "students/system_settings.h"
@@ -110,7 +111,15 @@ int main(int argc, char** argv) {
   platform.Install(cx.platform);
   cx.platform.audio = &audio;
 
-  const pv::SystemSettingsFile system = pv::ReadSystemSettings(systemSettingsPath);
+  pv::SystemSettingsFile system = pv::ReadSystemSettings(systemSettingsPath);
+  // Before the first message, so that every message is in the chosen language; the settings
+  // file is read again then, for its own faults are told in it too.
+  const std::string language = pv::ChooseLanguage({line.language, pv::LocaleFromEnvironment(), system.settings.language});
+  if (!pv::UseLanguage(language, Folders(executableFolder, line, system).media) && !line.language.empty()) {
+    std::fprintf(stderr, "parvendal: There is no translation for the language '%s'; the windows are in English.\n",
+                 line.language.c_str());
+  }
+  if (language != "en") system = pv::ReadSystemSettings(systemSettingsPath);
   if (!pv::UseFolders(cx, Folders(executableFolder, line, system))) return 1;
   pv::GiveTheProgramItsIcon(cx.MediaFolder);
   pv::EnterMediaFolder(cx);

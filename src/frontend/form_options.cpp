@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/translation.h"
 #include "frontend/goals_page.h"
 #include "frontend/presentation_page.h"
 #include "frontend/switch_pages.h"
@@ -35,16 +36,18 @@ struct SwitchChoice {
 
 // Choices 2 to 8 of both groups; choice 9 differs per side.
 constexpr SwitchChoice kColouredSwitches[] = {
-    {"Red switch", "aobj_switch_red.jpg", "aobj_switch_mask.jpg"},
-    {"Blue switch", "aobj_switch_blue.jpg", "aobj_switch_mask.jpg"},
-    {"Green switch", "aobj_switch_green.jpg", "aobj_switch_mask.jpg"},
-    {"Purple switch", "aobj_switch_purple.jpg", "aobj_switch_mask.jpg"},
-    {"Yellow switch", "aobj_switch_yellow.jpg", "aobj_switch_mask.jpg"},
-    {"Orange switch", "aobj_switch_orange.jpg", "aobj_switch_mask.jpg"},
-    {"Pink switch", "aobj_switch_pink.jpg", "aobj_switch_mask.jpg"},
+    {QT_TRANSLATE_NOOP("pv::FormOptions", "Red switch"), "aobj_switch_red.jpg", "aobj_switch_mask.jpg"},
+    {QT_TRANSLATE_NOOP("pv::FormOptions", "Blue switch"), "aobj_switch_blue.jpg", "aobj_switch_mask.jpg"},
+    {QT_TRANSLATE_NOOP("pv::FormOptions", "Green switch"), "aobj_switch_green.jpg", "aobj_switch_mask.jpg"},
+    {QT_TRANSLATE_NOOP("pv::FormOptions", "Purple switch"), "aobj_switch_purple.jpg", "aobj_switch_mask.jpg"},
+    {QT_TRANSLATE_NOOP("pv::FormOptions", "Yellow switch"), "aobj_switch_yellow.jpg", "aobj_switch_mask.jpg"},
+    {QT_TRANSLATE_NOOP("pv::FormOptions", "Orange switch"), "aobj_switch_orange.jpg", "aobj_switch_mask.jpg"},
+    {QT_TRANSLATE_NOOP("pv::FormOptions", "Pink switch"), "aobj_switch_pink.jpg", "aobj_switch_mask.jpg"},
 };
 // Shown beside a prompt slider: the seconds it is set to.
-QString SecondsText(int seconds) { return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds); }
+QString SecondsText(int seconds) {
+  return seconds == 1 ? FormOptions::tr("1 second") : FormOptions::tr("%1 seconds").arg(seconds);
+}
 
 void ShowText(QLabel* label, const QString& text) {
   label->setText(text);
@@ -58,8 +61,8 @@ constexpr OptionsPanel kPages[] = {OptionsPanel::FrameSwitchPromptInterval, Opti
                                    OptionsPanel::FrameSwitchInputs,         OptionsPanel::FrameSwitchCheck,
                                    OptionsPanel::FramePresentation, OptionsPanel::FrameGoals};
 
-constexpr SwitchChoice kSpaceBar{"Space bar", "aobj_switch_space_bar.jpg", "aobj_switch_space_bar_mask.jpg"};
-constexpr SwitchChoice kEnterKey{"Enter key", "aobj_switch_enter_key.jpg", "aobj_switch_enter_key_mask.jpg"};
+constexpr SwitchChoice kSpaceBar{QT_TRANSLATE_NOOP("pv::FormOptions", "Space bar"), "aobj_switch_space_bar.jpg", "aobj_switch_space_bar_mask.jpg"};
+constexpr SwitchChoice kEnterKey{QT_TRANSLATE_NOOP("pv::FormOptions", "Enter key"), "aobj_switch_enter_key.jpg", "aobj_switch_enter_key_mask.jpg"};
 
 }  // namespace
 
@@ -125,8 +128,8 @@ void FormOptions::AddSwitchPages() {
   layout()->addWidget(switchPages_->InputsPanel());
   layout()->addWidget(switchPages_->CheckPanel());
   int at = ui_->layout1->indexOf(ui_->CmdSpeed) + 1;
-  for (auto [button, text, name] : {std::tuple{&CmdSwitchInputs_, "Switch Inputs", "CmdSwitchInputs"},
-                                    std::tuple{&CmdSwitchCheck_, "Switch Check", "CmdSwitchCheck"}}) {
+  for (auto [button, text, name] : {std::tuple{&CmdSwitchInputs_, tr("Switch Inputs"), "CmdSwitchInputs"},
+                                    std::tuple{&CmdSwitchCheck_, tr("Switch Check"), "CmdSwitchCheck"}}) {
     *button = new QPushButton(text, ui_->FrameAllOptions);
     (*button)->setObjectName(name);
     ui_->layout1->insertWidget(at++, *button);
@@ -136,7 +139,7 @@ void FormOptions::AddSwitchPages() {
 void FormOptions::AddPresentationPage() {
   presentationPage_ = new PresentationPage(model_, this);
   layout()->addWidget(presentationPage_->Panel());
-  CmdPresentation_ = new QPushButton("Presentation", ui_->FrameAllOptions);
+  CmdPresentation_ = new QPushButton(tr("Presentation"), ui_->FrameAllOptions);
   CmdPresentation_->setObjectName("CmdPresentation");
   ui_->layout1->insertWidget(ui_->layout1->indexOf(CmdSwitchCheck_) + 1, CmdPresentation_);
 }
@@ -145,7 +148,7 @@ void FormOptions::AddPresentationPage() {
 void FormOptions::AddGoalsPage() {
   goalsPage_ = new GoalsPage(model_, this);
   layout()->addWidget(goalsPage_->Panel());
-  CmdGoals_ = new QPushButton("Goals", ui_->FrameAllOptions);
+  CmdGoals_ = new QPushButton(tr("Goals"), ui_->FrameAllOptions);
   CmdGoals_->setObjectName("CmdGoals");
   ui_->layout1->insertWidget(ui_->layout1->indexOf(CmdPresentation_) + 1, CmdGoals_);
 }
@@ -164,7 +167,7 @@ void FormOptions::KeepRowsInPlace() {
   const QString caption = calibrate->text();
   int widest = 0;
   for (const char* text : {kCalibrateCaption, kCalibratingCaption, kRecalibrateCaption}) {
-    calibrate->setText(text);
+    calibrate->setText(Text(Translate("OptionsWindow", text)));
     widest = std::max(widest, calibrate->sizeHint().width());
   }
   calibrate->setText(caption);
@@ -176,11 +179,12 @@ void FormOptions::ShowSwitchPictures() {
     for (int choice = 2; choice <= 9; ++choice) {
       const SwitchChoice& c = choice < 9 ? kColouredSwitches[choice - 2] : (side[0] == 'L' ? kSpaceBar : kEnterKey);
       auto* button = findChild<QRadioButton*>(QString("OptSwitchImage%1_%2").arg(side).arg(choice));
-      button->setAccessibleName(c.name);
-      button->setToolTip(c.name);
+      const QString name = tr(c.name);
+      button->setAccessibleName(name);
+      button->setToolTip(name);
       const QPixmap picture = ProgramPicture(cx_, c.picture, c.mask);
       if (picture.isNull()) {
-        button->setText(c.name);
+        button->setText(name);
         continue;
       }
       button->setIcon(QIcon(picture));
@@ -306,15 +310,16 @@ void FormOptions::Refresh() {
   }
   ShowText(ui_->LabSliderSwitchSeconds, SecondsText(ui_->SliderSwitch->value()));
   ShowText(ui_->LabSliderAudioSeconds, SecondsText(ui_->SliderAudio->value()));
-  for (QLabel* line : studentLines_) ShowText(line, "Settings for " + Text(cx_.CurrentStudent));
+  for (QLabel* line : studentLines_) ShowText(line, tr("Settings for %1").arg(Text(cx_.CurrentStudent)));
   const SpeedButtons& b = model_.buttons;
   ui_->CmdTestSpeed->setEnabled(b.CmdTestSpeed);
   ui_->CmdStopTest->setEnabled(b.CmdStopTest);
   ui_->CmdSpeedFaster->setEnabled(b.CmdSpeedFaster);
   ui_->CmdSpeedSlower->setEnabled(b.CmdSpeedSlower);
   ui_->CmdCalibrate->setEnabled(b.CmdCalibrate);
-  ui_->CmdCalibrate->setText(Text(b.CmdCalibrateCaption));
-  ui_->CmdCalibrate->setAccessibleName(Text(b.CmdCalibrateCaption));
+  const QString calibrate = Text(Translate("OptionsWindow", b.CmdCalibrateCaption.c_str()));
+  ui_->CmdCalibrate->setText(calibrate);
+  ui_->CmdCalibrate->setAccessibleName(calibrate);
   ui_->CmdDone->setEnabled(b.CmdDone);
   SpeedPictureMoved();
   switchPages_->Refresh();

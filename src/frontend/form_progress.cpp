@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
 #include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
 #include "frontend/window_support.h"
@@ -41,7 +42,7 @@ void Fill(QTableWidget* table, const std::array<const char*, N>& columns,
   table->setColumnCount(static_cast<int>(N));
   table->setRowCount(static_cast<int>(rows.size()));
   QStringList headings;
-  for (const char* column : columns) headings << column;
+  for (const char* column : columns) headings << Text(Translate("ProgressReport", column));
   table->setHorizontalHeaderLabels(headings);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < N; ++c) {
@@ -77,9 +78,9 @@ FormProgress::FormProgress(Context& cx, const std::string& student, QWidget* par
   report_.student = student;
   Prepare();
   reading_ = true;
-  ui_->LabProgressPeriod->setText(Text("Reading the table of " + student + "…"));
+  ui_->LabProgressPeriod->setText(tr("Reading the table of %1…").arg(Text(student)));
   ui_->BarProgressReading->setVisible(true);
-  ui_->BarProgressReading->setAccessibleName("Reading the table");
+  ui_->BarProgressReading->setAccessibleName(tr("Reading the table"));
   // The window may close before the reading ends: the result then finds no window.
   QPointer<FormProgress> window(this);
   const std::string folder = cx.DataFolder;
@@ -146,7 +147,7 @@ void FormProgress::Prepare() {
   ui_->EditProgressSchool->setText(Text(author_.school));
   for (QLineEdit* edit : {ui_->EditProgressTeacher, ui_->EditProgressSchool}) {
     edit->setMaxLength(static_cast<int>(kLongestAuthorText));
-    edit->setToolTip("Printed on the reports; kept for every student");
+    edit->setToolTip(tr("Printed on the reports; kept for every student"));
     connect(edit, &QLineEdit::editingFinished, this, &FormProgress::SaveAuthor);
   }
 
@@ -176,11 +177,11 @@ void FormProgress::Prepare() {
     setMinimumSize(std::min(980, room.width()), std::min(700, room.height()));
   }
   PrepareForKeyboardAndScreenReaders(this);
-  ui_->TableProgressSummary->setAccessibleName("Summary of every activity");
-  ui_->TableProgressLessons->setAccessibleName("Lessons played");
-  ui_->ListProgressActivities->setAccessibleName("Activities played");
-  ui_->DateProgressFrom->setAccessibleName("First day shown");
-  ui_->DateProgressTo->setAccessibleName("Last day shown");
+  ui_->TableProgressSummary->setAccessibleName(tr("Summary of every activity"));
+  ui_->TableProgressLessons->setAccessibleName(tr("Lessons played"));
+  ui_->ListProgressActivities->setAccessibleName(tr("Activities played"));
+  ui_->DateProgressFrom->setAccessibleName(tr("First day shown"));
+  ui_->DateProgressTo->setAccessibleName(tr("Last day shown"));
 }
 
 // The records' tabs and the choices over them, shown once there are records.
@@ -317,7 +318,7 @@ void FormProgress::ShowActivity(int row) {
   }
   const QString summary = Text(words);
   ui_->LabChartSummary->setText(summary);
-  ui_->ChartProgress->setAccessibleName(Text("Chart of " + ChartTitle(activity)));
+  ui_->ChartProgress->setAccessibleName(tr("Chart of %1").arg(Text(ChartTitle(activity))));
   ui_->ChartProgress->setAccessibleDescription(summary);
 }
 
@@ -327,9 +328,12 @@ void FormProgress::SaveAuthor() {
   if (typed == author_) return;
   if (!WriteReportAuthor(cx_.DataFolder, typed)) {
     if (cx_.platform.dialogs) {
-      cx_.platform.dialogs->ShowMessage("The teacher's name and school could not be saved in the data folder \"" +
-                                            cx_.DataFolder + "\"; they are used for this report only.",
-                                        kProgramTitle);
+      cx_.platform.dialogs->ShowMessage(
+          tr("The teacher's name and school could not be saved in the data folder \"%1\"; they are used for "
+             "this report only.")
+              .arg(Text(cx_.DataFolder))
+              .toStdString(),
+          kProgramTitle);
     }
   }
   author_ = typed;
@@ -342,62 +346,62 @@ QString FormProgress::ChosenPath(const QString& caption, const std::string& offe
   if (path.isEmpty()) return {};
   if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
   if (QFileInfo::exists(path) && cx_.platform.dialogs &&
-      !cx_.platform.dialogs->AskOkCancel("The file \"" + QFileInfo(path).fileName().toStdString() +
-                                             "\" exists already. Do you want to replace it?",
-                                         kProgramTitle)) {
+      !cx_.platform.dialogs->AskOkCancel(
+          tr("The file \"%1\" exists already. Do you want to replace it?").arg(QFileInfo(path).fileName()).toStdString(),
+          kProgramTitle)) {
     return {};
   }
   return path;
 }
 
-void FormProgress::SaveFailed(const QString& what, const QString& path, const QString& reason) {
+void FormProgress::SaveFailed(const QString& text, const QString& path, const QString& reason) {
   if (!cx_.platform.dialogs) return;
-  cx_.platform.dialogs->ShowMessage(
-      (what + " could not be saved as \"" + QDir::toNativeSeparators(path) + "\" (" + reason + ").").toStdString(),
-      kProgramTitle);
+  cx_.platform.dialogs->ShowMessage(text.arg(QDir::toNativeSeparators(path), reason).toStdString(), kProgramTitle);
 }
 
 // Every file is written beside the file it replaces and put in its place only when complete.
 void FormProgress::SaveReport() {
   SaveAuthor();
-  const QString path = ChosenPath("Save the progress report as PDF", ReportFileName(report_.student),
-                                  "PDF documents (*.pdf)", ".pdf");
+  const QString path = ChosenPath(tr("Save the progress report as PDF"), ReportFileName(report_.student),
+                                  tr("PDF documents (*.pdf)"), ".pdf");
+  const QString failed = tr("The report could not be saved as \"%1\" (%2).");
   if (path.isEmpty()) return;
   QSaveFile file(path);
   QString error;
   if (!file.open(QIODevice::WriteOnly)) {
-    SaveFailed("The report", path, file.errorString());
+    SaveFailed(failed, path, file.errorString());
   } else if (!WriteProgressPdf(report_, author_, file, error)) {
     file.cancelWriting();
-    SaveFailed("The report", path, error);
+    SaveFailed(failed, path, error);
   } else if (!file.commit()) {
-    SaveFailed("The report", path, file.errorString());
+    SaveFailed(failed, path, file.errorString());
   }
 }
 
 void FormProgress::SaveChartPicture() {
   const ActivityProgress* activity = CurrentActivity();
   if (!activity) return;
-  const QString path = ChosenPath("Save the chart as a picture", ChartFileName(report_.student, *activity),
-                                  "PNG pictures (*.png)", ".png");
+  const QString path = ChosenPath(tr("Save the chart as a picture"), ChartFileName(report_.student, *activity),
+                                  tr("PNG pictures (*.png)"), ".png");
   if (path.isEmpty()) return;
   const ChartEvidence evidence = ChartEvidenceOf(report_, *activity);
   const QImage picture = ProgressChartPicture(report_.student, *activity, CurrentKind(), &evidence);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-    SaveFailed("The chart", path, file.errorString().isEmpty() ? QString("the picture could not be made") : file.errorString());
+    SaveFailed(tr("The chart could not be saved as \"%1\" (%2)."), path,
+               file.errorString().isEmpty() ? tr("the picture could not be made") : file.errorString());
   }
 }
 
 void FormProgress::SaveSummaryTable() {
-  const QString path = ChosenPath("Save the summary as a table", SummaryFileName(report_.student),
-                                  "Comma-separated tables (*.csv)", ".csv");
+  const QString path = ChosenPath(tr("Save the summary as a table"), SummaryFileName(report_.student),
+                                  tr("Comma-separated tables (*.csv)"), ".csv");
   if (path.isEmpty()) return;
   const std::string table = SummaryTable(report_);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(table.data(), static_cast<qint64>(table.size())) != static_cast<qint64>(table.size()) || !file.commit()) {
-    SaveFailed("The summary", path, file.errorString());
+    SaveFailed(tr("The summary could not be saved as \"%1\" (%2)."), path, file.errorString());
   }
 }
 

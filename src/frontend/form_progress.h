@@ -61,8 +61,8 @@ class FormProgress : public QDialog {
   // Where to write a file of the given kind: chosen by the teacher, with its extension, and
   // an existing file only once the teacher agreed to replace it. Empty to write nothing.
   QString ChosenPath(const QString& caption, const std::string& offeredName, const QString& filter, const QString& extension);
-  // Tells the teacher what could not be saved.
-  void SaveFailed(const QString& what, const QString& path, const QString& reason);
+  // Tells the teacher what could not be saved: `text` with %1 for the path, %2 the reason.
+  void SaveFailed(const QString& text, const QString& path, const QString& reason);
   void ShowRecords();
   void ShowActivity(int row);
   void FillTables();

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "base/translation.h"
 #include "frontend/window_support.h"
 #include "state/context.h"
 #include "ui_form_seg_list.h"
@@ -24,12 +25,12 @@ FormSegList::FormSegList(Context& cx, Navigation navigation, QWidget* parent)
   ui_->setupUi(this);
   for (int i = 1; i <= 21; ++i) {
     boxes_[i] = findChild<QCheckBox*>(QString("CheckSegment_%1").arg(i));
-    boxes_[i]->setText(Text(SegmentCaption(i)));
+    boxes_[i]->setText(Text(Translate("SegmentSelection", SegmentCaption(i))));
     connect(boxes_[i], &QCheckBox::toggled, this, [this, i](bool on) { cx_.selection.CheckSegment[i] = on; });
   }
   for (const LessonGroup& group : LessonGroups()) {
     QLabel* heading = findChild<QLabel*>(QString("LabelLesson%1").arg(group.lesson));
-    heading->setText(Text(ShownCaption(group.heading)));
+    heading->setText(Text(ShownCaption(Translate("SegmentSelection", group.heading))));
     // Bold, so that the teacher finds a lesson at a glance among the activities.
     QFont bold = heading->font();
     bold.setBold(true);
@@ -45,7 +46,7 @@ FormSegList::FormSegList(Context& cx, Navigation navigation, QWidget* parent)
       Refresh();
     });
   }
-  ui_->LabelStages->setText(Text(ShownCaption(kStagesHeading)));
+  ui_->LabelStages->setText(Text(ShownCaption(Translate("SegmentSelection", kStagesHeading))));
   connect(ui_->OptStage_1, &QRadioButton::clicked, this, [this] { model_.OptStage_Click(cx_, 1); });
   connect(ui_->OptStage_2, &QRadioButton::clicked, this, [this] { model_.OptStage_Click(cx_, 2); });
   connect(ui_->CmdStages, &QPushButton::clicked, this, [this] {

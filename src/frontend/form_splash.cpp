@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "base/translation.h"
 #include "frontend/form_progress.h"
 #include "frontend/program_drawing.h"
 #include "frontend/window_support.h"
@@ -46,7 +47,9 @@ FormSplash::FormSplash(Context& cx, Navigation navigation, QWidget* parent)
   if (!banner.isNull()) ui_->ImageBanner->setPixmap(banner);
   ui_->ImageBanner->setAccessibleName("Parvendal");
   ui_->LabelDataFolder->setText(Text(DataFolderNote(cx_.DataFolder, cx_.DataFolderOrigin)));
-  ui_->LabelAcknowledgement->setText(ui_->LabelAcknowledgement->text() + "\n\n" + kCopyrightNotice + " " + kLicenceNotice);
+  ui_->LabelAcknowledgement->setText(ui_->LabelAcknowledgement->text() + "\n\n" +
+                                     Text(Translate("MainMenu", kCopyrightNotice)) + " " +
+                                     Text(Translate("MainMenu", kLicenceNotice)));
   PrepareForKeyboardAndScreenReaders(this);
   Connect();
 }

@@ -34,33 +34,33 @@ void Name(QAbstractSpinBox* spin, const QString& objectName, const QString& acce
 
 QString PaceText(int pace) {
   const double seconds = pace / 60.0;
-  if (pace == kMinRewardPace) return QStringLiteral("1 screen refresh a picture, the lessons' own pace");
-  return QStringLiteral("%1 screen refreshes a picture (about %2 s on a usual screen)").arg(pace).arg(seconds, 0, 'f', 2);
+  if (pace == kMinRewardPace) return PresentationPage::tr("1 screen refresh a picture, the lessons' own pace");
+  return PresentationPage::tr("%1 screen refreshes a picture (about %2 s on a usual screen)").arg(pace).arg(seconds, 0, 'f', 2);
 }
 
 }  // namespace
 
 PresentationPage::PresentationPage(OptionsWindow& model, QWidget* parent) : QObject(parent), model_(model) {
-  panel_ = new QGroupBox(QStringLiteral("Presentation"), parent);
+  panel_ = new QGroupBox(tr("Presentation"), parent);
   panel_->setObjectName("FramePresentation");
   panel_->setVisible(false);
   panel_->setMinimumWidth(560);
   auto* layout = new QVBoxLayout(panel_);
 
   // How long each picture of an animation stays.
-  auto* rewards = new QGroupBox(QStringLiteral("Animations"), panel_);
+  auto* rewards = new QGroupBox(tr("Animations"), panel_);
   auto* rewardsLayout = new QGridLayout(rewards);
-  auto* paceLabel = new QLabel(QStringLiteral("Reward pace:"), rewards);
+  auto* paceLabel = new QLabel(tr("Reward pace:"), rewards);
   pace_ = new QSpinBox(rewards);
   pace_->setRange(kMinRewardPace, kMaxRewardPace);
-  Name(pace_, "SpinRewardPace", QStringLiteral("Reward pace, 1 to 10"));
+  Name(pace_, "SpinRewardPace", tr("Reward pace, 1 to 10"));
   paceLabel->setBuddy(pace_);
   paceText_ = Note(PaceText(kMinRewardPace), rewards);
   paceText_->setObjectName("LabRewardPace");
   rewardsLayout->addWidget(paceLabel, 0, 0);
   rewardsLayout->addWidget(pace_, 0, 1);
   rewardsLayout->addWidget(paceText_, 0, 2);
-  rewardsLayout->addWidget(Note(QStringLiteral("Each picture of a turning, flipping or falling animation stays this long, so "
+  rewardsLayout->addWidget(Note(tr("Each picture of a turning, flipping or falling animation stays this long, so "
                                                "that a student who needs time to look can follow it. Movements keep the "
                                                "student's animation speed."),
                                 rewards),
@@ -69,9 +69,9 @@ PresentationPage::PresentationPage(OptionsWindow& model, QWidget* parent) : QObj
   layout->addWidget(rewards);
 
   // The stage.
-  auto* stageBox = new QGroupBox(QStringLiteral("Stage"), panel_);
+  auto* stageBox = new QGroupBox(tr("Stage"), panel_);
   auto* stageLayout = new QVBoxLayout(stageBox);
-  blackStage_ = new QCheckBox(QStringLiteral("Black stage: the coloured halves and playing fields are drawn black; the "
+  blackStage_ = new QCheckBox(tr("Black stage: the coloured halves and playing fields are drawn black; the "
                                              "pictures and the middle line stay"),
                               stageBox);
   blackStage_->setObjectName("ChkBlackStage");
@@ -79,42 +79,42 @@ PresentationPage::PresentationPage(OptionsWindow& model, QWidget* parent) : QObj
   layout->addWidget(stageBox);
 
   // Loudness.
-  auto* sound = new QGroupBox(QStringLiteral("Loudness (100 % is the usual level)"), panel_);
+  auto* sound = new QGroupBox(tr("Loudness (100 % is the usual level)"), panel_);
   auto* soundLayout = new QGridLayout(sound);
-  AddVolume(soundLayout, 0, "SpinSpeechVolume", QStringLiteral("Speech (prompts, praise, introductions)"),
+  AddVolume(soundLayout, 0, "SpinSpeechVolume", tr("Speech (prompts, praise, introductions)"),
             &PresentationProfile::SpeechVolume);
-  AddVolume(soundLayout, 1, "SpinMusicVolume", QStringLiteral("Background music"), &PresentationProfile::MusicVolume);
-  AddVolume(soundLayout, 2, "SpinEffectsVolume", QStringLiteral("Sound effects"), &PresentationProfile::EffectsVolume);
+  AddVolume(soundLayout, 1, "SpinMusicVolume", tr("Background music"), &PresentationProfile::MusicVolume);
+  AddVolume(soundLayout, 2, "SpinEffectsVolume", tr("Sound effects"), &PresentationProfile::EffectsVolume);
   soundLayout->setColumnStretch(2, 1);
   layout->addWidget(sound);
 
   // Scanning.
-  auto* scan = new QGroupBox(QStringLiteral("Scanning"), panel_);
+  auto* scan = new QGroupBox(tr("Scanning"), panel_);
   auto* scanLayout = new QGridLayout(scan);
-  automatic_ = new QCheckBox(QStringLiteral("Automatic scanning: the pointer moves by itself, either switch chooses "
+  automatic_ = new QCheckBox(tr("Automatic scanning: the pointer moves by itself, either switch chooses "
                                             "(without it, the Step switch moves the pointer and the Select switch chooses)"),
                              scan);
   automatic_->setObjectName("ChkAutomaticScanning");
   scanLayout->addWidget(automatic_, 0, 0, 1, 3);
-  auto* secondsLabel = new QLabel(QStringLiteral("The pointer moves on every"), scan);
+  auto* secondsLabel = new QLabel(tr("The pointer moves on every"), scan);
   scanSeconds_ = new QDoubleSpinBox(scan);
   scanSeconds_->setDecimals(1);
   scanSeconds_->setRange(kMinScanTenths / 10.0, kMaxScanTenths / 10.0);
   scanSeconds_->setSingleStep(0.5);
-  scanSeconds_->setSuffix(QStringLiteral(" seconds"));
-  Name(scanSeconds_, "SpinScanSeconds", QStringLiteral("Automatic scanning: seconds between moves, 0.5 to 10"));
+  scanSeconds_->setSuffix(tr(" seconds"));
+  Name(scanSeconds_, "SpinScanSeconds", tr("Automatic scanning: seconds between moves, 0.5 to 10"));
   secondsLabel->setBuddy(scanSeconds_);
   scanLayout->addWidget(secondsLabel, 1, 0);
   scanLayout->addWidget(scanSeconds_, 1, 1);
   scanLayout->setColumnStretch(2, 1);
-  auto* note = Note(QStringLiteral("Scanning works in Lessons 5, 6 and 7 (activities 13 to 21). In activities 1 to 12 this "
+  auto* note = Note(tr("Scanning works in Lessons 5, 6 and 7 (activities 13 to 21). In activities 1 to 12 this "
                                    "setting has no effect."),
                     scan);
   note->setObjectName("LabScanningNote");
   scanLayout->addWidget(note, 2, 0, 1, 3);
   layout->addWidget(scan);
 
-  done_ = new QPushButton(QStringLiteral("Done"), panel_);
+  done_ = new QPushButton(tr("Done"), panel_);
   done_->setObjectName("CmdPresentationDone");
   layout->addWidget(done_, 0, Qt::AlignRight);
 
@@ -135,12 +135,12 @@ PresentationPage::PresentationPage(OptionsWindow& model, QWidget* parent) : QObj
 
 QSpinBox* PresentationPage::AddVolume(QGridLayout* grid, int row, const QString& name, const QString& caption,
                                       int PresentationProfile::*field) {
-  auto* label = new QLabel(caption + ":", grid->parentWidget());
+  auto* label = new QLabel(tr("%1:").arg(caption), grid->parentWidget());
   auto* spin = new QSpinBox(grid->parentWidget());
   spin->setRange(0, kMaxVolume);
   spin->setSingleStep(5);
-  spin->setSuffix(QStringLiteral(" %"));
-  Name(spin, name, caption + ", per cent of the usual loudness");
+  spin->setSuffix(QStringLiteral(" %"));  // the same in every language the program has
+  Name(spin, name, tr("%1, per cent of the usual loudness").arg(caption));
   label->setBuddy(spin);
   grid->addWidget(label, row, 0);
   grid->addWidget(spin, row, 1);

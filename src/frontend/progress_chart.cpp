@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/progress_chart.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -152,11 +153,15 @@ QDateTimeAxis* DateAxis(const ActivityProgress& activity, qreal points) {
   const qint64 span = first.secsTo(last);
   // Sessions of one day are told apart by their time, those of years by their month.
   const bool oneDay = first.date() == last.date();
-  dates->setFormat(oneDay ? "h:mm AP" : span > 400 * 86400LL ? "MMM yyyy" : "M/d/yy");
+  const QString day = QCoreApplication::translate("ProgressChart", "M/d/yy");
+  dates->setFormat(oneDay ? QCoreApplication::translate("ProgressChart", "h:mm AP")
+                   : span > 400 * 86400LL ? QCoreApplication::translate("ProgressChart", "MMM yyyy")
+                                          : day);
   const qint64 margin = span == 0 ? 3600 : std::max<qint64>(span / 20, 60);
   dates->setRange(first.addSecs(-margin), last.addSecs(margin));
   dates->setTickCount(std::clamp<int>(static_cast<int>(activity.points.size()) + 1, 3, 6));
-  dates->setTitleText(oneDay ? "Time on " + first.toString("M/d/yy") : QString("Date"));
+  dates->setTitleText(oneDay ? QCoreApplication::translate("ProgressChart", "Time on %1").arg(first.toString(day))
+                             : QCoreApplication::translate("ProgressChart", "Date"));
   dates->setTitleFont(Sized(points, true));
   dates->setLabelsFont(Sized(points));
   dates->setLabelsColor(Qt::black);
@@ -222,52 +227,85 @@ QChart* MakeProgressChart(const ActivityProgress& activity, ChartKind kind, qrea
   QValueAxis* right = nullptr;
   if (kind == ChartKind::Presses) {
     const QList<QPointF> rate = PointsOf(activity, [](const SessionPresses& p) { return p.AppropriatePerMinute(); }, highest);
-    const QList<QPointF> share = PointsOf(activity, [](const SessionPresses& p) {
-      const std::optional<double> s = p.InappropriateShare();
-      return s ? std::optional<double>(*s * 100) : std::nullopt;
-    }, percentTop);
-    AddMeasure(chart, {"Appropriate presses a minute", kBlue, Qt::SolidLine, QScatterSeries::MarkerShapeCircle}, rate, points);
-    AddMeasure(chart, {"Inappropriate presses (%)", kVermilion, Qt::DashLine, QScatterSeries::MarkerShapeRectangle}, share, points);
-    left = ValueAxis("Appropriate a minute", kBlue, RoundUp(highest * 1.1), points);
-    right = ValueAxis("Inappropriate (%)", kVermilion, 100, points);
+    const QList<QPointF> share = PointsOf(
+        activity,
+        [](const SessionPresses& p) {
+          const std::optional<double> s = p.InappropriateShare();
+          return s ? std::optional<double>(*s * 100) : std::nullopt;
+        },
+        percentTop);
+    AddMeasure(chart,
+               {QCoreApplication::translate("ProgressChart", "Appropriate presses a minute"), kBlue, Qt::SolidLine,
+                QScatterSeries::MarkerShapeCircle},
+               rate, points);
+    AddMeasure(chart,
+               {QCoreApplication::translate("ProgressChart", "Inappropriate presses (%)"), kVermilion, Qt::DashLine,
+                QScatterSeries::MarkerShapeRectangle},
+               share, points);
+    left = ValueAxis(QCoreApplication::translate("ProgressChart", "Appropriate a minute"), kBlue,
+                     RoundUp(highest * 1.1), points);
+    right = ValueAxis(QCoreApplication::translate("ProgressChart", "Inappropriate (%)"), kVermilion, 100, points);
     right->setGridLineVisible(false);  // its lines are the left axis's
   } else if (kind == ChartKind::Evidence) {
     const ChartEvidence none;
     const ChartEvidence& e = evidence ? *evidence : none;
-    const QList<QPointF> stepShare =
-        EvidencePointsOf(activity, e, [](const SessionEvidence& s) { return Percent(s.step.UnpromptedShare()); }, percentTop);
-    const QList<QPointF> selectShare =
-        EvidencePointsOf(activity, e, [](const SessionEvidence& s) { return Percent(s.select.UnpromptedShare()); }, percentTop);
-    AddMeasure(chart, {"Step %", kGreen, Qt::SolidLine, QScatterSeries::MarkerShapeTriangle}, stepShare, points);
-    AddMeasure(chart, {"Select %", kPurple, Qt::SolidLine, QScatterSeries::MarkerShapeRotatedRectangle},
+    const QList<QPointF> stepShare = EvidencePointsOf(
+        activity, e, [](const SessionEvidence& s) { return Percent(s.step.UnpromptedShare()); }, percentTop);
+    const QList<QPointF> selectShare = EvidencePointsOf(
+        activity, e, [](const SessionEvidence& s) { return Percent(s.select.UnpromptedShare()); }, percentTop);
+    AddMeasure(chart,
+               {QCoreApplication::translate("ProgressChart", "Step %"), kGreen, Qt::SolidLine,
+                QScatterSeries::MarkerShapeTriangle},
+               stepShare, points);
+    AddMeasure(chart,
+               {QCoreApplication::translate("ProgressChart", "Select %"), kPurple, Qt::SolidLine,
+                QScatterSeries::MarkerShapeRotatedRectangle},
                selectShare, points);
     if (e.unpromptedGoal) {
-      AddMeasure(chart, {"Goal %", Qt::black, Qt::DotLine, QScatterSeries::MarkerShapeStar},
+      AddMeasure(chart,
+                 {QCoreApplication::translate("ProgressChart", "Goal %"), Qt::black, Qt::DotLine,
+                  QScatterSeries::MarkerShapeStar},
                  GoalLine(activity, *e.unpromptedGoal), points);
     }
     rightFrom = chart->series().size();
-    const QList<QPointF> stepTime =
-        EvidencePointsOf(activity, e, [](const SessionEvidence& s) { return s.step.MedianLatencySeconds(); }, highest);
-    const QList<QPointF> selectTime =
-        EvidencePointsOf(activity, e, [](const SessionEvidence& s) { return s.select.MedianLatencySeconds(); }, highest);
-    AddMeasure(chart, {"Step s", kGreen, Qt::DashLine, QScatterSeries::MarkerShapeCircle}, stepTime, points);
-    AddMeasure(chart, {"Select s", kPurple, Qt::DashDotLine, QScatterSeries::MarkerShapeRectangle},
+    const QList<QPointF> stepTime = EvidencePointsOf(
+        activity, e, [](const SessionEvidence& s) { return s.step.MedianLatencySeconds(); }, highest);
+    const QList<QPointF> selectTime = EvidencePointsOf(
+        activity, e, [](const SessionEvidence& s) { return s.select.MedianLatencySeconds(); }, highest);
+    AddMeasure(chart,
+               {QCoreApplication::translate("ProgressChart", "Step s"), kGreen, Qt::DashLine,
+                QScatterSeries::MarkerShapeCircle},
+               stepTime, points);
+    AddMeasure(chart,
+               {QCoreApplication::translate("ProgressChart", "Select s"), kPurple, Qt::DashDotLine,
+                QScatterSeries::MarkerShapeRectangle},
                selectTime, points);
     if (e.medianLatencyGoal) {
-      AddMeasure(chart, {"Goal s", kVermilion, Qt::DotLine, QScatterSeries::MarkerShapeStar},
+      AddMeasure(chart,
+                 {QCoreApplication::translate("ProgressChart", "Goal s"), kVermilion, Qt::DotLine,
+                  QScatterSeries::MarkerShapeStar},
                  GoalLine(activity, *e.medianLatencyGoal), points);
       highest = std::max(highest, static_cast<qreal>(*e.medianLatencyGoal));
     }
-    left = ValueAxis("Without a prompt (%)", Qt::black, 100, points);
-    right = ValueAxis("Time to press (s)", kVermilion, RoundUp(highest * 1.1), points);
+    left = ValueAxis(QCoreApplication::translate("ProgressChart", "Without a prompt (%)"), Qt::black, 100, points);
+    right = ValueAxis(QCoreApplication::translate("ProgressChart", "Time to press (s)"), kVermilion,
+                      RoundUp(highest * 1.1), points);
     right->setGridLineVisible(false);
   } else {
-    const QList<QPointF> step = PointsOf(activity, [](const SessionPresses& p) { return p.StepPerMinute(); }, highest);
-    const QList<QPointF> select = PointsOf(activity, [](const SessionPresses& p) { return p.SelectPerMinute(); }, highest);
-    AddMeasure(chart, {"Step presses a minute", kGreen, Qt::SolidLine, QScatterSeries::MarkerShapeTriangle}, step, points);
-    AddMeasure(chart, {"Select presses a minute", kPurple, Qt::DashDotLine, QScatterSeries::MarkerShapeRotatedRectangle},
+    const QList<QPointF> step = PointsOf(
+        activity, [](const SessionPresses& p) { return p.StepPerMinute(); }, highest);
+    const QList<QPointF> select = PointsOf(
+        activity, [](const SessionPresses& p) { return p.SelectPerMinute(); }, highest);
+    AddMeasure(chart,
+               {QCoreApplication::translate("ProgressChart", "Step presses a minute"), kGreen, Qt::SolidLine,
+                QScatterSeries::MarkerShapeTriangle},
+               step, points);
+    AddMeasure(chart,
+               {QCoreApplication::translate("ProgressChart", "Select presses a minute"), kPurple, Qt::DashDotLine,
+                QScatterSeries::MarkerShapeRotatedRectangle},
                select, points);
-    left = ValueAxis("Presses a minute", Qt::black, RoundUp(highest * 1.1), points);
+    left = ValueAxis(QCoreApplication::translate("ProgressChart", "Presses a minute"), Qt::black,
+                     RoundUp(highest * 1.1), points);
   }
 
   QDateTimeAxis* dates = DateAxis(activity, points);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/progress_pdf.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/translation.h"
 #include "frontend/model/progress_report.h"
 #include "frontend/model/report_author.h"
 #include "frontend/progress_chart.h"
@@ -86,6 +88,8 @@ class Pages {
   // the heading again. A table too wide for the page is written smaller.
   template <std::size_t N>
   void Table(const std::array<const char*, N>& columns, const std::vector<std::array<std::string, N>>& rows) {
+    std::array<QString, N> headings;
+    for (std::size_t c = 0; c < N; ++c) headings[c] = pv::Text(Translate("ProgressReport", columns[c]));
     qreal points = kBody;
     std::array<qreal, N> widths{};
     qreal headingHeight = 0, rowHeight = 0;
@@ -94,7 +98,7 @@ class Pages {
       headingHeight = 0;
       qreal total = 0;
       for (std::size_t c = 0; c < N; ++c) {
-        const QRectF heading = strong.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, columns[c]);
+        const QRectF heading = strong.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, headings[c]);
         widths[c] = heading.width();
         headingHeight = std::max(headingHeight, heading.height());
         for (const auto& row : rows) widths[c] = std::max(widths[c], plain.horizontalAdvance(pv::Text(row[c])));
@@ -127,7 +131,7 @@ class Pages {
       }
       area_.setTop(area_.top() + height);
     };
-    const auto heading = [&] { drawRow(headingHeight, [&](std::size_t c) { return QString(columns[c]); }, Sized(points, true), true); };
+    const auto heading = [&] { drawRow(headingHeight, [&](std::size_t c) { return headings[c]; }, Sized(points, true), true); };
     Need(headingHeight + rowHeight);
     heading();
     for (const auto& row : rows) {
@@ -148,9 +152,11 @@ class Pages {
     const qreal footerHeight = QFontMetricsF(font, &writer_).height();
     if (draw_) {
       p_.setFont(font);
-      const QString footer = pv::Text(std::string("Made with ") + kProgramTitle + " on ") +
-                             QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat) +
-                             pv::Text("; page " + std::to_string(number_) + " of " + std::to_string(total_));
+      const QString footer = QCoreApplication::translate("ProgressPdf", "Made with %1 on %2; page %3 of %4")
+                                 .arg(QString::fromUtf8(kProgramTitle),
+                                      QLocale().toString(QDate::currentDate(), QLocale::LongFormat))
+                                 .arg(number_)
+                                 .arg(total_);
       p_.drawText(QRectF(page_.left(), page_.bottom() - footerHeight, page_.width(), footerHeight), Qt::AlignRight, footer);
     }
     area_.setBottom(page_.bottom() - footerHeight - kGap);
@@ -170,10 +176,10 @@ void FirstPage(Pages& pages, const ProgressReport& report, const ReportAuthor& a
   pages.Text(Text(PeriodText(report)), Sized(kBody + 2));
   if (!report.note.empty()) pages.Text(Text(report.note), Sized(kBody));
   pages.Text(Text(MeaningText()), Sized(kBody));
-  pages.Text("Lessons played", Sized(kBody + 2, true));
+  pages.Text(QCoreApplication::translate("ProgressPdf", "Lessons played"), Sized(kBody + 2, true));
   pages.Table(kLessonColumns, LessonRows(report.progress));
   if (const std::string goals = LessonGoalsText(report); !goals.empty()) pages.Text(Text(goals), Sized(kBody));
-  pages.Text("Every activity", Sized(kBody + 2, true));
+  pages.Text(QCoreApplication::translate("ProgressPdf", "Every activity"), Sized(kBody + 2, true));
   pages.Table(kSummaryColumns, SummaryRows(report.progress));
 }
 
@@ -214,7 +220,9 @@ void LessonPage(Pages& pages, const ProgressReport& report, const ReportPage& pa
   const QString lesson = Text(LessonName(page.lesson));
   const auto heading = [&](bool continued) {
     pages.NewPage();
-    pages.Text(Text(report.student + ": ") + lesson + (continued ? QString(" (continued)") : QString()), Sized(14, true));
+    const QString text = continued ? QCoreApplication::translate("ProgressPdf", "%1: %2 (continued)")
+                                   : QCoreApplication::translate("ProgressPdf", "%1: %2");
+    pages.Text(text.arg(Text(report.student), lesson), Sized(14, true));
   };
   heading(!firstOfLesson);
   if (firstOfLesson) pages.Table(kSummaryColumns, SummaryRows(report.progress, page.lesson));
@@ -289,7 +297,7 @@ bool WriteProgressPdf(const ProgressReport& report, const ReportAuthor& author, 
 
   QPainter painter;
   if (!painter.begin(&writer)) {
-    error = device.errorString().isEmpty() ? QString("the file cannot be written") : device.errorString();
+    error = device.errorString().isEmpty() ? QCoreApplication::translate("ProgressPdf", "the file cannot be written") : device.errorString();
     return false;
   }
   painter.setRenderHint(QPainter::Antialiasing);

@@ -50,24 +50,27 @@ struct LightLook {
 LightLook LookOf(CheckLight light) {
   switch (light) {
     case CheckLight::Waiting:  // yellow, as the activities' switch pictures flash
-      return {"\u25D4", "waiting", "", "background-color: #ffd800; color: black; border: 4px dashed black;"};
+      return {"\u25D4", QT_TRANSLATE_NOOP("pv::SwitchPages", "waiting"), "", "background-color: #ffd800; color: black; border: 4px dashed black;"};
     case CheckLight::Counted:
-      return {"\u2714", "counted", "", "background-color: #1d7a33; color: white; border: 4px solid white; border-radius: 40px;"};
+      return {"\u2714", QT_TRANSLATE_NOOP("pv::SwitchPages", "counted"), "", "background-color: #1d7a33; color: white; border: 4px solid white; border-radius: 40px;"};
     case CheckLight::IgnoredShort:
-      return {"\u25B2", "ignored", "too short", "background-color: #ff9f1a; color: black; border: 4px solid white;"};
+      return {"\u25B2", QT_TRANSLATE_NOOP("pv::SwitchPages", "ignored"), QT_TRANSLATE_NOOP("pv::SwitchPages", "too short"), "background-color: #ff9f1a; color: black; border: 4px solid white;"};
     case CheckLight::IgnoredSoon:
-      return {"\u25A0", "ignored", "too soon", "background-color: #b3003c; color: white; border: 4px double white;"};
+      return {"\u25A0", QT_TRANSLATE_NOOP("pv::SwitchPages", "ignored"), QT_TRANSLATE_NOOP("pv::SwitchPages", "too soon"), "background-color: #b3003c; color: white; border: 4px double white;"};
     case CheckLight::Off: break;
   }
-  return {"\u25CB", "no press yet", "", "background-color: #303030; color: #d0d0d0; border: 4px solid #606060;"};
+  return {"\u25CB", QT_TRANSLATE_NOOP("pv::SwitchPages", "no press yet"), "", "background-color: #303030; color: #d0d0d0; border: 4px solid #606060;"};
 }
 
 void ShowLight(QLabel* light, SwitchSide side, const SwitchCheckSide& check) {
-  const std::string name = SwitchName(side);
+  const QString name = Text(SwitchName(side));
   const LightLook look = LookOf(check.light);
-  const std::string detail = *look.detail ? std::string(look.detail) + (check.held ? ", held" : "") : (check.held ? "held" : "");
-  light->setText(Text(name + "\n" + look.shape + " " + look.words + "\n" + detail));
-  light->setAccessibleName(Text(name + " switch: " + look.words + (*look.detail ? ": " : detail.empty() ? "" : ", ") + detail));
+  const QString words = SwitchPages::tr(look.words);
+  QString detail = check.held ? SwitchPages::tr("held") : QString();
+  if (*look.detail) detail = check.held ? SwitchPages::tr("%1, held").arg(SwitchPages::tr(look.detail)) : SwitchPages::tr(look.detail);
+  light->setText(name + "\n" + QString::fromUtf8(look.shape) + " " + words + "\n" + detail);
+  light->setAccessibleName(SwitchPages::tr("%1 switch: %2").arg(name, words) +
+                           (*look.detail ? ": " : detail.isEmpty() ? "" : ", ") + detail);
   light->setStyleSheet(QString(look.style) + " font-size: 20pt; font-weight: bold;");
 }
 
@@ -77,7 +80,7 @@ bool IsFocusKey(const QKeyEvent& key) {
 }
 
 std::string Counts(const SwitchCheckSide& check) {
-  return "Counted " + std::to_string(check.accepted) + ", ignored " + std::to_string(check.ignored);
+  return SwitchPages::tr("Counted %1, ignored %2").arg(check.accepted).arg(check.ignored).toStdString();
 }
 
 }  // namespace
@@ -142,17 +145,17 @@ void SwitchPages::ShowScanTrial() {
   const int place = model_.check.ScanTrialPlace(Now());
   for (QLabel* box : scanTrialPlaces_) box->setVisible(place > 0);
   if (place == 0) {
-    ShowText(scanTrialText_, "Automatic scanning is off for this student (see the Presentation page).");
+    ShowText(scanTrialText_, tr("Automatic scanning is off for this student (see the Presentation page).").toStdString());
     return;
   }
   const int chosen = model_.check.ScanTrialChosen();
-  ShowText(scanTrialText_, "Automatic scanning, every " + ScanSecondsText(p.ScanTenths) +
-                               " seconds: a press of either switch takes the place lit." +
-                               (chosen ? " Taken: place " + std::to_string(chosen) + "." : ""));
+  const QString every = tr("Automatic scanning, every %1 seconds: a press of either switch takes the place lit.")
+                            .arg(Text(ScanSecondsText(p.ScanTenths)));
+  ShowText(scanTrialText_, (chosen ? tr("%1 Taken: place %2.").arg(every).arg(chosen) : every).toStdString());
   for (int i = 1; i <= static_cast<int>(scanTrialPlaces_.size()); ++i) {
     QLabel* box = scanTrialPlaces_[i - 1];
     const bool lit = i == place;
-    box->setAccessibleName(QString("Place %1%2").arg(i).arg(lit ? ", lit" : ""));
+    box->setAccessibleName(lit ? tr("Place %1, lit").arg(i) : tr("Place %1").arg(i));
     box->setStyleSheet(lit ? "background-color: #ffd800; color: black; font-size: 20pt; font-weight: bold;"
                            : "background-color: #303030; color: #d0d0d0; font-size: 20pt;");
   }
@@ -260,7 +263,7 @@ void SwitchPages::ShowCheck() {
   const SwitchCheck& check = model_.check;
   ShowLight(ui_->PicStepLight, SwitchSide::Step, check.Side(SwitchSide::Step));
   ShowLight(ui_->PicSelectLight, SwitchSide::Select, check.Side(SwitchSide::Select));
-  const auto last = [](const SwitchCheckSide& s) { return s.lastPress.empty() ? std::string("No press yet") : s.lastPress; };
+  const auto last = [](const SwitchCheckSide& s) { return s.lastPress.empty() ? tr("No press yet").toStdString() : s.lastPress; };
   ShowText(ui_->LabStepLast, last(check.Side(SwitchSide::Step)));
   ShowText(ui_->LabSelectLast, last(check.Side(SwitchSide::Select)));
   ShowText(ui_->LabStepCounts, Counts(check.Side(SwitchSide::Step)));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text_lines.h"
+#include "base/translation.h"
 #include "runtime/press_log.h"
 #include "runtime/statistics_damage.h"
 #include "runtime/statistics_records.h"
@@ -249,9 +250,11 @@ std::string Listed(const std::vector<std::string>& activities) {
   for (std::size_t i = 0; i < std::min(counted.size(), kNamed); ++i) {
     if (i > 0) text += ", ";
     text += "\"" + counted[i].first + "\"";
-    if (counted[i].second > 1) text += " (" + std::to_string(counted[i].second) + " records)";
+    if (counted[i].second > 1) text += Fill(Translate("Statistics", " (%1 records)"), {std::to_string(counted[i].second)});
   }
-  if (counted.size() > kNamed) text += " and " + std::to_string(counted.size() - kNamed) + " more activities";
+  if (counted.size() > kNamed) {
+    text += Fill(Translate("Statistics", " and %1 more activities"), {std::to_string(counted.size() - kNamed)});
+  }
   return text + ".";
 }
 
@@ -265,24 +268,25 @@ std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
   std::string text;
   if (records == 0) {
     // The records themselves are all saved: only the press log, or damage found on the way.
-    if (unsaved.pressesNotLogged.empty()) return damage + "\n\nThe records are kept as they are.";
-    return "The presses of " + unsaved.student + " could not be added to the press log (" + unsaved.reason +
-           ").\n\nNot added: " + Listed(unsaved.pressesNotLogged) + (damage.empty() ? "" : "\n\n" + damage) +
-           "\n\nThe records and the earlier presses are kept.";
+    if (unsaved.pressesNotLogged.empty()) return damage + Translate("Statistics", "\n\nThe records are kept as they are.");
+    return Fill(Translate("Statistics", "The presses of %1 could not be added to the press log (%2).\n\nNot added: %3"),
+                {unsaved.student, unsaved.reason, Listed(unsaved.pressesNotLogged)}) +
+           (damage.empty() ? "" : "\n\n" + damage) + Translate("Statistics", "\n\nThe records and the earlier presses are kept.");
   }
-  text = records == 1 ? "One record for " + unsaved.student + " was not saved as it should be"
-                      : std::to_string(records) + " records for " + unsaved.student +
-                            " were not saved as they should be";
-  text += " (" + unsaved.reason + ").";
-  if (!unsaved.notSaved.empty()) text += "\n\nNot saved: " + Listed(unsaved.notSaved);
-  if (!unsaved.reportOnly.empty()) {
-    text += "\n\nIn the report, not yet in the table (the table gets them with the next record): " +
-            Listed(unsaved.reportOnly);
-  }
-  if (!unsaved.unknown.empty()) text += "\n\nPerhaps not saved (the files could not be read back): " + Listed(unsaved.unknown);
-  if (!unsaved.pressesNotLogged.empty()) text += "\n\nPresses not added to the press log: " + Listed(unsaved.pressesNotLogged);
+  text = records == 1 ? Fill(Translate("Statistics", "One record for %1 was not saved as it should be (%2)."),
+                             {unsaved.student, unsaved.reason})
+                      : Fill(Translate("Statistics", "%1 records for %2 were not saved as they should be (%3)."),
+                             {std::to_string(records), unsaved.student, unsaved.reason});
+  const auto add = [&text](const char* heading, const std::vector<std::string>& activities) {
+    if (!activities.empty()) text += Fill(Translate("Statistics", heading), {Listed(activities)});
+  };
+  add(PV_TEXT("Statistics", "\n\nNot saved: %1"), unsaved.notSaved);
+  add(PV_TEXT("Statistics", "\n\nIn the report, not yet in the table (the table gets them with the next record): %1"),
+      unsaved.reportOnly);
+  add(PV_TEXT("Statistics", "\n\nPerhaps not saved (the files could not be read back): %1"), unsaved.unknown);
+  add(PV_TEXT("Statistics", "\n\nPresses not added to the press log: %1"), unsaved.pressesNotLogged);
   if (!damage.empty()) text += "\n\n" + damage;
-  return text + "\n\nThe earlier records are kept.";
+  return text + Translate("Statistics", "\n\nThe earlier records are kept.");
 }
 
 void WriteActivityStatistics(Context& cx) { WriteActivityStatistics(cx, StatisticsEnvironment{}); }

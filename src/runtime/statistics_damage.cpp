@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text_lines.h"
+#include "base/translation.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_table.h"
 
@@ -61,7 +62,7 @@ std::optional<std::size_t> FirstDamagedTableLine(const std::string& bytes) {
 }
 
 std::string DamagedLineText(const std::string& path, std::size_t line) {
-  return "Line " + std::to_string(line) + " of " + path + " is damaged and left as it is.";
+  return Fill(Translate("Statistics", "Line %1 of %2 is damaged and left as it is."), {std::to_string(line), path});
 }
 
 }  // namespace pv

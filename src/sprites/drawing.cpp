@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "base/rounding.h"
+#include "base/translation.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"
 #include "sprites/stage_colours.h"
@@ -142,7 +143,7 @@ void DrawSpriteTrio(Context& cx, Sprite& back, Sprite& middle, Sprite& front) {
 }
 
 bool CaptureSpritePair(Context& cx, Sprite& newSprite, Sprite& a, Sprite& b) {
-  const int slot = TakePoolSlot(cx, "all pictureboxes are used up");
+  const int slot = TakePoolSlot(cx, Translate("Sprites", "all pictureboxes are used up"));
   if (slot < 0) return false;
   const Rect area = Surrounding(a, b, 1);
   Surface& picture = cx.win.PBPic[slot];

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/rounding.h"
+#include "base/translation.h"
 #include "sprites/drawing.h"
 #include "sprites/stage.h"
 #include "sprites/stage_colours.h"
@@ -117,7 +118,7 @@ void RefreshSizes(Context& cx, Sprite& s) {
 }
 
 bool Load(Context& cx, Sprite& s, const std::string& name, bool withMask) {
-  const int slot = TakePoolSlot(cx, "all pictureboxes are used up, cannot add " + name);
+  const int slot = TakePoolSlot(cx, Fill(Translate("Sprites", "all pictureboxes are used up, cannot add %1"), {name}));
   if (slot < 0) return false;
   s.Name = name;
   s.Slot = static_cast<std::int16_t>(slot);

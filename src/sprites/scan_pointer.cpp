@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/rounding.h"
+#include "base/translation.h"
 #include "sprites/drawing.h"
 #include "sprites/picture_pool.h"
 #include "sprites/stage.h"
@@ -51,7 +52,8 @@ bool AddScanTarget(Context& cx, const Sprite& s) {
   SpriteEngine& e = cx.sprites;
   if (e.ScanTargetCount >= kMaxScanTargets) {
     cx.platform.dialogs->ShowMessage(
-        "all " + std::to_string(kMaxScanTargets) + " scan targets are used up, cannot add " + s.Name, kProgramTitle);
+        Fill(Translate("Sprites", "all %1 scan targets are used up, cannot add %2"), {std::to_string(kMaxScanTargets), s.Name}),
+        kProgramTitle);
     return false;
   }
   const int i = ++e.ScanTargetCount;

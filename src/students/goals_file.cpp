@@ -9,6 +9,7 @@
 #include <map>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/ini_text.h"
 #include "students/students.h"
@@ -58,7 +59,7 @@ std::string DecimalText(double value) {
 
 // A setting of ours is named as it stands; any other key only by its beginning.
 std::string Where(const IniSetting& s, bool ours) {
-  return "line " + std::to_string(s.line) + " (" + (ours ? s.key : QuotedBeginning(s.key)) + ")";
+  return Fill(Translate("Students", "line %1 (%2)"), {std::to_string(s.line), ours ? s.key : QuotedBeginning(s.key)});
 }
 
 }  // namespace
@@ -90,18 +91,18 @@ ParsedGoals ParseGoalsFile(const std::string& text) {
   ParsedGoals parsed;
   const IniText ini = ParseIni(text);
   for (int line : ini.unreadableLines) {
-    parsed.problems.push_back({"line " + std::to_string(line) + " is not a setting", "it is left out"});
+    parsed.problems.push_back({Fill(Translate("Students", "line %1 is not a setting"), {std::to_string(line)}), Translate("Students", "it is left out")});
   }
   // The goals in the order of their sections' first lines.
   std::map<std::string, std::size_t> bySection;
   std::vector<std::pair<int, Goal>> goals;  // the first line of the section, the goal
   auto problem = [&](const IniSetting& s, const std::string& fault, bool ours = true) {
-    parsed.problems.push_back({Where(s, ours) + " " + fault, "it is left out"});
+    parsed.problems.push_back({Where(s, ours) + " " + fault, Translate("Students", "it is left out")});
   };
   for (const IniSetting& s : ini.settings) {
     const std::string section = Lower(s.section);
     if (!section.starts_with(kSectionPrefix)) {
-      problem(s, "is not in a goal's section", false);
+      problem(s, Translate("Students", "is not in a goal's section"), false);
       continue;
     }
     auto [at, added] = bySection.try_emplace(section, goals.size());
@@ -114,7 +115,7 @@ ParsedGoals ParseGoalsFile(const std::string& text) {
         g.lesson = *lesson;
         g.activity.clear();
       } else {
-        problem(s, "is not a lesson from 1 to 7");
+        problem(s, Translate("Students", "is not a lesson from 1 to 7"));
       }
     } else if (key == "activity") {
       // A title of ours has none of the characters an INI value would have to quote.
@@ -125,43 +126,45 @@ ParsedGoals ParseGoalsFile(const std::string& text) {
         g.activity = item;
         g.lesson = 0;
       } else {
-        problem(s, "names no activity");
+        problem(s, Translate("Students", "names no activity"));
       }
     } else if (key == "appropriate_per_minute") {
       if (const auto v = Decimal(item); v && *v <= 1000) {
         g.appropriatePerMinute = *v;
       } else {
-        problem(s, "is not a number of presses a minute");
+        problem(s, Translate("Students", "is not a number of presses a minute"));
       }
     } else if (key == "inappropriate_percent" || key == "unprompted_percent") {
       if (const auto v = Whole(item, 0, 100)) {
         (key == "inappropriate_percent" ? g.inappropriatePercent : g.unpromptedPercent) = *v;
       } else {
-        problem(s, "is not a percentage from 0 to 100");
+        problem(s, Translate("Students", "is not a percentage from 0 to 100"));
       }
     } else if (key == "median_latency_seconds") {
       if (const auto v = Decimal(item); v && *v <= 3600) {
         g.medianLatencySeconds = *v;
       } else {
-        problem(s, "is not a number of seconds");
+        problem(s, Translate("Students", "is not a number of seconds"));
       }
     } else if (key == "sessions_running") {
       if (const auto v = Whole(item, 1, kMostSessionsRunning)) {
         g.sessionsRunning = *v;
       } else {
-        problem(s, "is not a number of sessions from 1 to " + std::to_string(kMostSessionsRunning));
+        problem(s, Fill(Translate("Students", "is not a number of sessions from 1 to %1"), {std::to_string(kMostSessionsRunning)}));
       }
     } else {
-      problem(s, "is not a goal's setting", false);
+      problem(s, Translate("Students", "is not a goal's setting"), false);
     }
   }
   for (auto& [line, g] : goals) {
     if (g.lesson == 0 && g.activity.empty()) {
-      parsed.problems.push_back({"the goal that begins on line " + std::to_string(line) + " is for no lesson or activity",
-                                 "the goal is left out"});
+      parsed.problems.push_back(
+          {Fill(Translate("Students", "the goal that begins on line %1 is for no lesson or activity"), {std::to_string(line)}),
+           Translate("Students", "the goal is left out")});
     } else if (!g.HasMeasure()) {
-      parsed.problems.push_back({"the goal that begins on line " + std::to_string(line) + " sets nothing to reach",
-                                 "the goal is left out"});
+      parsed.problems.push_back(
+          {Fill(Translate("Students", "the goal that begins on line %1 sets nothing to reach"), {std::to_string(line)}),
+           Translate("Students", "the goal is left out")});
     } else {
       parsed.goals.push_back(std::move(g));
     }
@@ -174,11 +177,11 @@ std::vector<Goal> ReadGoals(Context& cx, const std::string& name) {
   if (!path) return {};
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "goals file", exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, PV_TEXT("Students", "goals file"), exists, bytes);
   if (!problem && !exists) return {};
   auto fault = [&](const std::string& what) {
-    const std::string text = "The goals file \"" + *path + "\" " + what + ".\n\nThe progress window shows no goals. " +
-                             kRewrittenNote;
+    const std::string text = Fill(Translate("Students", "The goals file \"%1\" %2.\n\nThe progress window shows no goals. %3"),
+                                  {*path, what, Translate("Students", kRewrittenNote)});
     TellFaultOnce(cx, *path, text, text);
     return std::vector<Goal>{};
   };
@@ -187,13 +190,13 @@ std::vector<Goal> ReadGoals(Context& cx, const std::string& name) {
   if (parsed.problems.empty()) {
     ForgetFaults(cx, *path);
   } else {
-    TellProblemsOnce(cx, *path, "goals file", parsed.problems);
+    TellProblemsOnce(cx, *path, PV_TEXT("Students", "goals file"), parsed.problems);
   }
   return std::move(parsed.goals);
 }
 
 bool WriteGoals(Context& cx, const std::string& name, const std::vector<Goal>& goals) {
-  return WriteSettingsFile(cx, GoalsFilePath(cx.DataFolder, name), name, "goals", FormatGoalsFile(goals));
+  return WriteSettingsFile(cx, GoalsFilePath(cx.DataFolder, name), name, PV_TEXT("Students", "goals"), FormatGoalsFile(goals));
 }
 
 bool GoalsFileExists(const Context& cx, const std::string& name) {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/ini_text.h"
 #include "students/student_settings.h"
@@ -81,8 +82,10 @@ struct Reader {
 
   void Fault(const IniSetting& s, const std::string& expected, const std::string& defaultText) {
     const std::string value = ValueOf(s);
-    const std::string what = value.empty() ? "is empty" : "holds \"" + QuotedBeginning(value) + "\", " + expected;
-    problems.push_back({"line " + std::to_string(s.line) + " (" + s.key + ") " + what, "the default, " + defaultText + ", is used"});
+    const std::string what = value.empty() ? Translate("Students", "is empty")
+                                           : Fill(Translate("Students", "holds \"%1\", %2"), {QuotedBeginning(value), expected});
+    problems.push_back({Fill(Translate("Students", "line %1 (%2) %3"), {std::to_string(s.line), s.key, what}),
+                        Fill(Translate("Students", "the default, %1, is used"), {defaultText})});
   }
 
   void Number(const IniSetting& s, int& field, int low, int high, int fallback, bool percent) {
@@ -95,7 +98,9 @@ struct Reader {
     }
     field = fallback;
     const std::string unit = percent ? " %" : "";
-    Fault(s, "which is not a whole number from " + std::to_string(low) + " to " + std::to_string(high) + unit,
+    Fault(s,
+          Fill(Translate("Students", "which is not a whole number from %1 to %2"),
+               {std::to_string(low), std::to_string(high) + unit}),
           std::to_string(fallback) + unit);
   }
 
@@ -108,7 +113,7 @@ struct Reader {
       return;
     }
     field = firstValue;
-    Fault(s, std::string("which is neither \"") + first + "\" nor \"" + second + "\"", std::string("\"") + first + "\"");
+    Fault(s, Fill(Translate("Students", "which is neither \"%1\" nor \"%2\""), {first, second}), std::string("\"") + first + "\"");
   }
 
   void Seconds(const IniSetting& s, int& tenths, int fallback) {
@@ -118,9 +123,10 @@ struct Reader {
       return;
     }
     tenths = fallback;
-    Fault(s, "which is not a number of seconds from " + ScanSecondsText(kMinScanTenths) + " to " +
-                 ScanSecondsText(kMaxScanTenths) + " in tenths",
-          ScanSecondsText(fallback) + " seconds");
+    Fault(s,
+          Fill(Translate("Students", "which is not a number of seconds from %1 to %2 in tenths"),
+               {ScanSecondsText(kMinScanTenths), ScanSecondsText(kMaxScanTenths)}),
+          Fill(Translate("Students", "%1 seconds"), {ScanSecondsText(fallback)}));
   }
 };
 
@@ -161,7 +167,7 @@ ParsedProfile ParseProfileFile(const std::string& text) {
   Reader read{parsed.problems};
   const IniText ini = ParseIni(text);
   for (int line : ini.unreadableLines) {
-    parsed.problems.push_back({"line " + std::to_string(line) + " is not a setting", "it is left out"});
+    parsed.problems.push_back({Fill(Translate("Students", "line %1 is not a setting"), {std::to_string(line)}), Translate("Students", "it is left out")});
   }
   for (const IniSetting& s : ini.settings) {
     if (!s.section.empty() && Lower(s.section) != kSection) continue;
@@ -181,8 +187,9 @@ ParsedProfile ParseProfileFile(const std::string& text) {
     } else if (key == "scanseconds") {
       read.Seconds(s, v.ScanTenths, d.ScanTenths);
     } else {
-      parsed.problems.push_back({"line " + std::to_string(s.line) + " (" + QuotedBeginning(s.key) + ") is not a profile setting",
-                                 "it is left out"});
+      parsed.problems.push_back(
+          {Fill(Translate("Students", "line %1 (%2) is not a profile setting"), {std::to_string(s.line), QuotedBeginning(s.key)}),
+           Translate("Students", "it is left out")});
     }
   }
   return parsed;
@@ -194,12 +201,13 @@ void ReadProfile(Context& cx, const std::string& name) {
   if (!path) return;
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "profile", exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, PV_TEXT("Students", "profile"), exists, bytes);
   if (!problem && !exists) return;
   if (problem) {
     cx.settingsFile.faultyFiles.insert(*path);
     Tell(cx, *path,
-         "The profile \"" + *path + "\" " + *problem + ".\n\nThe program goes on with the lessons as designed. " + kRewrittenNote);
+         Fill(Translate("Students", "The profile \"%1\" %2.\n\nThe program goes on with the lessons as designed. %3"),
+              {*path, *problem, Translate("Students", kRewrittenNote)}));
     return;
   }
   ParsedProfile parsed = ParseProfileFile(bytes);
@@ -209,11 +217,11 @@ void ReadProfile(Context& cx, const std::string& name) {
     return;
   }
   cx.settingsFile.faultyFiles.insert(*path);
-  TellProblemsOnce(cx, *path, "profile", parsed.problems);
+  TellProblemsOnce(cx, *path, PV_TEXT("Students", "profile"), parsed.problems);
 }
 
 bool WriteProfile(Context& cx, const std::string& name) {
-  return WriteSettingsFile(cx, ProfileFilePath(cx.DataFolder, name), name, "profile", FormatProfileFile(cx.profile));
+  return WriteSettingsFile(cx, ProfileFilePath(cx.DataFolder, name), name, PV_TEXT("Students", "profile"), FormatProfileFile(cx.profile));
 }
 
 bool ProfileFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(ProfileFilePath(cx.DataFolder, name)); }

@@ -4,6 +4,7 @@
 
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"
@@ -11,7 +12,7 @@
 
 namespace pv {
 
-const char* const kRewrittenNote = "The file is written afresh when this student's options are saved.";
+const char* const kRewrittenNote = PV_TEXT("Students", "The file is written afresh when this student's options are saved.");
 
 void TellFaultOnce(Context& cx, const std::string& path, const std::string& fault, const std::string& text) {
   if (!cx.settingsFile.reportedFaults.insert(path + "\n" + fault).second) return;
@@ -28,13 +29,13 @@ void ForgetFaults(Context& cx, const std::string& path) {
 
 void TellProblemsOnce(Context& cx, const std::string& path, const std::string& what,
                       const std::vector<SettingsProblem>& problems) {
-  std::string message = "The " + what + " \"" + path + "\" has faults:\n";
+  std::string message = Fill(Translate("Students", "The %1 \"%2\" has faults:\n"), {Translate("Students", what.c_str()), path});
   std::string faults;
   for (const SettingsProblem& problem : problems) {
-    message += "\n- " + problem.fault + ": " + problem.used;
+    message += Fill(Translate("Students", "\n- %1: %2"), {problem.fault, problem.used});
     faults += problem.fault + "\n";
   }
-  TellFaultOnce(cx, path, faults, message + "\n\n" + kRewrittenNote);
+  TellFaultOnce(cx, path, faults, message + "\n\n" + Translate("Students", kRewrittenNote));
 }
 
 std::string QuotedBeginning(const std::string& item) {
@@ -51,20 +52,25 @@ std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::s
   const FileStatus read = SystemFileOperations().Read(path, largest, exists, bytes);
   if (read.Ok()) return std::nullopt;
   switch (read.fault) {
-    case FileFault::NotRegularFile: return "is not a regular file and is left alone";
-    case FileFault::TooLarge: return "is larger than " + SizeText(largest) + ", the most a " + what + " may be, and is not read";
+    case FileFault::NotRegularFile: return Translate("Students", "is not a regular file and is left alone");
+    case FileFault::TooLarge:
+      return Fill(Translate("Students", "is larger than %1, the most a %2 may be, and is not read"),
+                  {SizeText(largest), Translate("Students", what.c_str())});
     case FileFault::Failed: break;
   }
-  return "cannot be read (" + read.error + ")";
+  return Fill(Translate("Students", "cannot be read (%1)"), {read.error});
 }
 
 bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, const std::string& name,
                        const std::string& what, const std::string& bytes) {
   auto fail = [&](const std::string& where, const std::string& reason = "") {
     if (cx.platform.dialogs) {
-      cx.platform.dialogs->ShowMessage("The " + what + " of \"" + TrimSpaces(name) + "\" could not be saved to \"" +
-                                           where + "\"" + (reason.empty() ? "" : " (" + reason + ")") + ".",
-                                       kProgramTitle);
+      const std::string student = TrimSpaces(name), shown = Translate("Students", what.c_str());
+      cx.platform.dialogs->ShowMessage(
+          reason.empty() ? Fill(Translate("Students", "The %1 of \"%2\" could not be saved to \"%3\"."), {shown, student, where})
+                         : Fill(Translate("Students", "The %1 of \"%2\" could not be saved to \"%3\" (%4)."),
+                                {shown, student, where, reason}),
+          kProgramTitle);
     }
     return false;
   };

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/profile_file.h"
 #include "students/settings_files.h"
@@ -30,15 +31,15 @@ struct FieldRule {
 // In file order. The speed's lower bound is the 32-bit floor: any negative speed is valid
 // and means "not yet calibrated".
 constexpr std::array<FieldRule, kFieldCount> kFields{{
-    {"animation speed", INT32_MIN, kMaxAnimSpeed},
-    {"repetitions per activity", 1, 9999},
-    {"background music", 1, 2},
-    {"left switch picture", 1, 9},
-    {"right switch picture", 1, 9},
-    {"switch image prompting", 1, 2},
-    {"switch image prompt interval", 1, 25},
-    {"audio prompt", 1, 2},
-    {"audio prompt interval", 1, 25},
+    {PV_TEXT("Students", "animation speed"), INT32_MIN, kMaxAnimSpeed},
+    {PV_TEXT("Students", "repetitions per activity"), 1, 9999},
+    {PV_TEXT("Students", "background music"), 1, 2},
+    {PV_TEXT("Students", "left switch picture"), 1, 9},
+    {PV_TEXT("Students", "right switch picture"), 1, 9},
+    {PV_TEXT("Students", "switch image prompting"), 1, 2},
+    {PV_TEXT("Students", "switch image prompt interval"), 1, 25},
+    {PV_TEXT("Students", "audio prompt"), 1, 2},
+    {PV_TEXT("Students", "audio prompt interval"), 1, 25},
 }};
 
 std::array<long long, kFieldCount> ToArray(const StudentSettings& s) {
@@ -84,23 +85,24 @@ std::optional<long long> ParseWholeNumber(const std::string& text) {
 }
 
 std::string Describe(int field, const std::string& detail) {
-  return "line " + std::to_string(field + 1) + " (" + kFields[field].what + ") " + detail;
+  return Fill(Translate("Students", "line %1 (%2) %3"), {std::to_string(field + 1), Translate("Students", kFields[field].what), detail});
 }
 
 std::string ValueText(int field, long long value) {
-  return std::to_string(value) + (field == 0 && value < 0 ? " (speed not yet measured)" : "");
+  if (field == 0 && value < 0) return Fill(Translate("Students", "%1 (speed not yet measured)"), {std::to_string(value)});
+  return std::to_string(value);
 }
 
 // What takes the place of a line that gives no usable value.
 std::string DefaultUsed(int field, long long value) {
-  if (field == 0 && value >= 0) return "the speed in use, " + std::to_string(value) + ", is kept";
-  return "the default, " + ValueText(field, value) + ", is used";
+  if (field == 0 && value >= 0) return Fill(Translate("Students", "the speed in use, %1, is kept"), {std::to_string(value)});
+  return Fill(Translate("Students", "the default, %1, is used"), {ValueText(field, value)});
 }
 
 // What takes the place of a value out of its range.
 std::string NearestUsed(int field, long long value) {
-  if (field == 0 && value < 0) return ValueText(field, value) + " is used";
-  return "the nearest allowed value, " + std::to_string(value) + ", is used";
+  if (field == 0 && value < 0) return Fill(Translate("Students", "%1 is used"), {ValueText(field, value)});
+  return Fill(Translate("Students", "the nearest allowed value, %1, is used"), {std::to_string(value)});
 }
 
 void ShowOnce(Context& cx, const std::string& path, const std::string& text) { TellFaultOnce(cx, path, text, text); }
@@ -136,14 +138,16 @@ ParsedSettings ParseStudentSettings(const std::string& text, const StudentSettin
   for (int field = 0; field < kFieldCount; ++field) {
     std::string line;
     if (!std::getline(lines, line)) {
-      parsed.problems.push_back({Describe(field, "is missing"), DefaultUsed(field, defaults[field])});
+      parsed.problems.push_back({Describe(field, Translate("Students", "is missing")), DefaultUsed(field, defaults[field])});
       continue;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string item = TrimBlanks(line);
     const std::optional<long long> number = ParseWholeNumber(item);
     if (!number) {
-      const std::string fault = item.empty() ? "is empty" : "holds \"" + QuotedBeginning(item) + "\", which is not a whole number";
+      const std::string fault = item.empty() ? Translate("Students", "is empty")
+                                             : Fill(Translate("Students", "holds \"%1\", which is not a whole number"),
+                                                    {QuotedBeginning(item)});
       parsed.problems.push_back({Describe(field, fault), DefaultUsed(field, defaults[field])});
       values[field] = defaults[field];
       continue;
@@ -154,8 +158,8 @@ ParsedSettings ParseStudentSettings(const std::string& text, const StudentSettin
       // A speed below the 32-bit range is still "not yet calibrated".
       value = (field == 0 && value < 0) ? -1 : std::clamp(value, rule.low, rule.high);
       const long long shownLow = field == 0 ? 0 : rule.low;
-      parsed.problems.push_back({Describe(field, "holds " + QuotedBeginning(item) + ", outside " + std::to_string(shownLow) + " to " +
-                                                     std::to_string(rule.high)),
+      parsed.problems.push_back({Describe(field, Fill(Translate("Students", "holds %1, outside %2 to %3"),
+                                                      {QuotedBeginning(item), std::to_string(shownLow), std::to_string(rule.high)})),
                                  NearestUsed(field, value)});
     }
     values[field] = value;
@@ -177,18 +181,19 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
   const StudentSettings fallback = FallbackSettings(cx.settings);
   if (!path) {
     cx.settings = fallback;
-    ShowOnce(cx, name, "\"" + name + "\" cannot be the name of a settings file. Default settings are used.");
+    ShowOnce(cx, name, Fill(Translate("Students", "\"%1\" cannot be the name of a settings file. Default settings are used."), {name}));
     return;
   }
   bool exists = false;
   std::string text;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestSettingsFile, "settings file", exists, text);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestSettingsFile, PV_TEXT("Students", "settings file"), exists, text);
   if (problem || !exists) {
     cx.settings = fallback;
     cx.settingsFile.faultyFiles.insert(*path);
     ShowOnce(cx, *path,
-             "The settings file \"" + *path + "\" " + problem.value_or("is missing or cannot be read") + ".\n\n" +
-                 "The program goes on with default values. " + kRewrittenNote);
+             Fill(Translate("Students", "The settings file \"%1\" %2.\n\nThe program goes on with default values. %3"),
+                  {*path, problem.value_or(Translate("Students", "is missing or cannot be read")),
+                   Translate("Students", kRewrittenNote)}));
     return;
   }
   ParsedSettings parsed = ParseStudentSettings(text, fallback);
@@ -198,7 +203,7 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
     return;
   }
   cx.settingsFile.faultyFiles.insert(*path);
-  TellProblemsOnce(cx, *path, "settings file", parsed.problems);
+  TellProblemsOnce(cx, *path, PV_TEXT("Students", "settings file"), parsed.problems);
 }
 
 }  // namespace
@@ -210,7 +215,7 @@ void ReadStudentSettings(Context& cx, const std::string& name) {
 }
 
 bool WriteStudentSettings(Context& cx, const std::string& name) {
-  return WriteSettingsFile(cx, StudentSettingsPath(cx.DataFolder, name), name, "settings",
+  return WriteSettingsFile(cx, StudentSettingsPath(cx.DataFolder, name), name, PV_TEXT("Students", "settings"),
                            FormatStudentSettings(cx.settings));
 }
 

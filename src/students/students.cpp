@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "platform/file_locks.h"
 #include "state/context.h"
 #include "students/settings_files.h"
@@ -55,12 +56,14 @@ StudentList ScanStudentFiles(const Context& cx) {
     }
     std::optional<std::string> problem = StudentNameProblem(name);
     if (!problem && name.size() > longest) {
-      problem = "A valid entry can be at most " + std::to_string(longest) + " characters long";
+      problem = Fill(Translate("MainMenu", "A valid entry can be at most %1 characters long"), {std::to_string(longest)});
     }
     if (problem) {
       list.unusable.push_back({path, *problem,
-                               "\"" + QuotedBeginning(file) + "\" cannot be used as a student's file: a student cannot be "
-                               "added under its name (" + *problem + "). It is left as it is."});
+                               Fill(Translate("Students",
+                                              "\"%1\" cannot be used as a student's file: a student cannot be added under "
+                                              "its name (%2). It is left as it is."),
+                                    {QuotedBeginning(file), *problem})});
       continue;
     }
     list.names.push_back(std::move(name));
@@ -76,11 +79,13 @@ std::vector<std::string> ListStudentNames(const Context& cx) { return ScanStuden
 
 std::optional<std::string> StudentNameProblem(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "An entry is required";
-  if (text.front() == ' ') return "A valid entry cannot start with a space";
-  if (text.back() == ' ') return "A valid entry cannot end with a space";
+  if (first == std::string::npos) return Translate("MainMenu", "An entry is required");
+  if (text.front() == ' ') return Translate("MainMenu", "A valid entry cannot start with a space");
+  if (text.back() == ' ') return Translate("MainMenu", "A valid entry cannot end with a space");
   for (unsigned char c : text) {
-    if (!AllowedInName(c)) return "A valid entry can only contain letters, numbers, spaces, single quotes or underscores";
+    if (!AllowedInName(c)) {
+      return Translate("MainMenu", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores");
+    }
   }
   return std::nullopt;
 }

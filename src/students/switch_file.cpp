@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/ini_text.h"
 #include "students/student_settings.h"
@@ -119,10 +120,10 @@ std::string ListText(const std::vector<SwitchInput>& inputs) {
 }
 
 std::string Describe(const IniSetting& s, const std::string& detail) {
-  return "line " + std::to_string(s.line) + " (" + s.key + ") " + detail;
+  return Fill(Translate("Students", "line %1 (%2) %3"), {std::to_string(s.line), s.key, detail});
 }
 
-std::string DefaultUsed(const std::string& value) { return "the default, " + value + ", is used"; }
+std::string DefaultUsed(const std::string& value) { return Fill(Translate("Students", "the default, %1, is used"), {value}); }
 
 bool Shares(const std::vector<SwitchInput>& a, const std::vector<SwitchInput>& b, SwitchInput& common) {
   for (const SwitchInput& input : a) {
@@ -141,7 +142,9 @@ void ReadInputs(const IniSetting& s, std::vector<SwitchInput>& inputs, const std
   for (const std::string& item : s.items) {
     const std::optional<SwitchInput> input = ParseInputText(item);
     if (!input) {
-      problems.push_back({Describe(s, item.empty() ? "has an empty item" : "holds \"" + QuotedBeginning(item) + "\", which names no input"),
+      problems.push_back({Describe(s, item.empty() ? Translate("Students", "has an empty item")
+                                                   : Fill(Translate("Students", "holds \"%1\", which names no input"),
+                                                          {QuotedBeginning(item)})),
                           DefaultUsed(ListText(fallback))});
       inputs = fallback;
       return;
@@ -149,7 +152,7 @@ void ReadInputs(const IniSetting& s, std::vector<SwitchInput>& inputs, const std
     if (std::find(read.begin(), read.end(), *input) == read.end()) read.push_back(*input);
   }
   if (read.empty()) {
-    problems.push_back({Describe(s, "is empty"), DefaultUsed(ListText(fallback))});
+    problems.push_back({Describe(s, Translate("Students", "is empty")), DefaultUsed(ListText(fallback))});
     inputs = fallback;
     return;
   }
@@ -165,13 +168,13 @@ void ReadTime(const IniSetting& s, int& ms, std::vector<SettingsProblem>& proble
   }
   std::string fault;
   if (s.items.empty()) {
-    fault = "is empty";
+    fault = Translate("Students", "is empty");
   } else if (s.items.size() > 1 || !value) {
     std::string shown;
     for (const std::string& i : s.items) shown += (shown.empty() ? "" : ", ") + i;
-    fault = "holds \"" + QuotedBeginning(shown) + "\", which is not a number of milliseconds";
+    fault = Fill(Translate("Students", "holds \"%1\", which is not a number of milliseconds"), {QuotedBeginning(shown)});
   } else {
-    fault = "holds " + QuotedBeginning(item) + ", outside 0 to " + std::to_string(kMaxSwitchTimeMs);
+    fault = Fill(Translate("Students", "holds %1, outside %2 to %3"), {QuotedBeginning(item), "0", std::to_string(kMaxSwitchTimeMs)});
   }
   ms = 0;
   problems.push_back({Describe(s, fault), DefaultUsed("0 ms")});
@@ -262,7 +265,7 @@ ParsedSwitches ParseSwitchFile(const std::string& text) {
   SwitchSettings& v = parsed.values;
   const IniText ini = ParseIni(text);
   for (int line : ini.unreadableLines) {
-    parsed.problems.push_back({"line " + std::to_string(line) + " is not a setting", "it is left out"});
+    parsed.problems.push_back({Fill(Translate("Students", "line %1 is not a setting"), {std::to_string(line)}), Translate("Students", "it is left out")});
   }
   const IniSetting* lastInputs = nullptr;
   for (const IniSetting& s : ini.settings) {
@@ -276,16 +279,17 @@ ParsedSwitches ParseSwitchFile(const std::string& text) {
     } else if (key == "release_ms") {
       ReadTime(s, v.releaseMs, parsed.problems);
     } else {
-      parsed.problems.push_back({"line " + std::to_string(s.line) + " (" + QuotedBeginning(s.key) + ") is not a switch setting",
-                                 "it is left out"});
+      parsed.problems.push_back(
+          {Fill(Translate("Students", "line %1 (%2) is not a switch setting"), {std::to_string(s.line), QuotedBeginning(s.key)}),
+           Translate("Students", "it is left out")});
     }
   }
   SwitchInput common;
   if (Shares(v.step, v.select, common)) {
-    const std::string where = lastInputs ? "line " + std::to_string(lastInputs->line) + " (" + lastInputs->key + ") " : "";
-    parsed.problems.push_back({where + "gives " + InputText(common) + " to both switches",
-                               "the defaults, " + ListText(defaults.step) + " for Step and " + ListText(defaults.select) +
-                                   " for Select, are used"});
+    const std::string both = Fill(Translate("Students", "gives %1 to both switches"), {InputText(common)});
+    parsed.problems.push_back({lastInputs ? Describe(*lastInputs, both) : both,
+                               Fill(Translate("Students", "the defaults, %1 for Step and %2 for Select, are used"),
+                                    {ListText(defaults.step), ListText(defaults.select)})});
     v.step = defaults.step;
     v.select = defaults.select;
   }
@@ -298,14 +302,16 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
   if (!path) return;
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, "switch file", exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, PV_TEXT("Students", "switch file"), exists, bytes);
   if (!problem && !exists) return;
   const SwitchSettings defaults;
-  const std::string kept = "The program goes on with the default switches (" + ListText(defaults.step) + " for Step, " +
-                           ListText(defaults.select) + " for Select, no acceptance or release time). " + kRewrittenNote;
+  const std::string kept = Fill(Translate("Students",
+                                          "The program goes on with the default switches (%1 for Step, %2 for Select, no "
+                                          "acceptance or release time). %3"),
+                                {ListText(defaults.step), ListText(defaults.select), Translate("Students", kRewrittenNote)});
   auto fault = [&](const std::string& what) {
     cx.settingsFile.faultyFiles.insert(*path);
-    Tell(cx, *path, "The switch file \"" + *path + "\" " + what + ".\n\n" + kept);
+    Tell(cx, *path, Fill(Translate("Students", "The switch file \"%1\" %2.\n\n%3"), {*path, what, kept}));
   };
   if (problem) return fault(*problem);
   ParsedSwitches parsed = ParseSwitchFile(bytes);
@@ -315,11 +321,11 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
     return;
   }
   cx.settingsFile.faultyFiles.insert(*path);
-  TellProblemsOnce(cx, *path, "switch file", parsed.problems);
+  TellProblemsOnce(cx, *path, PV_TEXT("Students", "switch file"), parsed.problems);
 }
 
 bool WriteSwitchSettings(Context& cx, const std::string& name) {
-  return WriteSettingsFile(cx, SwitchFilePath(cx.DataFolder, name), name, "switches", FormatSwitchFile(cx.switches));
+  return WriteSettingsFile(cx, SwitchFilePath(cx.DataFolder, name), name, PV_TEXT("Students", "switches"), FormatSwitchFile(cx.switches));
 }
 
 bool SwitchFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(SwitchFilePath(cx.DataFolder, name)); }

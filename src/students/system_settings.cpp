@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "students/system_settings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -35,6 +36,24 @@ std::optional<std::string> TakeDataFolder(const IniSetting& s, SystemSettings& s
   return std::nullopt;
 }
 
+// A language code as the desktop's locales write them: "de", "de_AT", "pt-BR".
+std::optional<std::string> TakeLanguage(const IniSetting& s, SystemSettings& settings) {
+  if (s.items.empty()) return std::nullopt;  // "language =": none named
+  const std::string& code = s.items.front();
+  const auto letters = [](const std::string& part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+  };
+  const std::size_t cut = code.find_first_of("_-");
+  const std::string language = code.substr(0, cut);
+  const bool plain = s.items.size() == 1 && language.size() >= 2 && language.size() <= 3 && letters(language) &&
+                     (cut == std::string::npos || letters(code.substr(cut + 1)));
+  if (!plain) return "which is not a language code such as de or en";
+  settings.language = code;
+  return std::nullopt;
+}
+
 struct Key {
   const char* section;
   const char* key;
@@ -45,6 +64,7 @@ struct Key {
 // Every setting of the file. Sections and keys are matched without regard to case.
 const Key kKeys[] = {
     {"data", "folder", TakeDataFolder, "no data folder is named in this file"},
+    {"windows", "language", TakeLanguage, "the windows follow the desktop's language"},
 };
 
 std::string Lower(std::string text) {

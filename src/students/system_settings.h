@@ -7,6 +7,8 @@
 //
 //   [data]
 //   folder = /mnt/school/parvendal
+//   [windows]
+//   language = de
 //
 // A missing file sets nothing. A file that cannot be read sets nothing either and is told
 // once; a line that is not a known setting, or a value a setting refuses, is told once and
@@ -19,6 +21,7 @@ namespace pv {
 // What the file sets. A new setting is a field here and a row in kKeys (system_settings.cpp).
 struct SystemSettings {
   std::string dataFolder;  // [data] folder: the data folder of every user; empty when not set
+  std::string language;    // [windows] language: the windows' language code ("de"); empty when not set
 };
 
 struct SystemSettingsFile {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "base/translation.h"
+
 namespace pv {
 
 namespace {
@@ -12,14 +14,15 @@ namespace {
 std::string Named(const std::vector<std::string>& pieces) {
   std::string text;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) text += i + 1 == pieces.size() ? " and " : ", ";
+    if (i > 0) text += i + 1 == pieces.size() ? Translate("Sound", " and ") : ", ";
     text += "\"" + pieces[i] + "\"";
   }
   return text;
 }
 
-std::string Music(const std::vector<std::string>& pieces) {
-  return (pieces.size() == 1 ? "The music " : "The pieces of music ") + Named(pieces);
+// `one` and `many` are marked texts with %1 for the pieces' names.
+std::string Music(const std::vector<std::string>& pieces, const char* one, const char* many) {
+  return Fill(Translate("Sound", pieces.size() == 1 ? one : many), {Named(pieces)});
 }
 
 }  // namespace
@@ -27,19 +30,26 @@ std::string Music(const std::vector<std::string>& pieces) {
 std::string MusicProblemsMessage(const MusicProblems& problems) {
   std::vector<std::string> parts;
   if (!problems.notOpened.empty()) {
-    parts.push_back(Music(problems.notOpened) +
-                    " could not be opened: the file is missing, or it is not a piece the program can play. "
-                    "Those activities went on without music.");
+    parts.push_back(Music(problems.notOpened,
+                          PV_TEXT("Sound", "The music %1 could not be opened: the file is missing, or it is not a piece "
+                                           "the program can play. Those activities went on without music."),
+                          PV_TEXT("Sound", "The pieces of music %1 could not be opened: the file is missing, or it is "
+                                           "not a piece the program can play. Those activities went on without music.")));
   }
   if (!problems.heldUp.empty()) {
-    parts.push_back("The computer was too busy to play " + Named(problems.heldUp) +
-                    " for a while. The activity went on in silence, and the music played again with the next "
-                    "activity.");
+    parts.push_back(Fill(Translate("Sound",
+                                   "The computer was too busy to play %1 for a while. The activity went on in silence, "
+                                   "and the music played again with the next activity."),
+                         {Named(problems.heldUp)}));
   }
   if (!problems.givenUp.empty()) {
-    parts.push_back(Music(problems.givenUp) +
-                    " held the music up a second time and is left out until the program is started again. "
-                    "Its activities go on without music; the other pieces play.");
+    parts.push_back(Music(problems.givenUp,
+                          PV_TEXT("Sound", "The music %1 held the music up a second time and is left out until the "
+                                           "program is started again. Its activities go on without music; the other "
+                                           "pieces play."),
+                          PV_TEXT("Sound", "The pieces of music %1 held the music up a second time and is left out "
+                                           "until the program is started again. Its activities go on without music; "
+                                           "the other pieces play.")));
   }
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : "\n\n") + part;

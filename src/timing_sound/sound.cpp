@@ -9,6 +9,7 @@
 
 #include "base/file_operations.h"
 #include "base/quoting.h"
+#include "base/translation.h"
 #include "timing_sound/spoken_sentences.h"
 #include "timing_sound/voice_recordings.h"
 #include "timing_sound/wav_length.h"
@@ -64,7 +65,7 @@ double Gain(int percent) { return std::clamp(percent, 0, kMaxVolume) / 100.0; }
 
 void PlaySound(Context& cx, const std::string& file, const std::string& loopMode, bool synchronous) {
   if (SoundFileMissing(file)) {
-    Tell(cx, "Could't find file " + file);
+    Tell(cx, Fill(Translate("Sound", "Could't find file %1"), {file}));
     return;
   }
   const bool loop = loopMode == "LOOP";
@@ -110,16 +111,16 @@ bool OpenAndPlayMusic(Context& cx) {
   audio.SetMusicVolume(Gain(cx.profile.MusicVolume));
   const char* failure = nullptr;
   if (!audio.OpenMidi(cx.InMediaFolder(cx.run.MusicFileName), kMidiAlias)) {
-    failure = "Error opening midi file!";
+    failure = PV_TEXT("Sound", "Error opening midi file!");
   } else if (!audio.PlayMidi(kMidiAlias)) {
-    failure = "Error playing midi file!";
+    failure = PV_TEXT("Sound", "Error playing midi file!");
   }
   NoteHoldUps(cx);
   if (!failure) return true;
   AddOnce(cx.run.MusicTrouble.notOpened, cx.run.MusicFileName);
   if (!cx.run.MusicErrorShown) {
     cx.run.MusicErrorShown = true;
-    Tell(cx, failure);
+    Tell(cx, Translate("Sound", failure));
   }
   return false;
 }

@@ -23,7 +23,7 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(outcome.output.rfind("Usage: parvendal [options]\n", 0), 0u) << outcome.output;
     // Where each setting comes from: the option, the environment, the computer's settings file.
     for (const char* listed : {"--help", "--version", "--data-folder <folder>", "PARVENDAL_DATA",
-                               "/etc/parvendal/parvendal.conf", "[data]"}) {
+                               "/etc/parvendal/parvendal.conf", "[data]", "--language <code>"}) {
       EXPECT_NE(outcome.output.find(listed), std::string::npos) << listed;
     }
   }
@@ -51,6 +51,8 @@ TEST(CommandLine, AnythingElseIsOneLineAndExitStatusTwo) {
       {{"--data-folder"}, "--data-folder"},
       {{"--data-folder="}, "--data-folder"},
       {{"--data-folder", "/tmp", "--bogus"}, "bogus"},
+      {{"--language"}, "--language"},
+      {{"--language="}, "--language"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());

@@ -135,12 +135,14 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
                            "music_instruments.sf2", "music_instruments.notes", "music_instruments.sf2.license"}) {
     EXPECT_TRUE(fs::is_regular_file(media / file)) << file;
   }
+  // The windows in German (--language de, or a German desktop).
+  EXPECT_TRUE(fs::is_regular_file(media / "translations/parvendal_de.qm"));
   for (const fs::directory_entry& e : fs::directory_iterator(media)) {
     const std::string extension = e.path().extension().string();
     const std::string name = e.path().filename().string();
     const bool known = extension == ".jpg" || extension == ".svg" || extension == ".png" || extension == ".wav" ||
                        extension == ".mid" || extension == ".htm" || name == "teacher.lgn" ||
-                       name.starts_with("music_instruments.");
+                       name.starts_with("music_instruments.") || name == "translations";
     EXPECT_TRUE(known) << e.path().filename() << ": only media and the delivered teacher";
   }
 

@@ -43,11 +43,18 @@ TEST(SystemSettings, TheDataFolderIsReadAndEachFaultIsToldWithItsLine) {
        {"line 3 ([data] folder) is given a second time: it is left out"}},
       {"lines that are no settings", "[data\nfolder /mnt/school\n", "",
        {"line 1 is not a setting: it is left out", "line 2 is not a setting: it is left out"}},
+      {"the language beside the folder", "[data]\nfolder = /mnt/school\n[Windows]\nLanguage = de_AT\n", "/mnt/school", {}},
+      {"a language that is no code", "[windows]\nlanguage = German!\n", "",
+       {"line 2 ([windows] language) holds \"German!\", which is not a language code such as de or en: the windows "
+        "follow the desktop's language"}},
+      {"the language outside its section", "[data]\nlanguage = de\n", "",
+       {"line 2 ([data] language) is not a setting of this file: it is left out"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const SystemSettingsFile file = ParseSystemSettings("/etc/parvendal/parvendal.conf", c.text);
     EXPECT_EQ(file.settings.dataFolder, c.folder);
+    EXPECT_EQ(file.settings.language, std::string(c.what) == "the language beside the folder" ? "de_AT" : "");
     if (c.faults.empty()) {
       EXPECT_EQ(file.problem, "");
       continue;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/translation.h"
 #include "frontend/model/progress_report.h"
 
 namespace pv {
@@ -18,7 +19,10 @@ std::string Number(double value) {
   return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "");
 }
 
-std::string Sessions(int n) { return std::to_string(n) + (n == 1 ? " session" : " sessions"); }
+std::string Sessions(int n) {
+  return Fill(n == 1 ? Translate("ProgressReport", "%1 session") : Translate("ProgressReport", "%1 sessions"),
+              {std::to_string(n)});
+}
 
 }  // namespace
 
@@ -72,26 +76,37 @@ bool GoalApplies(const Goal& goal, const std::string& title, const ActivityKind&
 std::string GoalSubject(const Goal& goal) {
   if (goal.lesson > 0) return LessonName(goal.lesson);
   const ActivityKind kind = KindOfActivity(goal.activity);
-  return kind.lesson > 0 ? kind.name + " (" + LessonName(kind.lesson) + ")" : goal.activity;
+  return kind.lesson > 0 ? Fill(Translate("ProgressReport", "%1 (%2)"), {kind.name, LessonName(kind.lesson)}) : goal.activity;
 }
 
 std::string GoalDescription(const Goal& goal) {
   std::vector<std::string> parts;
-  if (goal.appropriatePerMinute) parts.push_back("at least " + Number(*goal.appropriatePerMinute) + " appropriate presses a minute");
-  if (goal.inappropriatePercent) parts.push_back("at most " + std::to_string(*goal.inappropriatePercent) + " % inappropriate");
-  if (goal.unpromptedPercent) parts.push_back("at least " + std::to_string(*goal.unpromptedPercent) + " % without a prompt");
-  if (goal.medianLatencySeconds) parts.push_back("a median time to press of at most " + Number(*goal.medianLatencySeconds) + " s");
-  if (parts.empty()) parts.push_back("nothing to reach yet");
+  const auto part = [&parts](const char* text, const std::string& value) {
+    parts.push_back(Fill(Translate("ProgressReport", text), {value}));
+  };
+  if (goal.appropriatePerMinute) {
+    part(PV_TEXT("ProgressReport", "at least %1 appropriate presses a minute"), Number(*goal.appropriatePerMinute));
+  }
+  if (goal.inappropriatePercent) {
+    part(PV_TEXT("ProgressReport", "at most %1 % inappropriate"), std::to_string(*goal.inappropriatePercent));
+  }
+  if (goal.unpromptedPercent) part(PV_TEXT("ProgressReport", "at least %1 % without a prompt"), std::to_string(*goal.unpromptedPercent));
+  if (goal.medianLatencySeconds) {
+    part(PV_TEXT("ProgressReport", "a median time to press of at most %1 s"), Number(*goal.medianLatencySeconds));
+  }
+  if (parts.empty()) parts.push_back(Translate("ProgressReport", "nothing to reach yet"));
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : ", ") + parts[i];
-  return text + ", on " + Sessions(goal.sessionsRunning) + " running";
+  return Fill(Translate("ProgressReport", "%1, on %2 running"), {text, Sessions(goal.sessionsRunning)});
 }
 
 std::string GoalOutcomeText(const Goal& goal, const GoalResult& result, const std::vector<SessionMeasures>& oldestFirst) {
   if (result.metAt) {
-    return "goal met on " + ShortDate(oldestFirst[*result.metAt].date) + " (" + Sessions(goal.sessionsRunning) + " running)";
+    return Fill(Translate("ProgressReport", "goal met on %1 (%2 running)"),
+                {ShortDate(oldestFirst[*result.metAt].date), Sessions(goal.sessionsRunning)});
   }
-  return "goal not met yet (" + std::to_string(result.running) + " of " + Sessions(goal.sessionsRunning) + " running)";
+  return Fill(Translate("ProgressReport", "goal not met yet (%1 of %2 running)"),
+              {std::to_string(result.running), Sessions(goal.sessionsRunning)});
 }
 
 }  // namespace pv

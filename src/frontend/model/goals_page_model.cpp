@@ -11,7 +11,7 @@ namespace pv {
 std::vector<GoalSubjectChoice> GoalSubjectChoices() {
   std::vector<GoalSubjectChoice> choices;
   for (int lesson = 1; lesson <= 7; ++lesson) choices.push_back({LessonName(lesson), lesson, {}});
-  for (const std::string& title : RecordedActivityTitles()) choices.push_back({title, 0, title});
+  for (const std::string& title : RecordedActivityTitles()) choices.push_back({ShownActivityTitle(title), 0, title});
   return choices;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "frontend/model/media_folder.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
@@ -24,7 +25,8 @@
 
 namespace pv {
 
-const char* const kScreenTooSmallMessage =
+const char* const kScreenTooSmallMessage = PV_TEXT(
+    "MainMenu",
     "The screen resolution must be set to a minimum of 1024 x 768"
     "\n\n"
     "To change the screen resolution:"
@@ -32,21 +34,23 @@ const char* const kScreenTooSmallMessage =
     "1)  Right click on your desktop\n"
     "2)  Select properties\n"
     "3)  Select the 'Settings' tab\n"
-    "4)  Change the screen resolution";
+    "4)  Change the screen resolution");
 
-const char* const kFirstCalibrationMessage =
+const char* const kFirstCalibrationMessage = PV_TEXT(
+    "MainMenu",
     "The program will now calculate an initial animation speed.\n"
     "This is performed only once.\n\n"
     "If you would like to customize the animation speeds for individual students, \n"
-    "click on the 'Options' button from the main menu and then click on the 'Speed Settings' button.";
+    "click on the 'Options' button from the main menu and then click on the 'Speed Settings' button.");
 
-const char* const kNoProgramForTheGuide =
-    "No program on this computer could open the user guide. It can be read in any web browser; it is the file\n\n";
-const char* const kNoProgramForTheReport =
-    "No program on this computer could open the report. It can be read in any text editor; it is the file\n\n";
-const char* const kNoProgramForTheTable =
+const char* const kNoProgramForTheGuide = PV_TEXT(
+    "MainMenu", "No program on this computer could open the user guide. It can be read in any web browser; it is the file\n\n%1");
+const char* const kNoProgramForTheReport = PV_TEXT(
+    "MainMenu", "No program on this computer could open the report. It can be read in any text editor; it is the file\n\n%1");
+const char* const kNoProgramForTheTable = PV_TEXT(
+    "MainMenu",
     "No program on this computer could open the table. It can be opened in any spreadsheet program; it is the "
-    "file\n\n";
+    "file\n\n%1");
 
 namespace {
 
@@ -56,6 +60,9 @@ void Message(Context& cx, const std::string& text) {
   if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
+// One of the texts defined above, in the teacher's language.
+std::string Translated(const char* text) { return Translate("MainMenu", text); }
+
 void LetEventsRun(Context& cx) {
   if (cx.platform.events) cx.platform.events->DoEvents();
 }
@@ -63,13 +70,15 @@ void LetEventsRun(Context& cx) {
 }  // namespace
 
 std::string DataFolderNote(const std::string& dataFolder, const std::string& origin) {
-  return "The students' files are kept in " + dataFolder + (origin.empty() ? "" : ", " + origin);
+  if (origin.empty()) return Fill(Translate("MainMenu", "The students' files are kept in %1"), {dataFolder});
+  return Fill(Translate("MainMenu", "The students' files are kept in %1, %2"), {dataFolder, origin});
 }
 
-const char* const kCopyrightNotice = "Copyright 2026 The Parvendal developers.";
-const char* const kLicenceNotice =
+const char* const kCopyrightNotice = PV_TEXT("MainMenu", "Copyright 2026 The Parvendal developers.");
+const char* const kLicenceNotice = PV_TEXT(
+    "MainMenu",
     "Free software: the program under the GNU General Public License, version 3 or later; its pictures, "
-    "sounds, music and guide under Creative Commons Attribution-ShareAlike 4.0. There is no warranty.";
+    "sounds, music and guide under Creative Commons Attribution-ShareAlike 4.0. There is no warranty.");
 
 void MainMenu::Show(SplashPanel p) {
   panel = p;
@@ -85,7 +94,7 @@ Activation MainMenu::Form_Activate(Context& cx) {
   ReadStudentSettings(cx, cx.CurrentStudent);
   if (cx.settings.AnimSpeed < 0) RunFirstCalibration(cx);
   if (cx.platform.screen && static_cast<float>(cx.platform.screen->Size().width) < kMinimumScreenWidth) {
-    Message(cx, kScreenTooSmallMessage);
+    Message(cx, Translated(kScreenTooSmallMessage));
     return Activation::ScreenTooSmall;
   }
   Show(SplashPanel::FrameMain);
@@ -99,7 +108,7 @@ Activation MainMenu::Form_Activate(Context& cx) {
 }
 
 void MainMenu::RunFirstCalibration(Context& cx) {
-  Message(cx, kFirstCalibrationMessage);
+  Message(cx, Translated(kFirstCalibrationMessage));
   Show(SplashPanel::FrameInitSpeed);
   LetEventsRun(cx);
   MeasuringTarget target;
@@ -119,7 +128,7 @@ void MainMenu::RunFirstCalibration(Context& cx) {
   // A faulty file is left for the teacher to put right in the options; the speed is kept
   // in memory and used meanwhile.
   if (!SettingsFileIsFaulty(cx, cx.CurrentStudent)) WriteStudentSettings(cx, cx.CurrentStudent);
-  Message(cx, "Calculation Complete");
+  Message(cx, Translate("MainMenu", "Calculation Complete"));
   Show(SplashPanel::None);
 }
 
@@ -148,7 +157,7 @@ void MainMenu::ImgSplashData_Click(Context& cx) {
 
 void MainMenu::ImgButSplashUG_Click(Context& cx) {
   const std::string guide = cx.InMediaFolder("aobj_user_guide.htm");
-  if (cx.platform.shell && !cx.platform.shell->OpenFile(guide)) Message(cx, kNoProgramForTheGuide + guide);
+  if (cx.platform.shell && !cx.platform.shell->OpenFile(guide)) Message(cx, Fill(Translated(kNoProgramForTheGuide), {guide}));
 }
 
 void MainMenu::ListLogon_Click(Context& cx, int index) {
@@ -173,11 +182,11 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
     return;
   }
   if (const std::size_t longest = LongestStudentName(cx.DataFolder); TextAddLogon.size() > longest) {
-    Message(cx, "A valid entry can be at most " + std::to_string(longest) + " characters long");
+    Message(cx, Fill(Translate("MainMenu", "A valid entry can be at most %1 characters long"), {std::to_string(longest)}));
     return;
   }
   if (StudentFileExists(cx, TextAddLogon, ".lgn")) {
-    Message(cx, "A student by this name exists already, please enter a new name");
+    Message(cx, Translate("MainMenu", "A student by this name exists already, please enter a new name"));
     return;
   }
   const std::string previous = cx.CurrentStudent;
@@ -202,22 +211,23 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
 void MainMenu::CmdDeleteLogon_Click(Context& cx) {
   const std::string* selected = ListLogon2.Selected();
   if (selected && *selected == kTeacher) {
-    Message(cx, "'teacher' is the default student, 'teacher' cannot be deleted");
+    Message(cx, Translate("MainMenu", "'teacher' is the default student, 'teacher' cannot be deleted"));
     return;
   }
   if (!selected) {
-    Message(cx, "A student must be highlighted");
+    Message(cx, Translate("MainMenu", "A student must be highlighted"));
     return;
   }
   const std::string name = *selected;
-  if (cx.platform.dialogs && !cx.platform.dialogs->AskOkCancel("Are you sure you want to delete the student: " + name, kProgramTitle)) {
+  if (cx.platform.dialogs && !cx.platform.dialogs->AskOkCancel(
+          Fill(Translate("MainMenu", "Are you sure you want to delete the student: %1"), {name}), kProgramTitle)) {
     return;
   }
   std::error_code ec;
   const std::optional<std::string> settingsFile = StudentFilePath(cx.DataFolder, name, ".lgn");
   if (!settingsFile) ec = std::make_error_code(std::errc::invalid_argument);
   if (!settingsFile || (!std::filesystem::remove(*settingsFile, ec) && ec)) {
-    Message(cx, "The student \"" + name + "\" could not be removed: " + ec.message());
+    Message(cx, Fill(Translate("MainMenu", "The student \"%1\" could not be removed: %2"), {name, ec.message()}));
     return;
   }
   for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension, ".goals"}) {
@@ -232,11 +242,11 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
 const std::string* MainMenu::StudentWithData(Context& cx) {
   const std::string* selected = ListLogon2.Selected();
   if (!selected) {
-    Message(cx, "Please select a student");
+    Message(cx, Translate("MainMenu", "Please select a student"));
     return nullptr;
   }
   if (*selected == kTeacher) {
-    Message(cx, "Data is not gathered for the 'teacher' logon");
+    Message(cx, Translate("MainMenu", "Data is not gathered for the 'teacher' logon"));
     return nullptr;
   }
   return selected;
@@ -251,20 +261,20 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension, const 
   const FileStatus read =
       path ? SystemFileOperations().Read(*path, kLargestStatisticsFile, exists, bytes) : FileStatus{};
   if (!path || (read.Ok() && !exists)) {
-    Message(cx, "Data was not collected yet for " + *selected);
+    Message(cx, Fill(Translate("MainMenu", "Data was not collected yet for %1"), {*selected}));
     return;
   }
   // A link or a special file planted in a shared folder is not handed to another program,
   // which would open (and perhaps save) what it points to.
   if (!read.Ok()) {
-    Message(cx, "The data of " + *selected + " cannot be shown: " + read.error + ".");
+    Message(cx, Fill(Translate("MainMenu", "The data of %1 cannot be shown: %2."), {*selected, read.error}));
     return;
   }
   const std::optional<std::size_t> damaged =
       extension == ".sta" ? FirstDamagedReportLine(bytes) : FirstDamagedTableLine(bytes);
   if (damaged) TellFaultOnce(cx, *path, kDamagedFault, DamagedLineText(*path, *damaged));
   // Opened with the desktop's program for the file type; no command line is ever built.
-  if (cx.platform.shell && !cx.platform.shell->OpenFile(*path)) Message(cx, noProgram + *path);
+  if (cx.platform.shell && !cx.platform.shell->OpenFile(*path)) Message(cx, Fill(Translated(noProgram), {*path}));
 }
 
 void MainMenu::CmdViewStudentData_Click(Context& cx) { OpenStudentData(cx, ".sta", kNoProgramForTheReport); }

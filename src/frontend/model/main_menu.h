@@ -72,7 +72,7 @@ class MainMenu {
   // otherwise none, after the message that says why.
   const std::string* StudentWithData(Context& cx);
   // Opens the report (".sta") or table (".csv") of the student selected in the student page;
-  // `noProgram`, followed by the file's path, when no program on the computer opens it.
+  // `noProgram`, with the file's path for its %1, when no program on the computer opens it.
   void OpenStudentData(Context& cx, const std::string& extension, const char* noProgram);
   MainMenuView* view_;
 };
@@ -81,14 +81,15 @@ class MainMenu {
 std::string DataFolderNote(const std::string& dataFolder, const std::string& origin);
 
 // Who made the program and under which licences it may be copied, for the main menu's
-// acknowledgement and `--version`.
+// acknowledgement (translated under "MainMenu") and `--version`.
 extern const char* const kCopyrightNotice;
 extern const char* const kLicenceNotice;
 
-// Texts of the main menu that more than one place shows.
+// Texts of the main menu that more than one place shows, in English (translated under the
+// context "MainMenu" where shown).
 extern const char* const kScreenTooSmallMessage;
 extern const char* const kFirstCalibrationMessage;
-// Followed by the path of the guide, the report or the table.
+// %1 is the path of the guide, the report or the table.
 extern const char* const kNoProgramForTheGuide;
 extern const char* const kNoProgramForTheReport;
 extern const char* const kNoProgramForTheTable;

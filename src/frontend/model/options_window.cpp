@@ -4,17 +4,19 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
 #include "frontend/model/speed_calibration.h"
 #include "frontend/model/student_lists.h"
+#include "state/context.h"
 #include "students/profile_file.h"
 #include "students/student_settings.h"
 #include "students/switch_file.h"
-#include "state/context.h"
 #include "timing_sound/killtime.h"
 
 namespace pv {
 
-const char* const kSpeedRangeMessage = "The Animation Speed must be a number between 0 and 999999999";
+const char* const kSpeedRangeMessage =
+    PV_TEXT("OptionsWindow", "The Animation Speed must be a number between 0 and 999999999");
 
 namespace {
 
@@ -206,19 +208,19 @@ void OptionsWindow::CmdStopTest_Click() {
 void OptionsWindow::ApplySpeedStep(Context& cx, long long value, bool atLimit, const char* limitMessage) {
   controls.TextSpeed = std::to_string(value);
   Changed();
-  if (atLimit && cx.platform.dialogs) cx.platform.dialogs->ShowMessage(limitMessage, kProgramTitle);
+  if (atLimit && cx.platform.dialogs) cx.platform.dialogs->ShowMessage(Translate("OptionsWindow", limitMessage), kProgramTitle);
   if (SpeedShowRunning == 0) CmdTestSpeed_Click(cx);
 }
 
 void OptionsWindow::CmdSpeedFaster_Click(Context& cx) {
   const SpeedStep step = FasterSpeed(SpeedTextValue(controls.TextSpeed));
-  ApplySpeedStep(cx, step.value, step.atLimit, "Can't go any faster");
+  ApplySpeedStep(cx, step.value, step.atLimit, PV_TEXT("OptionsWindow", "Can't go any faster"));
 }
 
 void OptionsWindow::CmdSpeedSlower_Click(Context& cx) {
   // The record holds at most 999999999, and the box takes nine digits.
   const SpeedStep step = SlowerSpeed(SpeedTextValue(controls.TextSpeed));
-  ApplySpeedStep(cx, step.value, step.atLimit, "Can't go any slower");
+  ApplySpeedStep(cx, step.value, step.atLimit, PV_TEXT("OptionsWindow", "Can't go any slower"));
 }
 
 void OptionsWindow::CmdCalibrate_Click(Context& cx) {
@@ -263,7 +265,7 @@ bool OptionsWindow::TextSpeed_KeyPress(int characterCode) {
 
 bool OptionsWindow::TextSpeed_LostFocus(Context& cx) {
   if (!controls.TextSpeed.empty() && controls.TextSpeed.size() <= 9) return true;
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(kSpeedRangeMessage, kProgramTitle);
+  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(Translate("OptionsWindow", kSpeedRangeMessage), kProgramTitle);
   if (view_) view_->FocusTextSpeed();
   return false;
 }

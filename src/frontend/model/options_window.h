@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/translation.h"
 #include "frontend/model/switch_pages_model.h"
 #include "state/presentation_profile.h"
 #include "state/switch_settings.h"
@@ -50,10 +51,11 @@ struct OptionsControls {
   std::vector<Goal> Goals;  // the goals page
 };
 
-// Captions of the calibration button: before the first calibration, while one runs, after.
-constexpr const char* kCalibrateCaption = "Reset Default Speed";
-constexpr const char* kCalibratingCaption = "Calculating...  Please Wait";
-constexpr const char* kRecalibrateCaption = "Reset Speed";
+// Captions of the calibration button: before the first calibration, while one runs, after
+// (in English; the window translates them under "OptionsWindow").
+constexpr const char* kCalibrateCaption = PV_TEXT("OptionsWindow", "Reset Default Speed");
+constexpr const char* kCalibratingCaption = PV_TEXT("OptionsWindow", "Calculating...  Please Wait");
+constexpr const char* kRecalibrateCaption = PV_TEXT("OptionsWindow", "Reset Speed");
 
 struct SpeedButtons {
   bool CmdTestSpeed = true;

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "frontend/model/progress_report.h"
 #include "frontend/model/progress_summary.h"
 #include "runtime/press_log.h"
@@ -107,7 +108,7 @@ std::vector<std::size_t> OldestFirst(const std::vector<TableRecord>& records) {
 std::string SecondsText(std::optional<double> seconds) {
   if (!seconds) return "–";
   const long long tenths = std::llround(*seconds * 10);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+  return Fill(Translate("ProgressReport", "%1.%2 s"), {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
 
 template <typename Applies>
@@ -117,7 +118,8 @@ std::vector<GoalOverSessions> Evaluated(const std::vector<Goal>& goals, const st
   for (const Goal& g : goals) {
     if (!applies(g)) continue;
     GoalOverSessions o{g, sessions, EvaluateGoal(g, sessions), {}};
-    o.text = GoalSubject(g) + ": " + GoalDescription(g) + ": " + GoalOutcomeText(g, o.result, sessions);
+    o.text = Fill(Translate("ProgressReport", "%1: %2: %3"),
+                  {GoalSubject(g), GoalDescription(g), GoalOutcomeText(g, o.result, sessions)});
     out.push_back(std::move(o));
   }
   return out;
@@ -210,10 +212,13 @@ std::string SummaryOver(const std::vector<std::size_t>& played, const ProgressEv
   const auto share = [](const SessionEvidence& e) { return ShareText(e.both.UnpromptedShare()); };
   const auto time = [](const SessionEvidence& e) { return SecondsText(e.both.MedianLatencySeconds()); };
   if (logged == 1) {
-    return "Without a prompt in the session logged: " + share(*first) + ". Median time to press: " + time(*first) + ".";
+    return Fill(Translate("ProgressReport", "Without a prompt in the session logged: %1. Median time to press: %2."),
+                {share(*first), time(*first)});
   }
-  return "Without a prompt: " + share(*first) + " in the first of " + std::to_string(logged) + " sessions logged, " +
-         share(*last) + " in the last. Median time to press: " + time(*first) + ", then " + time(*last) + ".";
+  return Fill(Translate("ProgressReport",
+                        "Without a prompt: %1 in the first of %2 sessions logged, %3 in the last. Median time to press: "
+                        "%4, then %5."),
+              {share(*first), std::to_string(logged), share(*last), time(*first), time(*last)});
 }
 
 }  // namespace
@@ -283,10 +288,14 @@ ProgressEvidence ReadPressEvidence(const std::string& dataFolder, const std::str
   bytes = std::string();
   ProgressEvidence evidence = MatchPresses(records, presses);
   if (log.skippedLines > 0) {
-    evidence.note = (log.skippedLines == 1 ? std::string("One line of the press log could not be read and is left out; it is line ")
-                                           : std::to_string(log.skippedLines) +
-                                                 " lines of the press log could not be read and are left out; the first is line ") +
-                    std::to_string(log.firstSkippedLine) + ": " + log.firstSkippedReason + ".";
+    const std::string line = std::to_string(log.firstSkippedLine);
+    evidence.note =
+        log.skippedLines == 1
+            ? Fill(Translate("ProgressReport", "One line of the press log could not be read and is left out; it is line %1: %2."),
+                   {line, log.firstSkippedReason})
+            : Fill(Translate("ProgressReport",
+                             "%1 lines of the press log could not be read and are left out; the first is line %2: %3."),
+                   {std::to_string(log.skippedLines), line, log.firstSkippedReason});
   }
   return evidence;
 }
@@ -312,8 +321,10 @@ std::vector<GoalOverSessions> GoalsOfLesson(const std::vector<Goal>& goals, int 
 
 std::string LogSinceText(const ProgressEvidence& evidence) {
   if (!evidence.logSince) return {};
-  return "Presses logged from " + ShortDate(*evidence.logSince) +
-         " on: the share without a prompt and the time to press are shown from then; earlier sessions show their counts only.";
+  return Fill(Translate("ProgressReport",
+                        "Presses logged from %1 on: the share without a prompt and the time to press are shown from "
+                        "then; earlier sessions show their counts only."),
+              {ShortDate(*evidence.logSince)});
 }
 
 std::string EvidenceSummary(const std::string& title, const std::vector<TableRecord>& records, const ProgressEvidence& evidence) {
@@ -336,7 +347,9 @@ const std::vector<std::size_t>& PlayedInPeriod(const ProgressReport& report, con
 
 std::string ActivityEvidenceText(const ProgressReport& report, const std::string& title) {
   const std::string text = SummaryOver(PlayedInPeriod(report, title), report.evidence);
-  if (text.empty() && report.evidence.logSince) return "No presses of this activity in the period are in the press log.";
+  if (text.empty() && report.evidence.logSince) {
+    return Translate("ProgressReport", "No presses of this activity in the period are in the press log.");
+  }
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/translation.h"
 #include "runtime/statistics_records.h"
 #include "runtime/statistics_table.h"
 #include "state/context.h"
@@ -16,8 +17,12 @@ namespace pv {
 
 namespace {
 
+constexpr const char* kSession = PV_TEXT("ProgressReport", "%1 session");
+constexpr const char* kSessions = PV_TEXT("ProgressReport", "%1 sessions");
+
+// `one` and `many` are marked texts of this file with %1 for the number.
 std::string Counted(long long n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+  return Fill(Translate("ProgressReport", n == 1 ? one : many), {std::to_string(n)});
 }
 
 std::string Decimals(double value, int decimals) {
@@ -27,19 +32,24 @@ std::string Decimals(double value, int decimals) {
 }
 
 std::string SkippedNote(const StatisticsTable& table) {
-  const std::string rows = table.skippedRows == 1 ? "One row of the table could not be read and is left out"
-                                                  : std::to_string(table.skippedRows) +
-                                                        " rows of the table could not be read and are left out";
-  const std::string first = table.skippedRows == 1 ? "; it is line " : "; the first is line ";
-  return rows + first + std::to_string(table.firstSkippedLine) + ": " + table.firstSkippedReason + ".";
+  const std::string line = std::to_string(table.firstSkippedLine);
+  if (table.skippedRows == 1) {
+    return Fill(Translate("ProgressReport", "One row of the table could not be read and is left out; it is line %1: %2."),
+                {line, table.firstSkippedReason});
+  }
+  return Fill(Translate("ProgressReport", "%1 rows of the table could not be read and are left out; the first is line %2: %3."),
+              {std::to_string(table.skippedRows), line, table.firstSkippedReason});
 }
 
 std::string DatesNote(const DateOrderFinding& dates) {
   if (dates.mixed) {
-    return "Some dates of the table are day-first and others month-first; each is read as it shows, and those "
-           "that could be either are read month-first.";
+    return Translate("ProgressReport",
+                     "Some dates of the table are day-first and others month-first; each is read as it shows, and those "
+                     "that could be either are read month-first.");
   }
-  if (dates.undecided) return "The dates could be day-first or month-first; they are read month-first.";
+  if (dates.undecided) {
+    return Translate("ProgressReport", "The dates could be day-first or month-first; they are read month-first.");
+  }
   return {};
 }
 
@@ -104,7 +114,7 @@ ProgressReport ReadProgressReport(const std::string& dataFolder, const std::stri
     std::string bytes;
     const FileStatus status = files.Read(*path, kLargestStatisticsFile, exists, bytes);
     if (!status.Ok()) {
-      report.note = "The table of " + student + " could not be read (" + status.error + ").";
+      report.note = Fill(Translate("ProgressReport", "The table of %1 could not be read (%2)."), {student, status.error});
       return report;
     }
     report = ProgressReportOf(student, ReadStatisticsTable(bytes));
@@ -136,21 +146,28 @@ ProgressReport ReadProgressReport(const Context& cx, const std::string& student,
 }
 
 std::string DaysText(const LocalDateTime& first, const LocalDateTime& last) {
-  return SameDay(first, last) ? "on " + ShortDate(first) : "from " + ShortDate(first) + " to " + ShortDate(last);
+  return SameDay(first, last) ? Fill(Translate("ProgressReport", "on %1"), {ShortDate(first)})
+                              : Fill(Translate("ProgressReport", "from %1 to %2"), {ShortDate(first), ShortDate(last)});
 }
 
 std::string NoRecordsText(const ProgressReport& report) {
-  if (report.unreadRows == 0) return "No records yet for " + report.student;
-  return "The table of " + report.student + " has " + Counted(report.unreadRows, "row", "rows") +
-         (report.unreadRows == 1 ? ", but it could not be read." : ", but none of them could be read.");
+  if (report.unreadRows == 0) return Fill(Translate("ProgressReport", "No records yet for %1"), {report.student});
+  if (report.unreadRows == 1) {
+    return Fill(Translate("ProgressReport", "The table of %1 has 1 row, but it could not be read."), {report.student});
+  }
+  return Fill(Translate("ProgressReport", "The table of %1 has %2 rows, but none of them could be read."),
+              {report.student, std::to_string(report.unreadRows)});
 }
 
-std::string ProgressHeading(const std::string& student) { return "Progress of " + student; }
+std::string ProgressHeading(const std::string& student) {
+  return Fill(Translate("ProgressReport", "Progress of %1"), {student});
+}
 
 std::string ShortDate(const LocalDateTime& date) {
   char text[32];
-  std::snprintf(text, sizeof text, "%d/%d/%02d", date.month, date.day, ((date.year % 100) + 100) % 100);
-  return text;
+  std::snprintf(text, sizeof text, "%02d", ((date.year % 100) + 100) % 100);
+  // %1 the month, %2 the day, %3 the year's last two digits.
+  return Fill(Translate("ProgressReport", "%1/%2/%3"), {std::to_string(date.month), std::to_string(date.day), text});
 }
 
 std::string PeriodText(const ProgressReport& report) {
@@ -158,50 +175,67 @@ std::string PeriodText(const ProgressReport& report) {
   const bool chosen = c.from || c.to;
   const std::string period = DaysText(c.from.value_or(report.tableFirst), c.to.value_or(report.tableLast));
   const Progress& p = report.progress;
-  if (p.sessions == 0) return "No sessions " + period + ".";
-  std::string when = chosen ? period + " (the period chosen)" : DaysText(p.first, p.last);
+  if (p.sessions == 0) return Fill(Translate("ProgressReport", "No sessions %1."), {period});
+  std::string when = chosen ? Fill(Translate("ProgressReport", "%1 (the period chosen)"), {period}) : DaysText(p.first, p.last);
   when[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(when[0])));
-  std::string text = when + ": " + Counted(p.sessions, "session", "sessions") + " in " +
-                     Counted(static_cast<long long>(p.lessons.size()), "lesson", "lessons") + ".";
+  std::string text = Fill(Translate("ProgressReport", "%1: %2 in %3."),
+                          {when, Counted(p.sessions, kSession, kSessions),
+                           Counted(static_cast<long long>(p.lessons.size()), PV_TEXT("ProgressReport", "%1 lesson"),
+                                   PV_TEXT("ProgressReport", "%1 lessons"))});
   AddSentence(text, LogSinceText(report.evidence));
   return text;
 }
 
-std::string LessonName(int lesson) { return lesson == 0 ? "Other activities" : "Lesson " + std::to_string(lesson); }
+std::string LessonName(int lesson) {
+  return lesson == 0 ? Translate("ProgressReport", "Other activities")
+                     : Fill(Translate("ProgressReport", "Lesson %1"), {std::to_string(lesson)});
+}
 
 std::string ActivityEntry(const ActivityProgress& activity) {
   const std::string lesson = activity.kind.lesson == 0 ? "" : LessonName(activity.kind.lesson) + ": ";
-  return lesson + activity.kind.name + ", " + Counted(activity.sessions, "session", "sessions");
+  return lesson + activity.kind.name + ", " + Counted(activity.sessions, kSession, kSessions);
 }
 
 std::string ChartTitle(const ActivityProgress& activity) {
-  return activity.kind.name + " (" + LessonName(activity.kind.lesson) + ")";
+  return Fill(Translate("ProgressReport", "%1 (%2)"), {activity.kind.name, LessonName(activity.kind.lesson)});
 }
 
 std::string ChartSummary(const ActivityProgress& a) {
   const int n = a.sessions;
-  std::string text = ChartTitle(a) + ": " + Counted(n, "session", "sessions") + " " + DaysText(a.first, a.last);
-  text += ", " + TimeText(a.total.seconds) + " in all, " + Counted(a.total.step, "Step press", "Step presses") +
-          " and " + Counted(a.total.select, "Select press", "Select presses") + ". ";
-  if (n <= 3) {
-    const std::string over = n == 1 ? "" : " over the " + std::to_string(n) + " sessions";
-    return text + "Appropriate presses a minute" + over + ": " + RateText(a.firstThree.AppropriatePerMinute()) +
-           " (Step " + RateText(a.firstThree.StepPerMinute()) + ", Select " + RateText(a.firstThree.SelectPerMinute()) +
-           " presses a minute). Inappropriate presses" + over + ": " + ShareText(a.firstThree.InappropriateShare()) +
-           " of all presses.";
+  std::string text = Fill(Translate("ProgressReport", "%1: %2 %3, %4 in all, %5 and %6. "),
+                          {ChartTitle(a), Counted(n, kSession, kSessions), DaysText(a.first, a.last), TimeText(a.total.seconds),
+                           Counted(a.total.step, PV_TEXT("ProgressReport", "%1 Step press"),
+                                   PV_TEXT("ProgressReport", "%1 Step presses")),
+                           Counted(a.total.select, PV_TEXT("ProgressReport", "%1 Select press"),
+                                   PV_TEXT("ProgressReport", "%1 Select presses"))});
+  const std::string appropriate = RateText(a.firstThree.AppropriatePerMinute());
+  const std::string step = RateText(a.firstThree.StepPerMinute()), select = RateText(a.firstThree.SelectPerMinute());
+  const std::string inappropriate = ShareText(a.firstThree.InappropriateShare());
+  if (n == 1) {
+    return text + Fill(Translate("ProgressReport",
+                                 "Appropriate presses a minute: %1 (Step %2, Select %3 presses a minute). "
+                                 "Inappropriate presses: %4 of all presses."),
+                       {appropriate, step, select, inappropriate});
   }
-  return text + "Appropriate presses a minute: " + RateText(a.firstThree.AppropriatePerMinute()) +
-         " over the first three sessions, " + RateText(a.lastThree.AppropriatePerMinute()) +
-         " over the last three. Step presses a minute: " + RateText(a.firstThree.StepPerMinute()) + ", then " +
-         RateText(a.lastThree.StepPerMinute()) + "; Select presses a minute: " +
-         RateText(a.firstThree.SelectPerMinute()) + ", then " + RateText(a.lastThree.SelectPerMinute()) +
-         ". Inappropriate presses: " + ShareText(a.firstThree.InappropriateShare()) +
-         " of all presses over the first three sessions, " + ShareText(a.lastThree.InappropriateShare()) +
-         " over the last three.";
+  if (n <= 3) {
+    return text + Fill(Translate("ProgressReport",
+                                 "Appropriate presses a minute over the %1 sessions: %2 (Step %3, Select %4 presses a minute). "
+                                 "Inappropriate presses over the %1 sessions: %5 of all presses."),
+                       {std::to_string(n), appropriate, step, select, inappropriate});
+  }
+  return text + Fill(Translate("ProgressReport",
+                               "Appropriate presses a minute: %1 over the first three sessions, %2 over the last three. "
+                               "Step presses a minute: %3, then %4; Select presses a minute: %5, then %6. "
+                               "Inappropriate presses: %7 of all presses over the first three sessions, %8 over the last three."),
+                     {appropriate, RateText(a.lastThree.AppropriatePerMinute()), step, RateText(a.lastThree.StepPerMinute()),
+                      select, RateText(a.lastThree.SelectPerMinute()), inappropriate,
+                      ShareText(a.lastThree.InappropriateShare())});
 }
 
 std::string MeaningText() {
-  return "What the numbers mean. Step is the left switch, Select the right one. A press is appropriate when it is "
+  return Translate(
+      "ProgressReport",
+      "What the numbers mean. Step is the left switch, Select the right one. A press is appropriate when it is "
          "the press the activity waits for at that moment: in Lesson 2 a press of a switch whose side is still "
          "playing; in Lesson 3 a press of the switch on the side where the object rests; in Lessons 4 to 7 a Step "
          "press while the pointer is not yet where it should be, or a Select press on the right place. Any other "
@@ -210,11 +244,11 @@ std::string MeaningText() {
          "start of each activity to its end. In stage 1 of Lesson 4 the switch that should not be pressed is "
          "switched off: its presses do nothing and are counted only as inappropriate, on top of the switches' "
          "other presses; in stage 2 and in every other lesson an inappropriate press is one of its switch's "
-         "presses. The inappropriate share is of all presses.";
+         "presses. The inappropriate share is of all presses.");
 }
 
 std::string PictureTitle(const std::string& student, const ActivityProgress& activity) {
-  return student + ": " + ChartTitle(activity) + ", " + DaysText(activity.first, activity.last);
+  return Fill(Translate("ProgressReport", "%1: %2, %3"), {student, ChartTitle(activity), DaysText(activity.first, activity.last)});
 }
 
 std::string TimeText(long long seconds) {
@@ -251,19 +285,21 @@ std::vector<SummaryRow> SummaryRows(const Progress& progress, std::optional<int>
 
 std::string SummaryTable(const ProgressReport& report) {
   static const char* const kHeadings[] = {
-      "Student", "From", "To", "Activity", "Lesson", "Sessions", "First session", "Last session", "Minutes",
-      "Step presses", "Select presses", "Inappropriate presses", "Step presses a minute",
-      "Select presses a minute", "Appropriate presses a minute", "Appropriate presses a minute, first 3 sessions",
-      "Appropriate presses a minute, last 3 sessions", "Inappropriate %", "Inappropriate %, first 3 sessions",
-      "Inappropriate %, last 3 sessions", "Sessions logged", "Without a prompt %, sessions logged",
-      "Median time to press (s), sessions logged"};
+      PV_TEXT("ProgressReport", "Student"), PV_TEXT("ProgressReport", "From"), PV_TEXT("ProgressReport", "To"), PV_TEXT("ProgressReport", "Activity"), PV_TEXT("ProgressReport", "Lesson"), PV_TEXT("ProgressReport", "Sessions"), PV_TEXT("ProgressReport", "First session"), PV_TEXT("ProgressReport", "Last session"), PV_TEXT("ProgressReport", "Minutes"),
+      PV_TEXT("ProgressReport", "Step presses"), PV_TEXT("ProgressReport", "Select presses"), PV_TEXT("ProgressReport", "Inappropriate presses"), PV_TEXT("ProgressReport", "Step presses a minute"),
+      PV_TEXT("ProgressReport", "Select presses a minute"), PV_TEXT("ProgressReport", "Appropriate presses a minute"), PV_TEXT("ProgressReport", "Appropriate presses a minute, first 3 sessions"),
+      PV_TEXT("ProgressReport", "Appropriate presses a minute, last 3 sessions"), PV_TEXT("ProgressReport", "Inappropriate %"), PV_TEXT("ProgressReport", "Inappropriate %, first 3 sessions"),
+      PV_TEXT("ProgressReport", "Inappropriate %, last 3 sessions"), PV_TEXT("ProgressReport", "Sessions logged"), PV_TEXT("ProgressReport", "Without a prompt %, sessions logged"),
+      PV_TEXT("ProgressReport", "Median time to press (s), sessions logged")};
   const auto row = [](const std::vector<std::string>& cells) {
     std::string line;
     for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + Cell(cell);
     return line + "\r\n";
   };
   std::string table = "\xEF\xBB\xBF";  // the byte-order mark tells spreadsheets the text is UTF-8
-  table += row(std::vector<std::string>(std::begin(kHeadings), std::end(kHeadings)));
+  std::vector<std::string> headings;
+  for (const char* heading : kHeadings) headings.push_back(Translate("ProgressReport", heading));
+  table += row(headings);
   const std::string from = IsoDate(report.choices.from.value_or(report.tableFirst));
   const std::string to = IsoDate(report.choices.to.value_or(report.tableLast));
   for (const ActivityProgress& a : report.progress.activities) {
@@ -308,12 +344,16 @@ std::vector<ReportPage> ReportPages(const Progress& progress, const std::vector<
   return pages;
 }
 
-std::string ReportFileName(const std::string& student) { return FileNamePart(student) + " progress.pdf"; }
+std::string ReportFileName(const std::string& student) {
+  return FileNamePart(Fill(Translate("ProgressReport", "%1 progress.pdf"), {student}));
+}
 
 std::string ChartFileName(const std::string& student, const ActivityProgress& activity) {
   return FileNamePart(student + " - " + activity.kind.name) + ".png";
 }
 
-std::string SummaryFileName(const std::string& student) { return FileNamePart(student) + " summary.csv"; }
+std::string SummaryFileName(const std::string& student) {
+  return FileNamePart(Fill(Translate("ProgressReport", "%1 summary.csv"), {student}));
+}
 
 }  // namespace pv

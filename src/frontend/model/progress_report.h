@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "frontend/model/progress_evidence.h"
 #include "frontend/model/progress_summary.h"
 
@@ -76,11 +77,22 @@ std::string ShareText(const std::optional<double>& share);
 // "4.5", or "–" without a second of play.
 std::string RateText(const std::optional<double>& rate);
 
-// The summary table: a row per activity.
+// The summary table: a row per activity. The headings in English; shown, they are translated
+// under "ProgressReport".
 inline constexpr std::array<const char*, 13> kSummaryColumns = {
-    "Activity", "Lesson", "Sessions", "First", "Last", "Total time", "Step\npresses", "Select\npresses",
-    "Inappro-\npriate\npresses", "Appropriate\na minute,\nfirst 3", "Appropriate\na minute,\nlast 3",
-    "Inappro-\npriate,\nfirst 3", "Inappro-\npriate,\nlast 3"};
+    PV_TEXT("ProgressReport", "Activity"),
+    PV_TEXT("ProgressReport", "Lesson"),
+    PV_TEXT("ProgressReport", "Sessions"),
+    PV_TEXT("ProgressReport", "First"),
+    PV_TEXT("ProgressReport", "Last"),
+    PV_TEXT("ProgressReport", "Total time"),
+    PV_TEXT("ProgressReport", "Step\npresses"),
+    PV_TEXT("ProgressReport", "Select\npresses"),
+    PV_TEXT("ProgressReport", "Inappro-\npriate\npresses"),
+    PV_TEXT("ProgressReport", "Appropriate\na minute,\nfirst 3"),
+    PV_TEXT("ProgressReport", "Appropriate\na minute,\nlast 3"),
+    PV_TEXT("ProgressReport", "Inappro-\npriate,\nfirst 3"),
+    PV_TEXT("ProgressReport", "Inappro-\npriate,\nlast 3")};
 using SummaryRow = std::array<std::string, kSummaryColumns.size()>;
 std::vector<SummaryRow> SummaryRows(const Progress& progress, std::optional<int> lesson = std::nullopt);
 
@@ -88,8 +100,12 @@ std::vector<SummaryRow> SummaryRows(const Progress& progress, std::optional<int>
 // row, then a row per activity with the period, the counts and the rates as plain numbers.
 std::string SummaryTable(const ProgressReport& report);
 
-// The lesson overview: a row per lesson played.
-inline constexpr std::array<const char*, 4> kLessonColumns = {"Lesson", "Sessions", "Activities", "Last played"};
+// The lesson overview: a row per lesson played (headings translated as above).
+inline constexpr std::array<const char*, 4> kLessonColumns = {
+    PV_TEXT("ProgressReport", "Lesson"),
+    PV_TEXT("ProgressReport", "Sessions"),
+    PV_TEXT("ProgressReport", "Activities"),
+    PV_TEXT("ProgressReport", "Last played")};
 std::vector<std::array<std::string, 4>> LessonRows(const Progress& progress);
 
 // The activities of each lesson played, for the pages of the printed report. A page has room

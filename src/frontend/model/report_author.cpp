@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text_lines.h"
+#include "base/translation.h"
 #include "students/students.h"
 
 namespace pv {
@@ -65,7 +66,8 @@ bool WriteReportAuthor(const std::string& dataFolder, const ReportAuthor& author
 std::string AuthorLine(const ReportAuthor& author) {
   if (author.Empty()) return {};
   if (author.teacher.empty()) return author.school;
-  return "Teacher: " + author.teacher + (author.school.empty() ? "" : ", " + author.school);
+  return author.school.empty() ? Fill(Translate("ProgressReport", "Teacher: %1"), {author.teacher})
+                               : Fill(Translate("ProgressReport", "Teacher: %1, %2"), {author.teacher, author.school});
 }
 
 }  // namespace pv

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/translation.h"
 #include "students/switch_file.h"
 
 namespace pv {
@@ -16,7 +17,9 @@ std::vector<SwitchInput>& InputsOf(SwitchSettings& switches, SwitchSide side) {
   return side == SwitchSide::Step ? switches.step : switches.select;
 }
 
-std::string Milliseconds(double seconds) { return std::to_string(std::lround(seconds * 1000)) + " ms"; }
+std::string Milliseconds(double seconds) {
+  return Fill(Translate("SwitchPages", "%1 ms"), {std::to_string(std::lround(seconds * 1000))});
+}
 
 }  // namespace
 
@@ -25,25 +28,27 @@ std::string InputName(const SwitchInput& input) {
   const std::string rest = text.substr(text.find(' ') + 1);
   switch (input.kind) {
     case InputKind::Key:
-      if (input.code == keys::kSpace) return "Space bar";
-      if (input.code == keys::kEnter) return "Enter key";
-      return "Key " + rest;
-    case InputKind::MouseButton: {
-      std::string side = rest;
-      side[0] = static_cast<char>(side[0] - 'a' + 'A');
-      return side + " mouse button";
-    }
-    case InputKind::ControllerButton: return "Controller button " + rest;
-    case InputKind::JoystickButton: return "Joystick " + rest;
+      if (input.code == keys::kSpace) return Translate("SwitchPages", "Space bar");
+      if (input.code == keys::kEnter) return Translate("SwitchPages", "Enter key");
+      return Fill(Translate("SwitchPages", "Key %1"), {rest});
+    case InputKind::MouseButton:
+      if (rest == "left") return Translate("SwitchPages", "Left mouse button");
+      if (rest == "right") return Translate("SwitchPages", "Right mouse button");
+      if (rest == "middle") return Translate("SwitchPages", "Middle mouse button");
+      return Fill(Translate("SwitchPages", "Mouse button %1"), {rest});
+    case InputKind::ControllerButton: return Fill(Translate("SwitchPages", "Controller button %1"), {rest});
+    case InputKind::JoystickButton: return Fill(Translate("SwitchPages", "Joystick %1"), {rest});
   }
   return text;
 }
 
-const char* SwitchName(SwitchSide side) { return side == SwitchSide::Step ? "Step" : "Select"; }
+std::string SwitchName(SwitchSide side) {
+  return side == SwitchSide::Step ? Translate("SwitchPages", "Step") : Translate("SwitchPages", "Select");
+}
 
 void SwitchAssignment::Begin(SwitchSide side) {
   waitingFor_ = side;
-  prompt = std::string("Press the ") + SwitchName(side) + " switch now\u2026";
+  prompt = Fill(Translate("SwitchPages", "Press the %1 switch now\u2026"), {SwitchName(side)});
   message.clear();
 }
 
@@ -51,7 +56,7 @@ AssignOutcome SwitchAssignment::Offer(SwitchSettings& switches, const SwitchInpu
   const SwitchSide side = waitingFor_;
   if (side == SwitchSide::None) return AssignOutcome::Cancelled;
   if (input.kind == InputKind::Key && input.code == 0) {
-    message = "This key cannot be told apart from other keys. Press another input, or Escape to cancel.";
+    message = Translate("SwitchPages", "This key cannot be told apart from other keys. Press another input, or Escape to cancel.");
     return AssignOutcome::NotUsable;
   }
   if (input.kind == InputKind::Key && input.code == keys::kEscape) {
@@ -59,8 +64,10 @@ AssignOutcome SwitchAssignment::Offer(SwitchSettings& switches, const SwitchInpu
     return AssignOutcome::Cancelled;
   }
   if (input.kind == InputKind::Key && input.code == keys::kTab && SwitchOf(switches, input) == SwitchSide::None) {
-    question = std::string("The Tab key moves from control to control in the teacher's windows. Use it as the ") +
-               SwitchName(side) + " switch all the same?";
+    question = Fill(Translate("SwitchPages",
+                              "The Tab key moves from control to control in the teacher's windows. Use it as the %1 "
+                              "switch all the same?"),
+                    {SwitchName(side)});
     return AssignOutcome::AskFirst;
   }
   return Add(switches, input);
@@ -80,18 +87,19 @@ AssignOutcome SwitchAssignment::Add(SwitchSettings& switches, const SwitchInput&
   const std::string name = InputName(input);
   const SwitchSide owner = SwitchOf(switches, input);
   if (owner == Other(side)) {
-    message = name + " already works the " + SwitchName(owner) + " switch. Press another input for the " +
-              SwitchName(side) + " switch, or Escape to cancel.";
+    message = Fill(Translate("SwitchPages",
+                             "%1 already works the %2 switch. Press another input for the %3 switch, or Escape to cancel."),
+                   {name, SwitchName(owner), SwitchName(side)});
     return AssignOutcome::UsedByOther;
   }
   waitingFor_ = SwitchSide::None;
   prompt.clear();
   if (owner == side) {
-    message = name + " already works the " + SwitchName(side) + " switch.";
+    message = Fill(Translate("SwitchPages", "%1 already works the %2 switch."), {name, SwitchName(side)});
     return AssignOutcome::AlreadyThisSwitch;
   }
   InputsOf(switches, side).push_back(input);
-  message = name + " now works the " + SwitchName(side) + " switch.";
+  message = Fill(Translate("SwitchPages", "%1 now works the %2 switch."), {name, SwitchName(side)});
   return AssignOutcome::Added;
 }
 
@@ -106,10 +114,10 @@ bool SwitchAssignment::Remove(SwitchSettings& switches, SwitchSide side, int ind
   std::vector<SwitchInput>& inputs = InputsOf(switches, side);
   if (index < 0 || index >= static_cast<int>(inputs.size())) return false;
   if (inputs.size() == 1) {
-    message = std::string("The ") + SwitchName(side) + " switch needs an input. Add another one first.";
+    message = Fill(Translate("SwitchPages", "The %1 switch needs an input. Add another one first."), {SwitchName(side)});
     return false;
   }
-  message = InputName(inputs[index]) + " no longer works the " + SwitchName(side) + " switch.";
+  message = Fill(Translate("SwitchPages", "%1 no longer works the %2 switch."), {InputName(inputs[index]), SwitchName(side)});
   inputs.erase(inputs.begin() + index);
   return true;
 }
@@ -118,7 +126,7 @@ void SwitchAssignment::UseDefaults(SwitchSettings& switches) {
   const SwitchSettings defaults;
   switches.step = defaults.step;
   switches.select = defaults.select;
-  message = "The space bar works the Step switch and Enter the Select switch.";
+  message = Translate("SwitchPages", "The space bar works the Step switch and Enter the Select switch.");
 }
 
 void SwitchCheck::Reset() {
@@ -158,13 +166,15 @@ void SwitchCheck::Up(const SwitchSettings& switches, const SwitchInput& input, d
   if (report.outcome == PressOutcome::Ignored || report.outcome == PressOutcome::Released) {
     SwitchCheckSide& s = SideOf(report.side);
     std::string& last = s.lastPress;
-    last = "Last press: " + Milliseconds(report.heldSeconds);
+    const std::string held = Milliseconds(report.heldSeconds);
     if (report.outcome == PressOutcome::Ignored) {
       ++s.ignored;
-      last += ", ignored: shorter than the acceptance time";
+      last = Fill(Translate("SwitchPages", "Last press: %1, ignored: shorter than the acceptance time"), {held});
       s.lastOutcome = CheckLight::IgnoredShort;
     } else {
-      last += tooSoon ? ", ignored: too soon after the last release" : ", counted";
+      last = Fill(tooSoon ? Translate("SwitchPages", "Last press: %1, ignored: too soon after the last release")
+                          : Translate("SwitchPages", "Last press: %1, counted"),
+                  {held});
       s.lastOutcome = tooSoon ? CheckLight::IgnoredSoon : CheckLight::Counted;
     }
   }

@@ -15,11 +15,12 @@
 
 namespace pv {
 
-// The name of an input as the pages show it ("Space bar", "Key F7", "Left mouse button").
+// The name of an input as the pages show it ("Space bar", "Key F7", "Left mouse button"), in
+// the teacher's language.
 std::string InputName(const SwitchInput& input);
 
-// "Step" or "Select".
-const char* SwitchName(SwitchSide side);
+// "Step" or "Select", in the teacher's language.
+std::string SwitchName(SwitchSide side);
 
 // AskFirst: the Tab key, which moves between the controls of the teacher's windows; it is
 // added only when the teacher confirms the question.

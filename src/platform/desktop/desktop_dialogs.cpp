@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/desktop_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QMessageBox>
 
@@ -22,6 +24,9 @@ QMessageBox::StandardButton Ask(const std::string& text, const std::string& titl
   font.setPointSizeF((owner ? owner->font() : QApplication::font()).pointSizeF());
   box.setFont(font);
   box.setDefaultButton(QMessageBox::Ok);
+  // The buttons speak the windows' language, whether or not the desktop has Qt's translations.
+  box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Dialogs", "OK"));
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText(QCoreApplication::translate("Dialogs", "Cancel"));
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

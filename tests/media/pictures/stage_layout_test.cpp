@@ -6,15 +6,13 @@
 // for a student with low vision.
 
 #include <algorithm>
-#include <cmath>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "picture_set.h"
+#include "stage_places.h"
 
 namespace pv::test {
 namespace {
@@ -54,101 +52,19 @@ TEST(StageLayout, PizzaSlicesTileTheTinWithoutOverlapping) {
 }
 
 
-// Contrast for a student with low vision: the mean colour of each picture's shape against
-// the stage where it stands, by the relative luminance of sRGB colours (WCAG).
-double Linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-double Luminance(double r, double g, double b) {
-  return 0.2126 * Linear(int(std::lround(r))) + 0.7152 * Linear(int(std::lround(g))) +
-         0.0722 * Linear(int(std::lround(b)));
-}
-double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-
-int Channel(Pixel p, int shift) { return int(p >> shift & 0xFF); }
-int Distance(Pixel a, Pixel b) {
-  int d = 0;
-  for (int shift : {0, 8, 16}) d = std::max(d, std::abs(Channel(a, shift) - Channel(b, shift)));
-  return d;
-}
-// JPEG keeps a little noise on flat colour.
-constexpr int kJpegNoise = 24;
-
-// The stages of the activities (red, green, blue), as the activities paint them.
-constexpr Pixel kBlack = Rgb(0, 0, 0);
-constexpr Pixel kGreyHalf = Rgb(66, 66, 66);        // Growing circle: the left half
-constexpr Pixel kRedHalf = Rgb(66, 0, 0);           // Ball falling, dog barking: the right half
-constexpr Pixel kBlueHalf = Rgb(0, 0, 66);          // Pinwheel and light bulb: the right half
-constexpr Pixel kBallHittingBallStage = Rgb(0, 33, 99);
-constexpr Pixel kBilliardsTable = Rgb(0, 66, 0);
-
-std::vector<std::string> Frames(const std::string& base, int n) {
-  std::vector<std::string> names;
-  for (int k = 1; k <= n; ++k) names.push_back(base + "_" + std::to_string(k));
-  return names;
-}
-
-// Where each picture stands when its activity shows it. The switch pictures stand wherever
-// an activity puts them: the coloured ones on either side, the space bar on the left and
-// the Enter key on the right.
-struct Place {
-  Pixel ground;
-  bool opaque;  // drawn without its mask, so it is painted over the place's colour
-  std::vector<std::string> pictures;
-};
-std::vector<Place> Places() {
-  const std::vector<std::string> coloured = {"aobj_switch_red",    "aobj_switch_blue",   "aobj_switch_green",
-                                             "aobj_switch_purple", "aobj_switch_yellow", "aobj_switch_orange",
-                                             "aobj_switch_pink"};
-  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  std::vector<Place> places = {
-      {kGreyHalf, false, with(coloured, {"aobj_switch_space_bar"})},
-      {kRedHalf, false, with(coloured, {"aobj_switch_enter_key"})},
-      {kBlueHalf, false, with(coloured, {"aobj_switch_enter_key"})},
-      {kBallHittingBallStage, false,
-       with(coloured, {"aobj_switch_space_bar", "aobj_switch_enter_key", "aobj_billiard_left_cue",
-                       "aobj_billiard_right_cue", "aobj_billiard_left_ball", "aobj_billiard_right_ball"})},
-      {kBilliardsTable, false,
-       with(coloured, {"aobj_switch_space_bar", "aobj_switch_enter_key", "aobj_pool_pocket", "aobj_pool_cue",
-                       "aobj_pool_ball"})},
-      {kRedHalf, true, {"aobj_dog_head", "aobj_dog_head_marquis"}},
-      {kBlueHalf, true, with(Frames("aobj_pinwheel", 18), {"aobj_bulb_off", "aobj_bulb_on"})},
-  };
-  // Every other picture stands on the black stage.
-  std::set<std::string> placed;
-  for (const auto& p : places)
-    if (p.ground != kBlack) placed.insert(p.pictures.begin(), p.pictures.end());
-  Place black{kBlack, false, {}};
-  for (const auto& e : ReadPictureManifest()) {
-    if (e.mask.empty()) continue;
-    const std::string name = e.picture.substr(0, e.picture.size() - 4);
-    if (!placed.contains(name) || name.starts_with("aobj_switch_")) black.pictures.push_back(name);
-  }
-  places.push_back(black);
-  return places;
-}
-
 struct MeanColour {
   double r = 0, g = 0, b = 0;
   long pixels = 0;
 };
-// A picture drawn through its mask shows where the mask is black; one painted over its
-// place's colour shows where it differs from that colour.
-MeanColour MeanOfShape(const std::string& name, const Place& place) {
+// The mean colour of a picture's shape where it stands.
+MeanColour MeanOfShape(const std::string& name, const StagePlace& place) {
   const Surface& picture = LoadedPicture(name + ".jpg");
-  const auto entries = ReadPictureManifest();
-  const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.picture == name + ".jpg"; });
-  const Surface& mask = LoadedPicture(entry->mask);
+  const Surface& mask = LoadedPicture(MaskOf(name));
   MeanColour m;
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
       const Pixel p = picture.At(x, y);
-      const bool shape = place.opaque ? Distance(p, place.ground) > 2 * kJpegNoise : Channel(mask.At(x, y), 0) < 128;
-      if (!shape) continue;
+      if (!InShape(place, p, mask.At(x, y))) continue;
       m.r += Channel(p, 16);
       m.g += Channel(p, 8);
       m.b += Channel(p, 0);
@@ -162,22 +78,24 @@ MeanColour MeanOfShape(const std::string& name, const Place& place) {
   return m;
 }
 
+// For a student with low vision: the mean colour of each picture's shape against the stage
+// where it stands.
 TEST(StageLayout, EveryPictureStandsOutFromTheStageWhereItStands) {
-  for (const Place& place : Places()) {
-    const double ground = Luminance(Channel(place.ground, 16), Channel(place.ground, 8), Channel(place.ground, 0));
+  for (const StagePlace& place : StagePlaces()) {
+    const double ground = Luminance(place.stage);
     for (const std::string& name : place.pictures) {
-      SCOPED_TRACE(testing::Message() << name << " on #" << std::hex << place.ground);
+      SCOPED_TRACE(testing::Message() << name << " on #" << std::hex << place.stage);
       const MeanColour m = MeanOfShape(name, place);
       ASSERT_GT(m.pixels, 0);
-      EXPECT_GE(ContrastRatio(Luminance(m.r, m.g, m.b), ground), 3.0)
+      EXPECT_GE(Contrast(Luminance(m.r, m.g, m.b), ground), 3.0)
           << "mean colour " << int(m.r) << ", " << int(m.g) << ", " << int(m.b);
     }
   }
 }
 
 TEST(StageLayout, PicturesDrawnWithoutTheirMaskOnAColouredPlaceShowNoBlackBox) {
-  for (const Place& place : Places()) {
-    if (!place.opaque) continue;
+  for (const StagePlace& place : StagePlaces()) {
+    if (!place.opaque || place.stage != place.painted) continue;
     for (const std::string& name : place.pictures) {
       SCOPED_TRACE(name);
       const Surface& picture = LoadedPicture(name + ".jpg");
@@ -187,7 +105,7 @@ TEST(StageLayout, PicturesDrawnWithoutTheirMaskOnAColouredPlaceShowNoBlackBox) {
         for (int x = 0; x < picture.Width(); ++x) {
           if (x != 0 && y != 0 && x != picture.Width() - 1 && y != picture.Height() - 1) continue;
           ++border;
-          ground += Distance(picture.At(x, y), place.ground) <= kJpegNoise;
+          ground += Distance(picture.At(x, y), place.painted) <= kJpegNoise;
         }
       EXPECT_GE(ground, border * 9 / 10);
     }
