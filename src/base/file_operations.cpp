@@ -12,12 +12,15 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/translation.h"
+
 namespace pv {
 
 namespace {
 
-FileStatus Failed(const std::string& what, const std::string& path, int error) {
-  return {what + " " + path + ": " + std::strerror(error)};
+// `what` is a marked text of this file with %1 for the path and %2 for the system's reason.
+FileStatus Failed(const char* what, const std::string& path, int error) {
+  return {Fill(Translate("Files", what), {path, std::strerror(error)})};
 }
 
 // Closes the descriptor when it goes out of scope, unless it was closed already.
@@ -53,8 +56,8 @@ FileStatus SyncFolderOf(const std::string& path) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   const std::string folder = parent.empty() ? std::string(".") : parent.string();
   Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
-  if (dir.get() < 0) return Failed("Cannot open the folder", folder, errno);
-  if (::fsync(dir.get()) != 0 && errno != EINVAL) return Failed("Cannot sync the folder", folder, errno);
+  if (dir.get() < 0) return Failed(PV_TEXT("Files", "Cannot open the folder %1: %2"), folder, errno);
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) return Failed(PV_TEXT("Files", "Cannot sync the folder %1: %2"), folder, errno);
   return {};
 }
 
@@ -64,7 +67,7 @@ FileStatus WriteAll(int fd, const std::string& path, const std::string& bytes) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return Failed("Cannot write", path, errno);
+      return Failed(PV_TEXT("Files", "Cannot write %1: %2"), path, errno);
     }
     done += static_cast<std::size_t>(n);
   }
@@ -81,7 +84,7 @@ FileStatus LastLine(int fd, const std::string& path, off_t size, std::string& ta
     do {
       n = ::pread(fd, buffer, static_cast<std::size_t>(end - start), start);
     } while (n < 0 && errno == EINTR);
-    if (n != end - start) return Failed("Cannot read", path, n < 0 ? errno : EIO);
+    if (n != end - start) return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, n < 0 ? errno : EIO);
     for (ssize_t i = n; i-- > 0;) {
       if (buffer[i] == '\n') return {};
       tail.insert(tail.begin(), buffer[i]);
@@ -101,10 +104,10 @@ class SystemFiles : public FileOperations {
     if (fd.get() < 0) {
       if (errno == ENOENT) return {};
       if (errno == ELOOP || errno == ENXIO) return {NotRegularFileText(path), FileFault::NotRegularFile};
-      return Failed("Cannot open", path, errno);
+      return Failed(PV_TEXT("Files", "Cannot open %1: %2"), path, errno);
     }
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) return Failed("Cannot read", path, errno);
+    if (::fstat(fd.get(), &status) != 0) return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, errno);
     if (!S_ISREG(status.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
     if (static_cast<std::uintmax_t>(status.st_size) > limit) return {TooLargeText(path, limit), FileFault::TooLarge};
     const int flags = ::fcntl(fd.get(), F_GETFL);
@@ -120,7 +123,7 @@ class SystemFiles : public FileOperations {
       if (n < 0) {
         if (errno == EINTR) continue;
         bytes.clear();
-        return Failed("Cannot read", path, errno);
+        return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, errno);
       }
       bytes.append(buffer, static_cast<std::size_t>(n));
       if (bytes.size() > limit) {
@@ -133,17 +136,19 @@ class SystemFiles : public FileOperations {
   FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
     // Made anew, exclusively: a link or a file that another user put at the name is removed,
     // never written through.
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("Cannot create", path, errno);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed(PV_TEXT("Files", "Cannot create %1: %2"), path, errno);
     Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
-    if (fd.get() < 0) return Failed("Cannot create", path, errno);
+    if (fd.get() < 0) return Failed(PV_TEXT("Files", "Cannot create %1: %2"), path, errno);
     if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
-    if (::fsync(fd.get()) != 0) return Failed("Cannot write to the disk", path, errno);
-    if (fd.Close() != 0) return Failed("Cannot close", path, errno);
+    if (::fsync(fd.get()) != 0) return Failed(PV_TEXT("Files", "Cannot write to the disk %1: %2"), path, errno);
+    if (fd.Close() != 0) return Failed(PV_TEXT("Files", "Cannot close %1: %2"), path, errno);
     return {};
   }
 
   FileStatus Replace(const std::string& from, const std::string& to) override {
-    if (::rename(from.c_str(), to.c_str()) != 0) return Failed("Cannot rename " + from + " to", to, errno);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+      return {Fill(Translate("Files", "Cannot rename %1 to %2: %3"), {from, to, std::strerror(errno)})};
+    }
     return SyncFolderOf(to);
   }
 
@@ -151,9 +156,9 @@ class SystemFiles : public FileOperations {
                          const std::string& cutOff) override {
     Descriptor fd(OpenRetrying(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666));
     if (fd.get() < 0 && (errno == ELOOP || errno == ENXIO)) return {NotRegularFileText(path), FileFault::NotRegularFile};
-    if (fd.get() < 0) return Failed("Cannot open", path, errno);
+    if (fd.get() < 0) return Failed(PV_TEXT("Files", "Cannot open %1: %2"), path, errno);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return Failed("Cannot look at", path, errno);
+    if (::fstat(fd.get(), &st) != 0) return Failed(PV_TEXT("Files", "Cannot look at %1: %2"), path, errno);
     if (!S_ISREG(st.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
@@ -170,8 +175,8 @@ class SystemFiles : public FileOperations {
     }
     bytes += lines;
     if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
-    if (::fsync(fd.get()) != 0) return Failed("Cannot write to the disk", path, errno);
-    if (fd.Close() != 0) return Failed("Cannot close", path, errno);
+    if (::fsync(fd.get()) != 0) return Failed(PV_TEXT("Files", "Cannot write to the disk %1: %2"), path, errno);
+    if (fd.Close() != 0) return Failed(PV_TEXT("Files", "Cannot close %1: %2"), path, errno);
     // A new file's name is durable once its folder is.
     return st.st_size == 0 ? SyncFolderOf(path) : FileStatus{};
   }
@@ -179,7 +184,7 @@ class SystemFiles : public FileOperations {
   FileStatus Remove(const std::string& path) override {
     if (::unlink(path.c_str()) != 0) {
       if (errno == ENOENT) return {};
-      return Failed("Cannot remove", path, errno);
+      return Failed(PV_TEXT("Files", "Cannot remove %1: %2"), path, errno);
     }
     return SyncFolderOf(path);
   }
@@ -201,13 +206,15 @@ std::string SizeText(std::size_t bytes) {
   constexpr std::size_t kKilo = 1024, kMega = 1024 * 1024;
   if (bytes >= kMega && bytes % kMega == 0) return std::to_string(bytes / kMega) + " MB";
   if (bytes >= kKilo && bytes % kKilo == 0) return std::to_string(bytes / kKilo) + " KB";
-  return std::to_string(bytes) + " bytes";
+  return Fill(Translate("Files", "%1 bytes"), {std::to_string(bytes)});
 }
 
-std::string NotRegularFileText(const std::string& path) { return path + " is not a regular file and is left alone"; }
+std::string NotRegularFileText(const std::string& path) {
+  return Fill(Translate("Files", "%1 is not a regular file and is left alone"), {path});
+}
 
 std::string TooLargeText(const std::string& path, std::size_t limit) {
-  return path + " is larger than " + SizeText(limit) + ", the most it may be, and is not read";
+  return Fill(Translate("Files", "%1 is larger than %2, the most it may be, and is not read"), {path, SizeText(limit)});
 }
 
 }  // namespace pv

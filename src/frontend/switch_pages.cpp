@@ -79,8 +79,8 @@ bool IsFocusKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Escape;
 }
 
-std::string Counts(const SwitchCheckSide& check) {
-  return SwitchPages::tr("Counted %1, ignored %2").arg(check.accepted).arg(check.ignored).toStdString();
+QString Counts(const SwitchCheckSide& check) {
+  return SwitchPages::tr("Counted %1, ignored %2").arg(check.accepted).arg(check.ignored);
 }
 
 }  // namespace
@@ -266,8 +266,8 @@ void SwitchPages::ShowCheck() {
   const auto last = [](const SwitchCheckSide& s) { return s.lastPress.empty() ? tr("No press yet").toStdString() : s.lastPress; };
   ShowText(ui_->LabStepLast, last(check.Side(SwitchSide::Step)));
   ShowText(ui_->LabSelectLast, last(check.Side(SwitchSide::Select)));
-  ShowText(ui_->LabStepCounts, Counts(check.Side(SwitchSide::Step)));
-  ShowText(ui_->LabSelectCounts, Counts(check.Side(SwitchSide::Select)));
+  ShowText(ui_->LabStepCounts, Counts(check.Side(SwitchSide::Step)).toStdString());
+  ShowText(ui_->LabSelectCounts, Counts(check.Side(SwitchSide::Select)).toStdString());
   ShowScanTrial();
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/file_operations.h"
+#include "base/translation.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"
@@ -48,7 +49,8 @@ void Tell(Context& cx, const std::string& text) {
 
 // `origin`: who named the folder, when it was not the default.
 std::string CannotBeUsed(const std::string& folder, const std::string& problem, const std::string& origin = "") {
-  return "The data folder \"" + folder + "\"" + (origin.empty() ? "" : " (" + origin + ")") + " cannot be used: " + problem;
+  if (origin.empty()) return Fill(Translate("DataFolder", "The data folder \"%1\" cannot be used: %2"), {folder, problem});
+  return Fill(Translate("DataFolder", "The data folder \"%1\" (%2) cannot be used: %3"), {folder, origin, problem});
 }
 
 // A folder named relative to where the program was started from.
@@ -111,25 +113,25 @@ FolderChoice ChooseFolders(const FolderFacts& facts) {
 std::optional<std::string> DataFolderProblem(const std::string& folder) {
   std::error_code ec;
   const fs::file_status status = fs::status(folder, ec);
-  if (!fs::exists(status)) return "it does not exist.";
-  if (!fs::is_directory(status)) return "it is not a folder.";
+  if (!fs::exists(status)) return Translate("DataFolder", "it does not exist.");
+  if (!fs::is_directory(status)) return Translate("DataFolder", "it is not a folder.");
   // Permissions alone do not tell (a network share, a read-only disk): a file is made.
   const std::string probe = (fs::path(folder) / (".parvendal-write-test-" + std::to_string(getpid()))).string();
   FileOperations& files = SystemFileOperations();
   const FileStatus written = files.WriteDurably(probe, "");
   files.Remove(probe);
-  if (!written.Ok()) return "no file can be written in it (" + written.error + ").";
+  if (!written.Ok()) return Fill(Translate("DataFolder", "no file can be written in it (%1)."), {written.error});
   return std::nullopt;
 }
 
 std::string DataFolderOriginText(DataFolderOrigin origin, const std::string& systemSettingsPath) {
   switch (origin) {
-    case DataFolderOrigin::Option: return "named by the option --data-folder";
-    case DataFolderOrigin::Environment: return "named by the environment variable PARVENDAL_DATA";
-    case DataFolderOrigin::SystemSettings: return "named in " + systemSettingsPath;
+    case DataFolderOrigin::Option: return Translate("DataFolder", "named by the option --data-folder");
+    case DataFolderOrigin::Environment: return Translate("DataFolder", "named by the environment variable PARVENDAL_DATA");
+    case DataFolderOrigin::SystemSettings: return Fill(Translate("DataFolder", "named in %1"), {systemSettingsPath});
     case DataFolderOrigin::Default: break;
   }
-  return "the default data folder";
+  return Translate("DataFolder", "the default data folder");
 }
 
 bool UseFolders(Context& cx, const FolderChoice& choice) {
@@ -147,17 +149,19 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
     }
     const std::string cannot = CannotBeUsed(choice.chosenData, *problem, cx.DataFolderOrigin);
     if (choice.defaultData.empty()) {
-      Tell(cx, cannot + "\n\nThe program ends.");
+      Tell(cx, cannot + Translate("DataFolder", "\n\nThe program ends."));
       return false;
     }
-    const std::string offer = cannot + "\n\nClick OK to use the default data folder \"" + choice.defaultData +
-                              "\" instead, or Cancel to end the program.";
+    const std::string offer =
+        cannot + Fill(Translate("DataFolder", "\n\nClick OK to use the default data folder \"%1\" instead, or Cancel to end "
+                                              "the program."),
+                      {choice.defaultData});
     if (!cx.platform.dialogs || !cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
     cx.DataFolder = choice.defaultData;
     cx.DataFolderOrigin = DataFolderOriginText(DataFolderOrigin::Default, choice.systemSettingsPath);
   }
   if (cx.DataFolder.empty()) {
-    Tell(cx, "There is no default data folder: neither XDG_DATA_HOME nor HOME is set.\n\nThe program ends.");
+    Tell(cx, Translate("DataFolder", "There is no default data folder: neither XDG_DATA_HOME nor HOME is set.\n\nThe program ends."));
     return false;
   }
   if (choice.defaultIsMade) {
@@ -166,7 +170,7 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
   }
   problem = DataFolderProblem(cx.DataFolder);
   if (problem) {
-    Tell(cx, CannotBeUsed(cx.DataFolder, *problem) + "\n\nThe program ends.");
+    Tell(cx, CannotBeUsed(cx.DataFolder, *problem) + Translate("DataFolder", "\n\nThe program ends."));
     return false;
   }
   CopyDefaultStudent(cx);

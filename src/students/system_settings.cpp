@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "base/translation.h"
 #include "students/ini_text.h"
 #include "students/settings_files.h"
 
@@ -19,8 +20,7 @@ namespace fs = std::filesystem;
 
 // A few commented lines; anything larger is not this file.
 constexpr std::size_t kLargestFile = 64 * 1024;
-constexpr const char* kWhat = "settings file of this computer";
-constexpr const char* kWhoMends = "Ask whoever looks after this computer to mend it.";
+constexpr const char* kWhat = PV_TEXT("Students", "settings file of this computer");
 
 // Takes a setting's value into the settings; the fault, as "which is not ...", when the value
 // is refused and the setting keeps its default.
@@ -28,10 +28,12 @@ using Take = std::optional<std::string> (*)(const IniSetting&, SystemSettings&);
 
 std::optional<std::string> TakeDataFolder(const IniSetting& s, SystemSettings& settings) {
   if (s.items.empty()) return std::nullopt;  // "folder =": none named
-  if (s.items.size() > 1) return "which is a list (a folder whose name holds a comma is written in double quotes)";
+  if (s.items.size() > 1) {
+    return Translate("SystemSettings", "which is a list (a folder whose name holds a comma is written in double quotes)");
+  }
   const fs::path folder(s.items.front());
   // Every user starts the program from a folder of their own: a relative name means nothing.
-  if (!folder.is_absolute()) return "which is not a folder's full name (one that begins with \"/\")";
+  if (!folder.is_absolute()) return Translate("SystemSettings", "which is not a folder's full name (one that begins with \"/\")");
   settings.dataFolder = folder.lexically_normal().string();
   return std::nullopt;
 }
@@ -49,7 +51,7 @@ std::optional<std::string> TakeLanguage(const IniSetting& s, SystemSettings& set
   const std::string language = code.substr(0, cut);
   const bool plain = s.items.size() == 1 && language.size() >= 2 && language.size() <= 3 && letters(language) &&
                      (cut == std::string::npos || letters(code.substr(cut + 1)));
-  if (!plain) return "which is not a language code such as de or en";
+  if (!plain) return Translate("SystemSettings", "which is not a language code such as de or en");
   settings.language = code;
   return std::nullopt;
 }
@@ -63,8 +65,8 @@ struct Key {
 
 // Every setting of the file. Sections and keys are matched without regard to case.
 const Key kKeys[] = {
-    {"data", "folder", TakeDataFolder, "no data folder is named in this file"},
-    {"windows", "language", TakeLanguage, "the windows follow the desktop's language"},
+    {"data", "folder", TakeDataFolder, PV_TEXT("SystemSettings", "no data folder is named in this file")},
+    {"windows", "language", TakeLanguage, PV_TEXT("SystemSettings", "the windows follow the desktop's language")},
 };
 
 std::string Lower(std::string text) {
@@ -88,12 +90,13 @@ std::string ValueOf(const IniSetting& s) {
 }
 
 std::string Named(const IniSetting& s) {
-  return "line " + std::to_string(s.line) + " (" + (s.section.empty() ? "" : "[" + QuotedBeginning(s.section) + "] ") +
-         QuotedBeginning(s.key) + ")";
+  return Fill(Translate("Students", "line %1 (%2)"),
+              {std::to_string(s.line), (s.section.empty() ? "" : "[" + QuotedBeginning(s.section) + "] ") + QuotedBeginning(s.key)});
 }
 
 std::string Message(const std::string& path, const std::string& body) {
-  return std::string("The ") + kWhat + " \"" + path + "\" " + body + "\n\n" + kWhoMends;
+  return Fill(Translate("SystemSettings", "The settings file of this computer \"%1\" %2\n\nAsk whoever looks after this computer to mend it."),
+              {path, body});
 }
 
 }  // namespace
@@ -113,26 +116,30 @@ SystemSettingsFile ParseSystemSettings(const std::string& path, const std::strin
   std::vector<SettingsProblem> problems;
   const IniText ini = ParseIni(text);
   for (int line : ini.unreadableLines) {
-    problems.push_back({"line " + std::to_string(line) + " is not a setting", "it is left out"});
+    problems.push_back({Fill(Translate("Students", "line %1 is not a setting"), {std::to_string(line)}),
+                        Translate("Students", "it is left out")});
   }
   std::set<const Key*> given;
   for (const IniSetting& s : ini.settings) {
     const Key* key = KeyOf(s);
     if (!key) {
-      problems.push_back({Named(s) + " is not a setting of this file", "it is left out"});
+      problems.push_back({Fill(Translate("SystemSettings", "%1 is not a setting of this file"), {Named(s)}),
+                          Translate("Students", "it is left out")});
       continue;
     }
     if (!given.insert(key).second) {
-      problems.push_back({Named(s) + " is given a second time", "it is left out"});
+      problems.push_back({Fill(Translate("SystemSettings", "%1 is given a second time"), {Named(s)}),
+                          Translate("Students", "it is left out")});
       continue;
     }
     if (const std::optional<std::string> fault = key->take(s, file.settings)) {
-      problems.push_back({Named(s) + " holds \"" + QuotedBeginning(ValueOf(s)) + "\", " + *fault, key->keptDefault});
+      problems.push_back({Fill(Translate("SystemSettings", "%1 holds \"%2\", %3"), {Named(s), QuotedBeginning(ValueOf(s)), *fault}),
+                          Translate("SystemSettings", key->keptDefault)});
     }
   }
   if (!problems.empty()) {
-    std::string faults = "has faults:\n";
-    for (const SettingsProblem& p : problems) faults += "\n- " + p.fault + ": " + p.used;
+    std::string faults = Translate("SystemSettings", "has faults:\n");
+    for (const SettingsProblem& p : problems) faults += Fill(Translate("Students", "\n- %1: %2"), {p.fault, p.used});
     file.problem = Message(path, faults);
   }
   return file;
@@ -145,7 +152,7 @@ SystemSettingsFile ReadSystemSettings(const std::string& path) {
   if (const std::optional<std::string> problem = ReadSmallSettingsFile(path, kLargestFile, kWhat, exists, bytes)) {
     SystemSettingsFile file;
     file.path = path;
-    file.problem = Message(path, *problem + ".\n\nThe program goes on as if it were not there.");
+    file.problem = Message(path, *problem + Translate("SystemSettings", ".\n\nThe program goes on as if it were not there."));
     return file;
   }
   if (!exists) return {path, {}, {}};

@@ -16,7 +16,8 @@ constexpr double kSlack = 1e-9;
 
 std::string Number(double value) {
   const long long tenths = std::llround(value * 10);
-  return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "");
+  if (tenths % 10 == 0) return std::to_string(tenths / 10);
+  return Fill(Translate("ProgressReport", "%1.%2"), {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
 
 std::string Sessions(int n) {

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/translation.h"
+
 namespace pv {
 
 std::string MediaFolderNotEnteredText(const std::string& folder, const std::string& reason) {
-  return "The program folder \"" + folder + "\" could not be opened (" + reason +
-         "). Pictures and sounds may be missing.";
+  return Fill(Translate("MainMenu", "The program folder \"%1\" could not be opened (%2). Pictures and sounds may be missing."),
+              {folder, reason});
 }
 
 void EnterMediaFolder(Context& cx) {

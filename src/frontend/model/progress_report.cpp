@@ -268,7 +268,13 @@ std::string ShareText(const std::optional<double>& share) {
   return share ? std::to_string(static_cast<int>(std::lround(*share * 100))) + " %" : "–";
 }
 
-std::string RateText(const std::optional<double>& rate) { return rate ? Decimals(*rate, 1) : "–"; }
+std::string RateText(const std::optional<double>& rate) {
+  if (!rate) return "–";
+  const std::string number = Decimals(*rate, 1);
+  const std::size_t point = number.find('.');
+  // The decimal point as the teacher's language writes it.
+  return Fill(Translate("ProgressReport", "%1.%2"), {number.substr(0, point), number.substr(point + 1)});
+}
 
 std::vector<SummaryRow> SummaryRows(const Progress& progress, std::optional<int> lesson) {
   std::vector<SummaryRow> rows;
