@@ -177,6 +177,18 @@ The program ends.</source>
 
 Das Programm wird beendet.</translation>
     </message>
+    <message>
+        <source>The settings file "%1" cannot be made: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Another computer is using the files of the student "%1" in the data folder "%2": %3.
+
+Click OK to wait for it once more, or Cancel to go on without saving: the program then starts with the delivered settings, and the settings file "%4" is made when the teacher's options are saved.</source>
+        <translation>Ein anderer Computer verwendet gerade die Dateien von „%1“ im Datenordner „%2“: %3.
+
+Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen“, um ohne Speichern fortzufahren: Das Programm startet dann mit den mitgelieferten Einstellungen, und die Einstellungsdatei „%4“ wird angelegt, wenn die Optionen der Lehrkraft gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1096,6 +1108,10 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
         <source>The program folder "%1" could not be opened (%2). Pictures and sounds may be missing.</source>
         <translation>Der Programmordner „%1“ konnte nicht geöffnet werden (%2). Es können Bilder und Klänge fehlen.</translation>
     </message>
+    <message>
+        <source>The speed measured, %1, is not saved in the settings file of "%2": it is used until the program ends, and saved when this student's options are saved.</source>
+        <translation>Die gemessene Geschwindigkeit, %1, ist nicht in der Einstellungsdatei von „%2“ gespeichert: Sie gilt, bis das Programm endet, und wird gespeichert, wenn die Optionen dieser Schülerin oder dieses Schülers gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -1793,6 +1809,26 @@ In Phase 2 können beide Schalter jederzeit gedrückt werden, ob es gerade passt
     <message>
         <source>Error playing midi file!</source>
         <translation>Fehler beim Abspielen der MIDI-Datei!</translation>
+    </message>
+    <message>
+        <source>A recording of a sentence could not be played, and the delivered voice spoke it instead:</source>
+        <translation>Eine Aufnahme eines Satzes konnte nicht abgespielt werden; stattdessen hat die mitgelieferte Stimme ihn gesprochen:</translation>
+    </message>
+    <message>
+        <source>Some recordings of sentences could not be played, and the delivered voice spoke them instead:</source>
+        <translation>Einige Aufnahmen von Sätzen konnten nicht abgespielt werden; stattdessen hat die mitgelieferte Stimme sie gesprochen:</translation>
+    </message>
+    <message>
+        <source>
+Record it again on the Voice page of the options, or go back to the delivered voice there.</source>
+        <translation>
+Nehmen Sie ihn auf der Seite „Stimme“ der Optionen neu auf, oder kehren Sie dort zur mitgelieferten Stimme zurück.</translation>
+    </message>
+    <message>
+        <source>
+Record them again on the Voice page of the options, or go back to the delivered voice there.</source>
+        <translation>
+Nehmen Sie sie auf der Seite „Stimme“ der Optionen neu auf, oder kehren Sie dort zur mitgelieferten Stimme zurück.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2534,21 @@ The program goes on as if it were not there.</source>
         <translation>.
 
 Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message>
+        <source>%1 is not a folder and is left alone</source>
+        <translation>%1 ist kein Ordner und bleibt unberührt</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The recording has no place in the data folder</source>
+        <translation>Die Aufnahme hat im Datenordner keinen Platz</translation>
     </message>
 </context>
 <context>

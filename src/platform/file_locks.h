@@ -22,6 +22,7 @@ class HeldLock {
 struct LockResult {
   std::unique_ptr<HeldLock> held;  // null when no lock service is in use
   std::string error;               // why the lock was not had; empty when it was
+  bool inUse = false;              // not had because another copy of the program holds it
   bool Had() const { return error.empty(); }
 };
 

@@ -60,14 +60,39 @@ std::string Absolute(const std::string& folder) {
   return failed ? folder : absolute.lexically_normal().string();
 }
 
-// The default student's settings as delivered, for a data folder that has none yet.
-void CopyDefaultStudent(const Context& cx) {
+std::string CannotMake(const std::string& path, const std::string& why) {
+  return Fill(Translate("DataFolder", "The settings file \"%1\" cannot be made: %2."), {path, why});
+}
+
+// While another computer holds the default student's lock, the teacher chooses: wait for it
+// once more, or go on without the settings file.
+bool WaitAgain(Context& cx, const std::string& target, const LockResult& lock) {
+  if (!lock.inUse || !cx.platform.dialogs) return false;
+  return cx.platform.dialogs->AskOkCancel(
+      Fill(Translate("DataFolder",
+                     "Another computer is using the files of the student \"%1\" in the data folder \"%2\": %3.\n\n"
+                     "Click OK to wait for it once more, or Cancel to go on without saving: the program then starts with "
+                     "the delivered settings, and the settings file \"%4\" is made when the teacher's options are saved."),
+           {kTeacher, cx.DataFolder, lock.error, target}),
+      kProgramTitle);
+}
+
+// The default student's settings as delivered, for a data folder that has none yet. When they
+// cannot be put there, the teacher is told why (or chose to go on without them) once, and the
+// program goes on with the delivered settings in memory only.
+void CopyDefaultStudent(Context& cx) {
   if (cx.MediaFolder == cx.DataFolder) return;
   const std::optional<std::string> target = StudentSettingsPath(cx.DataFolder, kTeacher);
   if (!target || StandsThere(*target)) return;
   // Another computer starting on the same new shared folder may have put it there meanwhile.
-  const LockResult lock = LockStudent(cx, kTeacher);
-  if (!lock.Had() || StandsThere(*target)) return;
+  LockResult lock = LockStudent(cx, kTeacher);
+  while (!lock.Had() && WaitAgain(cx, *target, lock)) lock = LockStudent(cx, kTeacher);
+  if (!lock.Had()) {
+    if (!lock.inUse) Tell(cx, CannotMake(*target, lock.error));
+    SettingsFileNotMade(cx, *target);
+    return;
+  }
+  if (StandsThere(*target)) return;
   FileOperations& files = SystemFileOperations();
   bool exists = false;
   std::string bytes;
@@ -76,7 +101,13 @@ void CopyDefaultStudent(const Context& cx) {
     return;  // the settings reader tells the teacher about the missing file
   }
   const std::string working = WorkingCopyPath(*target);
-  if (!files.WriteDurably(working, bytes).Ok() || !files.Replace(working, *target).Ok()) files.Remove(working);
+  FileStatus copied = files.WriteDurably(working, bytes);
+  if (copied.Ok()) copied = files.Replace(working, *target);
+  if (!copied.Ok()) {
+    files.Remove(working);
+    Tell(cx, CannotMake(*target, copied.error));
+    SettingsFileNotMade(cx, *target);
+  }
 }
 
 }  // namespace

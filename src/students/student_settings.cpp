@@ -107,6 +107,8 @@ std::string NearestUsed(int field, long long value) {
 
 void ShowOnce(Context& cx, const std::string& path, const std::string& text) { TellFaultOnce(cx, path, text, text); }
 
+constexpr const char* kMissing = PV_TEXT("Students", "is missing or cannot be read");
+
 }  // namespace
 
 std::string TrimSpaces(const std::string& text) {
@@ -190,10 +192,10 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
   if (problem || !exists) {
     cx.settings = fallback;
     cx.settingsFile.faultyFiles.insert(*path);
-    ShowOnce(cx, *path,
-             Fill(Translate("Students", "The settings file \"%1\" %2.\n\nThe program goes on with default values. %3"),
-                  {*path, problem.value_or(Translate("Students", "is missing or cannot be read")),
-                   Translate("Students", kRewrittenNote)}));
+    const std::string fault = problem.value_or(kMissing);
+    TellFaultOnce(cx, *path, fault,
+                  Fill(Translate("Students", "The settings file \"%1\" %2.\n\nThe program goes on with default values. %3"),
+                       {*path, problem.value_or(Translate("Students", kMissing)), Translate("Students", kRewrittenNote)}));
     return;
   }
   ParsedSettings parsed = ParseStudentSettings(text, fallback);
@@ -217,6 +219,11 @@ void ReadStudentSettings(Context& cx, const std::string& name) {
 bool WriteStudentSettings(Context& cx, const std::string& name) {
   return WriteSettingsFile(cx, StudentSettingsPath(cx.DataFolder, name), name, PV_TEXT("Students", "settings"),
                            FormatStudentSettings(cx.settings));
+}
+
+void SettingsFileNotMade(Context& cx, const std::string& path) {
+  cx.settingsFile.faultyFiles.insert(path);
+  cx.settingsFile.reportedFaults.insert(path + "\n" + kMissing);
 }
 
 bool SettingsFileIsFaulty(const Context& cx, const std::string& name) {

@@ -56,6 +56,11 @@ void ReadStudentSettings(Context& cx, const std::string& name);
 // leaves a half-written file). False, after a message to the teacher, when it failed.
 bool WriteStudentSettings(Context& cx, const std::string& name);
 
+// The settings file at `path` could not be made and the teacher has been told why: reading it
+// finds it missing without telling again, and, like a faulty file, it is written only when the
+// student's options are saved.
+void SettingsFileNotMade(Context& cx, const std::string& path);
+
 // True when the student's file was missing or faulty at its last reading.
 bool SettingsFileIsFaulty(const Context& cx, const std::string& name);
 

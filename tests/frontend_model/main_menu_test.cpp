@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -94,6 +95,54 @@ TEST_F(MenuFixture, CalibrationOfAFaultyFileKeepsTheSpeedButLeavesTheFile) {
   menu.Form_Activate(h.cx);
   EXPECT_EQ(h.dialogs.messages.size(), shown);
   EXPECT_EQ(h.cx.settings.AnimSpeed, 3000);
+}
+
+// A speed measured at first start that cannot be written is told, kept in memory for the
+// run, and saved with the student's options.
+TEST(FirstCalibration, AMeasuredSpeedThatCannotBeSavedIsToldAndKeptUntilTheOptionsSaveIt) {
+  enum class Why { FaultyFile, LockedWhenSaving, NotMadeAtStart };
+  const struct {
+    const char* what;
+    Why why;
+    const char* toldBefore;  // what the teacher was told before, if anything
+  } cases[] = {
+      {"a faulty settings file", Why::FaultyFile, "has faults"},
+      {"another computer holds the lock when it is saved", Why::LockedWhenSaving, "could not be saved"},
+      {"the file not made at start, another computer holding the lock", Why::NotMadeAtStart, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct : MenuFixture {
+      void TestBody() override {}
+    } f;
+    const std::string lock = (f.h.folder / "teacher.lock").string();
+    const std::string file = (f.h.folder / "teacher.lgn").string();
+    switch (c.why) {
+      case Why::FaultyFile: std::ofstream(file, std::ios::binary) << "oops\r\n"; break;
+      case Why::LockedWhenSaving:
+        f.Student("teacher", -1);
+        f.h.locks.keptElsewhere.insert(lock);
+        break;
+      case Why::NotMadeAtStart: SettingsFileNotMade(f.h.cx, file); break;
+    }
+    f.h.cx.settings.AnimSpeed = -1;
+    ASSERT_EQ(f.menu.Form_Activate(f.h.cx), Activation::Shown);
+    EXPECT_EQ(f.h.cx.settings.AnimSpeed, 3000) << "used until the program ends";
+    const std::vector<std::string>& told = f.h.dialogs.messages;
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "Calculation Complete\n\nThe speed measured, 3000, is not saved in the settings file of \"teacher\": "
+                           "it is used until the program ends, and saved when this student's options are saved.");
+    std::size_t before = 0;
+    for (const std::string& m : told) before += c.toldBefore && m.find(c.toldBefore) != std::string::npos;
+    EXPECT_EQ(before, c.toldBefore ? 1u : 0u);
+    EXPECT_EQ(std::count(told.begin(), told.end(), kFirstCalibrationMessage), 1);
+
+    f.h.locks.keptElsewhere.clear();
+    ASSERT_TRUE(WriteStudentSettings(f.h.cx, "teacher")) << "what saving the options does";
+    f.h.cx.settings = StudentSettings{};
+    ReadStudentSettings(f.h.cx, "teacher");
+    EXPECT_EQ(f.h.cx.settings.AnimSpeed, 3000);
+  }
 }
 
 TEST_F(MenuFixture, NarrowScreenEndsTheProgramAfterTheMessage) {

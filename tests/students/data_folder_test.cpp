@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "state/context.h"
 #include "students/data_folder.h"
+#include "students/student_settings.h"
 #include "support/file_bytes.h"
 #include "support/harness.h"
 
@@ -238,6 +240,47 @@ TEST(DataFolder, AComputersSettingsFileThatIsFaultyOrCannotBeReadIsToldOnceAndTh
     const std::string& message = in.h.dialogs.messages[0];
     EXPECT_EQ(message.rfind("The settings file of this computer \"" + in.SystemSettings().string() + "\" ", 0), 0u) << message;
     EXPECT_NE(message.find(c.told), std::string::npos) << message;
+  }
+}
+
+// Another computer holds the teacher's lock while this one starts on a new data folder: the
+// teacher is told so and chooses to wait for it or to go on without the settings file, which
+// is then not told as missing.
+TEST(DataFolder, TheDefaultStudentsLockHeldByAnotherComputerAtFirstStartOffersToWaitOrGoOnWithoutSaving) {
+  const struct {
+    const char* what;
+    std::deque<bool> answers;  // OK: wait once more
+    bool freedWhileAsked;
+    std::size_t asked;
+    bool made;
+  } cases[] = {
+      {"going on at once", {false}, false, 1, false},
+      {"waiting once, then going on", {true, false}, false, 2, false},
+      {"waiting until it is free", {true}, true, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installed in;
+    const std::string lock = (in.DefaultData() / "teacher.lock").string();
+    in.h.locks.keptElsewhere.insert(lock);
+    in.h.dialogs.answers = c.answers;
+    if (c.freedWhileAsked) in.h.dialogs.whileAsked = [&] { in.h.locks.keptElsewhere.clear(); };
+    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.Facts())));
+    ASSERT_EQ(in.h.dialogs.messages.size(), c.asked);
+    for (const std::string& asked : in.h.dialogs.messages) {
+      EXPECT_EQ(asked.rfind("Another computer is using the files of the student \"teacher\" in the data folder \"" +
+                                in.DefaultData().string() + "\": the files were still in use by another copy of the program",
+                            0),
+                0u)
+          << asked;
+      EXPECT_NE(asked.find("Click OK to wait for it once more, or Cancel to go on without saving"), std::string::npos) << asked;
+    }
+    EXPECT_EQ(fs::exists(in.DefaultData() / "teacher.lgn"), c.made);
+    in.h.cx.settings = StudentSettings{};  // as the program starts
+    ReadStudentSettings(in.h.cx, "teacher");
+    EXPECT_EQ(in.h.dialogs.messages.size(), c.asked) << "not told again as missing: " << in.h.dialogs.messages.back();
+    EXPECT_EQ(in.h.cx.settings.AnimSpeed, -1) << "the delivered settings: the speed is measured";
+    EXPECT_EQ(SettingsFileIsFaulty(in.h.cx, "teacher"), !c.made) << "nothing is written but by the teacher's options";
   }
 }
 

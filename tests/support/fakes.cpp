@@ -71,6 +71,7 @@ void FakeDialogs::ShowMessage(const std::string& text, const std::string&) { mes
 
 bool FakeDialogs::AskOkCancel(const std::string& text, const std::string&) {
   messages.push_back(text);
+  if (whileAsked) whileAsked();
   if (answers.empty()) return answerWhenNone;
   const bool answer = answers.front();
   answers.pop_front();
@@ -96,7 +97,7 @@ LockResult FakeLocks::Take(const std::string& path, double) {
     takenTwice.push_back(path);
     return {nullptr, "the lock is held by this program already"};
   }
-  if (keptElsewhere.contains(path)) return {nullptr, "the files were still in use by another copy of the program"};
+  if (keptElsewhere.contains(path)) return {nullptr, "the files were still in use by another copy of the program", true};
   held.insert(path);
   taken.push_back(path);
   return {std::make_unique<FakeHeldLock>(held, path), ""};

@@ -105,6 +105,7 @@ class FakeDialogs : public Dialogs {
   std::vector<std::string> messages;  // every text shown, in order
   std::deque<bool> answers;           // answers to OK/Cancel questions, then answerWhenNone
   bool answerWhenNone = true;         // OK
+  std::function<void()> whileAsked;   // what else happens while a question is shown
 };
 
 class FakeShell : public Shell {

@@ -126,9 +126,14 @@ void MainMenu::RunFirstCalibration(Context& cx) {
   MeasureAnimationSpeed(cx, target);
   cx.settings.AnimSpeed = SpeedCount(TextCalibSpeed);
   // A faulty file is left for the teacher to put right in the options; the speed is kept
-  // in memory and used meanwhile.
-  if (!SettingsFileIsFaulty(cx, cx.CurrentStudent)) WriteStudentSettings(cx, cx.CurrentStudent);
-  Message(cx, Translate("MainMenu", "Calculation Complete"));
+  // in memory and used meanwhile, and the teacher is told so.
+  const bool saved = !SettingsFileIsFaulty(cx, cx.CurrentStudent) && WriteStudentSettings(cx, cx.CurrentStudent);
+  const std::string complete = Translate("MainMenu", "Calculation Complete");
+  Message(cx, saved ? complete
+                    : complete + "\n\n" +
+                          Fill(Translate("MainMenu", "The speed measured, %1, is not saved in the settings file of \"%2\": it is "
+                                                     "used until the program ends, and saved when this student's options are saved."),
+                               {std::to_string(cx.settings.AnimSpeed), TrimSpaces(cx.CurrentStudent)}));
   Show(SplashPanel::None);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/translation.h"
 #include "timing_sound/spoken_sentences.h"
 
 namespace pv {
@@ -18,8 +19,10 @@ FileStatus EnsureFolder(const std::string& folder) {
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(folder, ec);
   if (status.type() == fs::file_type::directory) return {};
-  if (status.type() != fs::file_type::not_found) return {folder + " is not a folder and is left alone"};
-  if (!fs::create_directory(folder, ec) && ec) return {"Cannot make the folder " + folder + ": " + ec.message()};
+  if (status.type() != fs::file_type::not_found) return {Fill(Translate("Voice", "%1 is not a folder and is left alone"), {folder})};
+  if (!fs::create_directory(folder, ec) && ec) {
+    return {Fill(Translate("Voice", "Cannot make the folder %1: %2"), {folder, ec.message()})};
+  }
   return {};
 }
 
@@ -30,7 +33,7 @@ std::string WorkingCopyOf(const std::string& path) { return path + ".new"; }
 FileStatus StoreRecording(FileOperations& files, const std::string& dataFolder, const std::string& student,
                           VoiceSource source, const std::string& sentenceFile, const std::string& wav) {
   const std::optional<std::string> folder = VoiceFolder(dataFolder, student, source);
-  if (!folder) return {"The recording has no place in the data folder"};
+  if (!folder) return {Translate("Voice", "The recording has no place in the data folder")};
   if (FileStatus made = EnsureFolder(*folder); !made.Ok()) return made;
   const std::string path = (fs::path(*folder) / sentenceFile).string();
   const std::string working = WorkingCopyOf(path);

@@ -198,8 +198,10 @@ LockResult DesktopFileLocks::Take(const std::string& path, double timeoutSeconds
     }
     const Clock::time_point now = Clock::now();
     if (now >= deadline) {
-      return {nullptr, "the files were still in use by " + HolderText(seen) + " after " +
-                           std::to_string(static_cast<int>(timeoutSeconds + 0.5)) + " seconds"};
+      return {nullptr,
+              "the files were still in use by " + HolderText(seen) + " after " +
+                  std::to_string(static_cast<int>(timeoutSeconds + 0.5)) + " seconds",
+              true};
     }
     std::this_thread::sleep_for(std::min<Clock::duration>(kPoll, deadline - now));
   }
