@@ -5,6 +5,9 @@
 // is given with the piece sounding. It includes opening the device, starting the synthesiser
 // and reading the soundfont, all of which the program does earlier (the device at the main
 // menu's start-up sound, the synthesiser when a run with music starts). SDL's dummy driver.
+//
+// And the first sound after a silence long enough for the device to have been closed: from
+// the request to the first buffer holding the sound, against the same with the device open.
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +28,52 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr double kGoalSeconds = 0.1;  // the music's library opened on the way
 constexpr float kSounding = 0.01f;  // a sample above this is the piece playing
-std::vector<double> gSeconds;
+std::vector<double> gSeconds, gAfterSilence, gDeviceOpen;
+
+// Seconds from PlayWav to the first buffer the device is given with the sound in it; the
+// device closed for silence first when `closed`.
+double FirstBufferOfASound(bool closed) {
+  const std::string sound = std::string(PV_PROGRAM_DIR) + "/aobj_gong.wav";
+  pv::DesktopAudio audio;
+  audio.PlayWav(sound, false, true);
+  std::atomic<bool> armed{false}, sounding{false};
+  std::atomic<std::int64_t> heardAt{0};
+  audio.SetRenderObserver([&](const float* samples, int frames) {
+    if (!armed || sounding) return;
+    for (int i = 0; i < 2 * frames; ++i) {
+      if (std::fabs(samples[i]) > kSounding) {
+        heardAt = SteadyClock::now().time_since_epoch().count();
+        sounding = true;
+        return;
+      }
+    }
+  });
+  if (closed) audio.CloseWhenSilent();
+  armed = true;
+  const auto start = SteadyClock::now();
+  audio.PlayWav(sound, false, false);
+  while (!sounding && SteadyClock::now() - start < std::chrono::seconds(10)) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  if (!sounding) return -1;
+  return std::chrono::duration<double>(SteadyClock::duration(heardAt.load()) - start.time_since_epoch()).count();
+}
+
+void FirstSound(benchmark::State& state, bool closed, std::vector<double>& samples) {
+  for (auto _ : state) {
+    const double seconds = FirstBufferOfASound(closed);
+    if (seconds < 0) {
+      state.SkipWithError("the sound was never heard");
+      return;
+    }
+    samples.push_back(seconds);
+    state.SetIterationTime(seconds);
+  }
+}
+void FirstSoundAfterSilence(benchmark::State& state) { FirstSound(state, true, gAfterSilence); }
+void FirstSoundDeviceOpen(benchmark::State& state) { FirstSound(state, false, gDeviceOpen); }
+BENCHMARK(FirstSoundAfterSilence)->UseManualTime()->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSoundDeviceOpen)->UseManualTime()->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void FirstNote(benchmark::State& state) {
   const std::string piece = std::string(PV_PROGRAM_DIR) + "/circus.mid";
@@ -70,9 +118,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (gSeconds.empty()) return 1;
-  const double worst = *std::max_element(gSeconds.begin(), gSeconds.end());
-  std::printf("\nfirst note, nothing started before: %.3f s at the most, goal <= %.1f s: %s\n", worst, kGoalSeconds,
-              worst <= kGoalSeconds ? "met" : "NOT MET");
+  if (gSeconds.empty() || gAfterSilence.empty() || gDeviceOpen.empty()) return 1;
+  const auto worst = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+  std::printf("\nfirst note, nothing started before: %.3f s at the most, goal <= %.1f s: %s\n", worst(gSeconds),
+              kGoalSeconds, worst(gSeconds) <= kGoalSeconds ? "met" : "NOT MET");
+  std::printf("first sound after the device closed for silence: %.3f s at the most (%.3f s with the device open), "
+              "goal <= %.1f s: %s\n",
+              worst(gAfterSilence), worst(gDeviceOpen), kGoalSeconds,
+              worst(gAfterSilence) <= kGoalSeconds ? "met" : "NOT MET");
   return 0;
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wake-ups and processor time while nothing happens: the main menu of the real program left
 // alone, and the wait for a switch press (prompts off, controllers started, the audio device
-// open) left alone, each for 20 seconds. A thread's wake-ups are its context switches
+// opened by a sound and closed after the silence that follows) left alone, each for 20 seconds. A thread's wake-ups are its context switches
 // (/proc/.../task/*/status); its time is what /proc/.../task/*/stat says it ran. Run it under a
 // display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/idle_bench
 
@@ -94,7 +94,8 @@ void MainMenu() {
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return;
-  std::this_thread::sleep_for(std::chrono::seconds(5));  // started, gong played
+  // Started, the gong played and the silence after it long enough for the device to close.
+  std::this_thread::sleep_for(std::chrono::seconds(8));
   const std::string process = "/proc/" + std::to_string(pid);
   const auto before = Threads(process);
   std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
@@ -123,8 +124,10 @@ void SwitchWait() {
   left.PressSound = right.PressSound = pv::kNoSwitchPicture;
 
   std::map<std::string, ThreadCount> before;
-  QTimer::singleShot(1000, [&] { before = Threads("/proc/self"); });
-  QTimer::singleShot(static_cast<int>(1000 + kSeconds * 1000), [&] { cx.run.NextRequested = 1; });
+  // From when the silence after the wait's first sound has closed the device.
+  const int from = pv::DesktopAudio::kSilenceBeforeCloseMs + 1000;
+  QTimer::singleShot(from, [&] { before = Threads("/proc/self"); });
+  QTimer::singleShot(static_cast<int>(from + kSeconds * 1000), [&] { cx.run.NextRequested = 1; });
   pv::WaitForSwitch(cx, left, right);
   const auto after = Threads("/proc/self");
   std::filesystem::current_path(folder.parent_path());

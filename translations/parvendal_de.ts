@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>Activities</name>
@@ -116,13 +117,28 @@
     </message>
 </context>
 <context>
+    <name>ActivityWindow</name>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Presses Remaining</source>
+        <translation>Noch übrig</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder "%1" cannot be used: %2</source>
+        <source>The data folder &quot;%1&quot; cannot be used: %2</source>
         <translation>Der Datenordner „%1“ kann nicht verwendet werden: %2</translation>
     </message>
     <message>
-        <source>The data folder "%1" (%2) cannot be used: %3</source>
+        <source>The data folder &quot;%1&quot; (%2) cannot be used: %3</source>
         <translation>Der Datenordner „%1“ (%2) kann nicht verwendet werden: %3</translation>
     </message>
     <message>
@@ -164,7 +180,7 @@ Das Programm wird beendet.</translation>
     <message>
         <source>
 
-Click OK to use the default data folder "%1" instead, or Cancel to end the program.</source>
+Click OK to use the default data folder &quot;%1&quot; instead, or Cancel to end the program.</source>
         <translation>
 
 Klicken Sie auf „OK“, um stattdessen den Standard-Datenordner „%1“ zu verwenden, oder auf „Abbrechen“, um das Programm zu beenden.</translation>
@@ -178,13 +194,13 @@ The program ends.</source>
 Das Programm wird beendet.</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be made: %2.</source>
+        <source>The settings file &quot;%1&quot; cannot be made: %2.</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
-        <source>Another computer is using the files of the student "%1" in the data folder "%2": %3.
+        <source>Another computer is using the files of the student &quot;%1&quot; in the data folder &quot;%2&quot;: %3.
 
-Click OK to wait for it once more, or Cancel to go on without saving: the program then starts with the delivered settings, and the settings file "%4" is made when the teacher's options are saved.</source>
+Click OK to wait for it once more, or Cancel to go on without saving: the program then starts with the delivered settings, and the settings file &quot;%4&quot; is made when the teacher&apos;s options are saved.</source>
         <translation>Ein anderer Computer verwendet gerade die Dateien von „%1“ im Datenordner „%2“: %3.
 
 Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen“, um ohne Speichern fortzufahren: Das Programm startet dann mit den mitgelieferten Einstellungen, und die Einstellungsdatei „%4“ wird angelegt, wenn die Optionen der Lehrkraft gespeichert werden.</translation>
@@ -463,7 +479,7 @@ Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen
         <translation>Geschwindigkeit zeigen</translation>
     </message>
     <message>
-        <source>This option controls the animation speed.  The yellow box is only an approximation of the speed.  Click the show speed button and adjust with the "Faster" and "Slower" buttons.  Click the "Reset Defailt Speed" to have the computer calculate a good starting point.</source>
+        <source>This option controls the animation speed.  The yellow box is only an approximation of the speed.  Click the show speed button and adjust with the &quot;Faster&quot; and &quot;Slower&quot; buttons.  Click the &quot;Reset Defailt Speed&quot; to have the computer calculate a good starting point.</source>
         <translation>Diese Option legt die Animationsgeschwindigkeit fest.  Das gelbe Quadrat zeigt die Geschwindigkeit nur ungefähr.  Klicken Sie auf „Geschwindigkeit zeigen“ und passen Sie sie mit „Schneller“ und „Langsamer“ an.  Klicken Sie auf „Standardgeschwindigkeit ermitteln“, damit der Computer einen guten Ausgangswert berechnet.</translation>
     </message>
 </context>
@@ -754,7 +770,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
         <translation>Anmelden</translation>
     </message>
     <message>
-        <source>Select a student by clicking on the name in the list and the click "Continue"</source>
+        <source>Select a student by clicking on the name in the list and the click &quot;Continue&quot;</source>
         <translation>Wählen Sie eine Schülerin oder einen Schüler, indem Sie auf den Namen in der Liste klicken, und klicken Sie dann auf „Fortfahren“</translation>
     </message>
     <message>
@@ -762,7 +778,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
         <translation>Schülerinnen und Schüler</translation>
     </message>
     <message>
-        <source>Note:  Viewing student data, adding a student or deleting a student can be done by clicking on the "View data, delete, add student" button from the main menu.  Statistics are not gathered for an activity when "Teacher" is selected from the student list.</source>
+        <source>Note:  Viewing student data, adding a student or deleting a student can be done by clicking on the &quot;View data, delete, add student&quot; button from the main menu.  Statistics are not gathered for an activity when &quot;Teacher&quot; is selected from the student list.</source>
         <translation>Hinweis:  Daten ansehen sowie Schülerinnen und Schüler hinzufügen oder löschen können Sie im Hauptmenü mit „Daten ansehen, löschen, hinzufügen“.  Wenn in der Liste „teacher“ gewählt ist, werden für eine Aktivität keine Daten gesammelt.</translation>
     </message>
     <message>
@@ -810,7 +826,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
         <translation>Schülerin oder Schüler entfernen</translation>
     </message>
     <message>
-        <source>To remove a student, select the student name from the student logon list and then click the "Remove Student" button.</source>
+        <source>To remove a student, select the student name from the student logon list and then click the &quot;Remove Student&quot; button.</source>
         <translation>Um eine Schülerin oder einen Schüler zu entfernen, wählen Sie den Namen in der Liste und klicken Sie dann auf „Entfernen“.</translation>
     </message>
     <message>
@@ -822,11 +838,11 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <source>Enter the student's name here</source>
+        <source>Enter the student&apos;s name here</source>
         <translation>Geben Sie hier den Namen ein</translation>
     </message>
     <message>
-        <source>and then click the "Add a Student" button.</source>
+        <source>and then click the &quot;Add a Student&quot; button.</source>
         <translation>und klicken Sie dann auf „Hinzufügen“.</translation>
     </message>
     <message>
@@ -834,7 +850,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
         <translation>Die erste Animationsgeschwindigkeit wird berechnet.  Bitte warten …</translation>
     </message>
     <message>
-        <source>The program will now calculate a default "Animation Speed."  This is only performed once after installation.  This is the approximate speed at which the pictures will move from one spot to another.  This setting can be adjusted by clicking on "Options" from the main menu and then clicking on "Speed Settings."</source>
+        <source>The program will now calculate a default &quot;Animation Speed.&quot;  This is only performed once after installation.  This is the approximate speed at which the pictures will move from one spot to another.  This setting can be adjusted by clicking on &quot;Options&quot; from the main menu and then clicking on &quot;Speed Settings.&quot;</source>
         <translation>Das Programm berechnet jetzt eine vorgegebene „Animationsgeschwindigkeit“.  Das geschieht nur einmal nach der Installation.  Sie gibt ungefähr an, wie schnell sich die Bilder von einer Stelle zur anderen bewegen.  Sie können sie anpassen, indem Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der Aktivitäten“ klicken.</translation>
     </message>
     <message>
@@ -849,7 +865,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
         <translation>Ziele</translation>
     </message>
     <message>
-        <source>The goals of the student's education plan. The progress window shows for each goal the sessions that meet it and the date from which it is met. The share without a prompt and the time to press come from the presses logged since the log began.</source>
+        <source>The goals of the student&apos;s education plan. The progress window shows for each goal the sessions that meet it and the date from which it is met. The share without a prompt and the time to press come from the presses logged since the log began.</source>
         <translation>Die Ziele aus dem Förderplan. Das Fortschrittsfenster zeigt für jedes Ziel die Sitzungen, die es erfüllen, und das Datum, ab dem es erreicht ist. Der Anteil ohne Hinweis und die Zeit bis zur Betätigung stammen aus den Betätigungen, die seit Beginn des Protokolls aufgezeichnet wurden.</translation>
     </message>
     <message>
@@ -969,7 +985,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
     </message>
     <message>
         <source>Presses Remaining</source>
-        <translation>Verbleibende Betätigungen</translation>
+        <translation>Noch übrig</translation>
     </message>
 </context>
 <context>
@@ -981,7 +997,7 @@ To change the screen resolution:
 
 1)  Right click on your desktop
 2)  Select properties
-3)  Select the 'Settings' tab
+3)  Select the &apos;Settings&apos; tab
 4)  Change the screen resolution</source>
         <translation>Die Bildschirmauflösung muss mindestens 1024 x 768 betragen.
 
@@ -997,7 +1013,7 @@ So ändern Sie die Bildschirmauflösung:
 This is performed only once.
 
 If you would like to customize the animation speeds for individual students, 
-click on the 'Options' button from the main menu and then click on the 'Speed Settings' button.</source>
+click on the &apos;Options&apos; button from the main menu and then click on the &apos;Speed Settings&apos; button.</source>
         <translation>Das Programm ermittelt jetzt eine erste Animationsgeschwindigkeit.
 Das geschieht nur einmal.
 
@@ -1029,7 +1045,7 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
 %1</translation>
     </message>
     <message>
-        <source>The students' files are kept in %1</source>
+        <source>The students&apos; files are kept in %1</source>
         <translation>Die Dateien der Schülerinnen und Schüler liegen in %1</translation>
     </message>
     <message>
@@ -1053,7 +1069,7 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
         <translation>Eine Schülerin oder ein Schüler mit diesem Namen ist schon vorhanden. Bitte geben Sie einen anderen Namen ein.</translation>
     </message>
     <message>
-        <source>'teacher' is the default student, 'teacher' cannot be deleted</source>
+        <source>&apos;teacher&apos; is the default student, &apos;teacher&apos; cannot be deleted</source>
         <translation>„teacher“ ist der vorgegebene Zugang und kann nicht gelöscht werden</translation>
     </message>
     <message>
@@ -1065,7 +1081,7 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
         <translation>Möchten Sie diese Schülerin oder diesen Schüler wirklich löschen: %1</translation>
     </message>
     <message>
-        <source>The student "%1" could not be removed: %2</source>
+        <source>The student &quot;%1&quot; could not be removed: %2</source>
         <translation>„%1“ konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
@@ -1073,7 +1089,7 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
         <translation>Bitte wählen Sie eine Schülerin oder einen Schüler aus</translation>
     </message>
     <message>
-        <source>Data is not gathered for the 'teacher' logon</source>
+        <source>Data is not gathered for the &apos;teacher&apos; logon</source>
         <translation>Für den Zugang „teacher“ werden keine Daten gesammelt</translation>
     </message>
     <message>
@@ -1101,15 +1117,15 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
         <translation>Ein gültiger Eintrag darf nur Buchstaben, Ziffern, Leerzeichen, Apostrophe und Unterstriche enthalten</translation>
     </message>
     <message>
-        <source>The students' files are kept in %1, %2</source>
+        <source>The students&apos; files are kept in %1, %2</source>
         <translation>Die Dateien der Schülerinnen und Schüler liegen in %1 (%2)</translation>
     </message>
     <message>
-        <source>The program folder "%1" could not be opened (%2). Pictures and sounds may be missing.</source>
+        <source>The program folder &quot;%1&quot; could not be opened (%2). Pictures and sounds may be missing.</source>
         <translation>Der Programmordner „%1“ konnte nicht geöffnet werden (%2). Es können Bilder und Klänge fehlen.</translation>
     </message>
     <message>
-        <source>The speed measured, %1, is not saved in the settings file of "%2": it is used until the program ends, and saved when this student's options are saved.</source>
+        <source>The speed measured, %1, is not saved in the settings file of &quot;%2&quot;: it is used until the program ends, and saved when this student&apos;s options are saved.</source>
         <translation>Die gemessene Geschwindigkeit, %1, ist nicht in der Einstellungsdatei von „%2“ gespeichert: Sie gilt, bis das Programm endet, und wird gespeichert, wenn die Optionen dieser Schülerin oder dieses Schülers gespeichert werden.</translation>
     </message>
 </context>
@@ -1120,11 +1136,11 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
         <translation>Die Animationsgeschwindigkeit muss eine Zahl zwischen 0 und 999999999 sein</translation>
     </message>
     <message>
-        <source>Can't go any faster</source>
+        <source>Can&apos;t go any faster</source>
         <translation>Schneller geht es nicht</translation>
     </message>
     <message>
-        <source>Can't go any slower</source>
+        <source>Can&apos;t go any slower</source>
         <translation>Langsamer geht es nicht</translation>
     </message>
     <message>
@@ -1437,7 +1453,7 @@ klicken Sie im Hauptmenü auf „Optionen“ und dann auf „Geschwindigkeit der
         <translation>Passende Betätigungen pro Minute: %1 in den ersten drei Sitzungen, %2 in den letzten drei. Weiter-Betätigungen pro Minute: %3, danach %4; Auswahl-Betätigungen pro Minute: %5, danach %6. Unpassende Betätigungen: %7 aller Betätigungen in den ersten drei Sitzungen, %8 in den letzten drei.</translation>
     </message>
     <message>
-        <source>What the numbers mean. Step is the left switch, Select the right one. A press is appropriate when it is the press the activity waits for at that moment: in Lesson 2 a press of a switch whose side is still playing; in Lesson 3 a press of the switch on the side where the object rests; in Lessons 4 to 7 a Step press while the pointer is not yet where it should be, or a Select press on the right place. Any other press is inappropriate: a switch whose side has closed, the side without the object, a Select press that misses, in some games a Step onto an item already used. Presses a minute are counted over the whole time of the sessions, from the start of each activity to its end. In stage 1 of Lesson 4 the switch that should not be pressed is switched off: its presses do nothing and are counted only as inappropriate, on top of the switches' other presses; in stage 2 and in every other lesson an inappropriate press is one of its switch's presses. The inappropriate share is of all presses.</source>
+        <source>What the numbers mean. Step is the left switch, Select the right one. A press is appropriate when it is the press the activity waits for at that moment: in Lesson 2 a press of a switch whose side is still playing; in Lesson 3 a press of the switch on the side where the object rests; in Lessons 4 to 7 a Step press while the pointer is not yet where it should be, or a Select press on the right place. Any other press is inappropriate: a switch whose side has closed, the side without the object, a Select press that misses, in some games a Step onto an item already used. Presses a minute are counted over the whole time of the sessions, from the start of each activity to its end. In stage 1 of Lesson 4 the switch that should not be pressed is switched off: its presses do nothing and are counted only as inappropriate, on top of the switches&apos; other presses; in stage 2 and in every other lesson an inappropriate press is one of its switch&apos;s presses. The inappropriate share is of all presses.</source>
         <translation>Was die Zahlen bedeuten. Weiter ist der linke Schalter, Auswahl der rechte (in den gespeicherten Berichten und Tabellen heißen sie „Step“ und „Select“). Eine Betätigung ist passend, wenn die Aktivität gerade auf sie wartet: in Lektion 2 ein Druck auf einen Schalter, dessen Seite noch spielt; in Lektion 3 ein Druck auf den Schalter der Seite, auf der der Gegenstand liegt; in den Lektionen 4 bis 7 ein Weiter-Druck, solange der Zeiger noch nicht an der richtigen Stelle ist, oder ein Auswahl-Druck an der richtigen Stelle. Jede andere Betätigung ist unpassend: ein Schalter, dessen Seite schon geschlossen ist, die Seite ohne den Gegenstand, ein Auswahl-Druck daneben, in manchen Spielen ein Weiter-Druck auf etwas schon Benutztes. Betätigungen pro Minute werden über die ganze Zeit der Sitzungen gezählt, vom Beginn jeder Aktivität bis zu ihrem Ende. In Phase 1 von Lektion 4 ist der Schalter, der nicht gedrückt werden soll, abgeschaltet: Seine Betätigungen bewirken nichts und zählen nur als unpassend, zusätzlich zu den übrigen Betätigungen der Schalter; in Phase 2 und in allen anderen Lektionen ist eine unpassende Betätigung eine der Betätigungen ihres Schalters. Der unpassende Anteil bezieht sich auf alle Betätigungen.</translation>
     </message>
     <message>
@@ -1753,7 +1769,7 @@ letzte 3</translation>
 Students may possibly perceive the three activities in Lesson 4 as a two switch Cause &amp;&amp; Effect activity.   This is because sound and animation occur when either switch is pressed.  For example, in the pinball activity, the left switch moves the ball and the right switch activates the flipper.
 
 
-Stage 1 disables activation of the switch that shouldn't be pressed.  In the pinball example, the flipper will not activate until the ball is over the flipper. Once the ball is over the flipper, the left switch is deactivated and the ball cannot be moved anymore until the right switch activates the flipper.
+Stage 1 disables activation of the switch that shouldn&apos;t be pressed.  In the pinball example, the flipper will not activate until the ball is over the flipper. Once the ball is over the flipper, the left switch is deactivated and the ball cannot be moved anymore until the right switch activates the flipper.
 
 
 Stage 2 will allow either switch to be pressed regardless of whether it is appropriate or not.</source>
@@ -1799,7 +1815,7 @@ In Phase 2 können beide Schalter jederzeit gedrückt werden, ob es gerade passt
         <translation>Die Musikstücke %1 haben die Wiedergabe ein zweites Mal aufgehalten und bleiben weg, bis das Programm neu gestartet wird. Ihre Aktivitäten laufen ohne Musik; die anderen Stücke spielen.</translation>
     </message>
     <message>
-        <source>Could't find file %1</source>
+        <source>Could&apos;t find file %1</source>
         <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
@@ -1948,7 +1964,7 @@ Die früheren Aufzeichnungen bleiben erhalten.</translation>
         <translation>sie bleibt unberücksichtigt</translation>
     </message>
     <message>
-        <source>is not in a goal's section</source>
+        <source>is not in a goal&apos;s section</source>
         <translation>steht nicht im Abschnitt eines Ziels</translation>
     </message>
     <message>
@@ -1976,7 +1992,7 @@ Die früheren Aufzeichnungen bleiben erhalten.</translation>
         <translation>ist keine Anzahl von Sitzungen von 1 bis %1</translation>
     </message>
     <message>
-        <source>is not a goal's setting</source>
+        <source>is not a goal&apos;s setting</source>
         <translation>ist keine Einstellung eines Ziels</translation>
     </message>
     <message>
@@ -1996,7 +2012,7 @@ Die früheren Aufzeichnungen bleiben erhalten.</translation>
         <translation>Zieldatei</translation>
     </message>
     <message>
-        <source>The goals file "%1" %2.
+        <source>The goals file &quot;%1&quot; %2.
 
 The progress window shows no goals. %3</source>
         <translation>Die Zieldatei „%1“ %2.
@@ -2012,7 +2028,7 @@ Das Fortschrittsfenster zeigt keine Ziele. %3</translation>
         <translation>ist leer</translation>
     </message>
     <message>
-        <source>holds "%1", %2</source>
+        <source>holds &quot;%1&quot;, %2</source>
         <translation>enthält „%1“, %2</translation>
     </message>
     <message>
@@ -2028,7 +2044,7 @@ Das Fortschrittsfenster zeigt keine Ziele. %3</translation>
         <translation>das keine ganze Zahl von %1 bis %2 ist</translation>
     </message>
     <message>
-        <source>which is neither "%1" nor "%2"</source>
+        <source>which is neither &quot;%1&quot; nor &quot;%2&quot;</source>
         <translation>das weder „%1“ noch „%2“ ist</translation>
     </message>
     <message>
@@ -2048,7 +2064,7 @@ Das Fortschrittsfenster zeigt keine Ziele. %3</translation>
         <translation>Profil</translation>
     </message>
     <message>
-        <source>The profile "%1" %2.
+        <source>The profile &quot;%1&quot; %2.
 
 The program goes on with the lessons as designed. %3</source>
         <translation>Das Profil „%1“ %2.
@@ -2056,11 +2072,11 @@ The program goes on with the lessons as designed. %3</source>
 Das Programm zeigt die Lektionen weiter wie vorgesehen. %3</translation>
     </message>
     <message>
-        <source>The file is written afresh when this student's options are saved.</source>
+        <source>The file is written afresh when this student&apos;s options are saved.</source>
         <translation>Die Datei wird neu geschrieben, sobald die Optionen dieser Schülerin oder dieses Schülers gespeichert werden.</translation>
     </message>
     <message>
-        <source>The %1 "%2" has faults:
+        <source>The %1 &quot;%2&quot; has faults:
 </source>
         <translation>Fehler in der Datei „%2“ (%1):
 </translation>
@@ -2084,11 +2100,11 @@ Das Programm zeigt die Lektionen weiter wie vorgesehen. %3</translation>
         <translation>kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <source>The %1 of "%2" could not be saved to "%3".</source>
+        <source>The %1 of &quot;%2&quot; could not be saved to &quot;%3&quot;.</source>
         <translation>Die Datei für „%2“ (%1) konnte nicht unter „%3“ gespeichert werden.</translation>
     </message>
     <message>
-        <source>The %1 of "%2" could not be saved to "%3" (%4).</source>
+        <source>The %1 of &quot;%2&quot; could not be saved to &quot;%3&quot; (%4).</source>
         <translation>Die Datei für „%2“ (%1) konnte nicht unter „%3“ gespeichert werden (%4).</translation>
     </message>
     <message>
@@ -2148,7 +2164,7 @@ Das Programm zeigt die Lektionen weiter wie vorgesehen. %3</translation>
         <translation>fehlt</translation>
     </message>
     <message>
-        <source>holds "%1", which is not a whole number</source>
+        <source>holds &quot;%1&quot;, which is not a whole number</source>
         <translation>enthält „%1“, das keine ganze Zahl ist</translation>
     </message>
     <message>
@@ -2156,7 +2172,7 @@ Das Programm zeigt die Lektionen weiter wie vorgesehen. %3</translation>
         <translation>enthält %1, außerhalb von %2 bis %3</translation>
     </message>
     <message>
-        <source>"%1" cannot be the name of a settings file. Default settings are used.</source>
+        <source>&quot;%1&quot; cannot be the name of a settings file. Default settings are used.</source>
         <translation>„%1“ kann nicht der Name einer Einstellungsdatei sein. Es werden die Standardeinstellungen verwendet.</translation>
     </message>
     <message>
@@ -2164,7 +2180,7 @@ Das Programm zeigt die Lektionen weiter wie vorgesehen. %3</translation>
         <translation>Einstellungsdatei</translation>
     </message>
     <message>
-        <source>The settings file "%1" %2.
+        <source>The settings file &quot;%1&quot; %2.
 
 The program goes on with default values. %3</source>
         <translation>Die Einstellungsdatei „%1“ %2.
@@ -2180,7 +2196,7 @@ Das Programm arbeitet mit Standardwerten weiter. %3</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a student's file: a student cannot be added under its name (%2). It is left as it is.</source>
+        <source>&quot;%1&quot; cannot be used as a student&apos;s file: a student cannot be added under its name (%2). It is left as it is.</source>
         <translation>„%1“ kann nicht als Datei einer Schülerin oder eines Schülers verwendet werden: Unter diesem Namen kann niemand angelegt werden (%2). Die Datei bleibt unverändert.</translation>
     </message>
     <message>
@@ -2188,11 +2204,11 @@ Das Programm arbeitet mit Standardwerten weiter. %3</translation>
         <translation>hat einen leeren Eintrag</translation>
     </message>
     <message>
-        <source>holds "%1", which names no input</source>
+        <source>holds &quot;%1&quot;, which names no input</source>
         <translation>enthält „%1“, das keine Eingabe benennt</translation>
     </message>
     <message>
-        <source>holds "%1", which is not a number of milliseconds</source>
+        <source>holds &quot;%1&quot;, which is not a number of milliseconds</source>
         <translation>enthält „%1“, das keine Anzahl von Millisekunden ist</translation>
     </message>
     <message>
@@ -2216,7 +2232,7 @@ Das Programm arbeitet mit Standardwerten weiter. %3</translation>
         <translation>Das Programm arbeitet mit den Standardschaltern weiter (%1 für Weiter, %2 für Auswahl, keine Annahme- oder Freigabezeit). %3</translation>
     </message>
     <message>
-        <source>The switch file "%1" %2.
+        <source>The switch file &quot;%1&quot; %2.
 
 %3</source>
         <translation>Die Schalterdatei „%1“ %2.
@@ -2239,7 +2255,7 @@ Das Programm arbeitet mit Standardwerten weiter. %3</translation>
         <translation>Schalter-Eingaben</translation>
     </message>
     <message>
-        <source>Choose what works each switch: any key, a mouse button pressed on the activity screen, or a button of a game controller or joystick. Press "Add an Input", then press the student's switch.</source>
+        <source>Choose what works each switch: any key, a mouse button pressed on the activity screen, or a button of a game controller or joystick. Press &quot;Add an Input&quot;, then press the student&apos;s switch.</source>
         <translation>Wählen Sie, was jeden Schalter bedient: eine beliebige Taste, eine Maustaste auf dem Bildschirm der Aktivität oder eine Taste eines Controllers oder Joysticks. Drücken Sie „Eingabe hinzufügen“ und dann den Schalter der Schülerin oder des Schülers.</translation>
     </message>
     <message>
@@ -2323,7 +2339,7 @@ Das Programm arbeitet mit Standardwerten weiter. %3</translation>
         <translation>Schalter prüfen</translation>
     </message>
     <message>
-        <source>Let the student press the switches in the dark area: click it, or move to it with Tab, first. Each light shows what happens to a press: waiting while it is held, counted, or ignored as too short or too soon; the counts are what the activities would count. Tab, Shift+Tab, Escape and "Stop checking" leave the area.</source>
+        <source>Let the student press the switches in the dark area: click it, or move to it with Tab, first. Each light shows what happens to a press: waiting while it is held, counted, or ignored as too short or too soon; the counts are what the activities would count. Tab, Shift+Tab, Escape and &quot;Stop checking&quot; leave the area.</source>
         <translation>Lassen Sie die Schülerin oder den Schüler die Schalter im dunklen Feld drücken: Klicken Sie zuerst hinein oder gehen Sie mit der Tabulatortaste dorthin. Jede Lampe zeigt, was mit einem Druck geschieht: wartet, solange er gehalten wird, gezählt, oder nicht gezählt, weil zu kurz oder zu früh; gezählt wird wie in den Aktivitäten. Tab, Umschalt+Tab, Esc und „Prüfen beenden“ verlassen das Feld.</translation>
     </message>
     <message>
@@ -2439,7 +2455,7 @@ Das Programm arbeitet mit Standardwerten weiter. %3</translation>
         <translation>Diese Taste lässt sich nicht von anderen Tasten unterscheiden. Drücken Sie eine andere Eingabe oder Esc zum Abbrechen.</translation>
     </message>
     <message>
-        <source>The Tab key moves from control to control in the teacher's windows. Use it as the %1 switch all the same?</source>
+        <source>The Tab key moves from control to control in the teacher&apos;s windows. Use it as the %1 switch all the same?</source>
         <translation>Mit der Tabulatortaste wechselt man in den Fenstern der Lehrkraft von Element zu Element. Soll sie trotzdem der %1-Schalter sein?</translation>
     </message>
     <message>
@@ -2486,7 +2502,7 @@ Das Programm arbeitet mit Standardwerten weiter. %3</translation>
         <translation>das eine Liste ist (ein Ordner, dessen Name ein Komma enthält, wird in doppelte Anführungszeichen gesetzt)</translation>
     </message>
     <message>
-        <source>which is not a folder's full name (one that begins with "/")</source>
+        <source>which is not a folder&apos;s full name (one that begins with &quot;/&quot;)</source>
         <translation>das kein vollständiger Ordnername ist (einer, der mit „/“ beginnt)</translation>
     </message>
     <message>
@@ -2498,11 +2514,11 @@ Das Programm arbeitet mit Standardwerten weiter. %3</translation>
         <translation>in dieser Datei ist kein Datenordner angegeben</translation>
     </message>
     <message>
-        <source>the windows follow the desktop's language</source>
+        <source>the windows follow the desktop&apos;s language</source>
         <translation>die Fenster folgen der Sprache des Desktops</translation>
     </message>
     <message>
-        <source>The settings file of this computer "%1" %2
+        <source>The settings file of this computer &quot;%1&quot; %2
 
 Ask whoever looks after this computer to mend it.</source>
         <translation>Die Einstellungsdatei dieses Computers „%1“ %2
@@ -2518,7 +2534,7 @@ Bitten Sie die Person, die diesen Computer betreut, sie zu berichtigen.</transla
         <translation>%1 ist ein zweites Mal angegeben</translation>
     </message>
     <message>
-        <source>%1 holds "%2", %3</source>
+        <source>%1 holds &quot;%2&quot;, %3</source>
         <translation>%1 enthält „%2“, %3</translation>
     </message>
     <message>
@@ -2549,6 +2565,18 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
     <message>
         <source>The recording has no place in the data folder</source>
         <translation>Die Aufnahme hat im Datenordner keinen Platz</translation>
+    </message>
+    <message>
+        <source>The recording was refused</source>
+        <translation>Die Aufnahme wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 is not a sound the program can play</source>
+        <translation>%1 ist kein Klang, den das Programm abspielen kann</translation>
+    </message>
+    <message>
+        <source>%1 is not a WAV file that holds sound</source>
+        <translation>%1 ist keine WAV-Datei mit Klang</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2645,10 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
         <source>Settings for %1</source>
         <translation>Einstellungen für %1</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
 </context>
 <context>
     <name>pv::FormProgress</name>
@@ -2657,11 +2689,11 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
         <translation>Diagramm von %1</translation>
     </message>
     <message>
-        <source>The teacher's name and school could not be saved in the data folder "%1"; they are used for this report only.</source>
+        <source>The teacher&apos;s name and school could not be saved in the data folder &quot;%1&quot;; they are used for this report only.</source>
         <translation>Name der Lehrkraft und Schule konnten nicht im Datenordner „%1“ gespeichert werden; sie gelten nur für diesen Bericht.</translation>
     </message>
     <message>
-        <source>The file "%1" exists already. Do you want to replace it?</source>
+        <source>The file &quot;%1&quot; exists already. Do you want to replace it?</source>
         <translation>Die Datei „%1“ ist schon vorhanden. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
@@ -2673,7 +2705,7 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
-        <source>The report could not be saved as "%1" (%2).</source>
+        <source>The report could not be saved as &quot;%1&quot; (%2).</source>
         <translation>Der Bericht konnte nicht als „%1“ gespeichert werden (%2).</translation>
     </message>
     <message>
@@ -2685,7 +2717,7 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <source>The chart could not be saved as "%1" (%2).</source>
+        <source>The chart could not be saved as &quot;%1&quot; (%2).</source>
         <translation>Das Diagramm konnte nicht als „%1“ gespeichert werden (%2).</translation>
     </message>
     <message>
@@ -2701,14 +2733,14 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
         <translation>Tabellen mit Kommas (*.csv)</translation>
     </message>
     <message>
-        <source>The summary could not be saved as "%1" (%2).</source>
+        <source>The summary could not be saved as &quot;%1&quot; (%2).</source>
         <translation>Die Übersicht konnte nicht als „%1“ gespeichert werden (%2).</translation>
     </message>
 </context>
 <context>
     <name>pv::PresentationPage</name>
     <message>
-        <source>1 screen refresh a picture, the lessons' own pace</source>
+        <source>1 screen refresh a picture, the lessons&apos; own pace</source>
         <translation>1 Bildwechsel des Bildschirms pro Bild, das eigene Tempo der Lektionen</translation>
     </message>
     <message>
@@ -2732,7 +2764,7 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
         <translation>Tempo der Belohnungen, 1 bis 10</translation>
     </message>
     <message>
-        <source>Each picture of a turning, flipping or falling animation stays this long, so that a student who needs time to look can follow it. Movements keep the student's animation speed.</source>
+        <source>Each picture of a turning, flipping or falling animation stays this long, so that a student who needs time to look can follow it. Movements keep the student&apos;s animation speed.</source>
         <translation>Jedes Bild einer Dreh-, Kipp- oder Fallanimation bleibt so lange stehen, damit eine Schülerin oder ein Schüler, die oder der Zeit zum Hinsehen braucht, folgen kann. Bewegungen behalten die eingestellte Animationsgeschwindigkeit.</translation>
     </message>
     <message>
@@ -2861,6 +2893,181 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
     <message>
         <source>Counted %1, ignored %2</source>
         <translation>Gezählt %1, nicht gezählt %2</translation>
+    </message>
+</context>
+<context>
+    <name>pv::VoicePage</name>
+    <message>
+        <source>This student hears the recording for this student.</source>
+        <translation>Zu hören ist die Aufnahme für diese Schülerin oder diesen Schüler.</translation>
+    </message>
+    <message>
+        <source>This student hears the recording for every student.</source>
+        <translation>Zu hören ist die Aufnahme für alle Schülerinnen und Schüler.</translation>
+    </message>
+    <message>
+        <source>This student hears the delivered voice: a recording is there but cannot be played (%1).</source>
+        <translation>Zu hören ist die mitgelieferte Stimme: Eine Aufnahme ist vorhanden, kann aber nicht abgespielt werden (%1).</translation>
+    </message>
+    <message>
+        <source>This student hears the delivered voice.</source>
+        <translation>Zu hören ist die mitgelieferte Stimme.</translation>
+    </message>
+    <message>
+        <source>%1 (recorded for this student)</source>
+        <translation>%1 (aufgenommen für diese Schülerin oder diesen Schüler)</translation>
+    </message>
+    <message>
+        <source>%1 (recorded for every student)</source>
+        <translation>%1 (aufgenommen für alle Schülerinnen und Schüler)</translation>
+    </message>
+    <message>
+        <source>%1 (recording cannot be played)</source>
+        <translation>%1 (Aufnahme kann nicht abgespielt werden)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is not a sound file that can be read (%2). Nothing was replaced.</source>
+        <translation>%1 kann nicht verwendet werden: Es ist keine lesbare Klangdatei (%2). Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 lasts %2 seconds; a sentence may last 15 seconds at most. Nothing was replaced.</source>
+        <translation>%1 dauert %2 Sekunden; ein Satz darf höchstens 15 Sekunden dauern. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>The recording is too short to be a sentence. Nothing was replaced.</source>
+        <translation>Die Aufnahme ist zu kurz für einen Satz. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is too short to be a sentence. Nothing was replaced.</source>
+        <translation>%1 ist zu kurz für einen Satz. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard in the recording: is the microphone on? Nothing was replaced.</source>
+        <translation>In der Aufnahme ist nichts zu hören: Ist das Mikrofon eingeschaltet? Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard in %1. Nothing was replaced.</source>
+        <translation>In %1 ist nichts zu hören. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>The program speaks its sentences in the delivered English voice until a teacher records them. A recording for this student is heard before a recording for every student.</source>
+        <translation>Das Programm spricht seine Sätze mit der mitgelieferten englischen Stimme, bis eine Lehrkraft sie aufnimmt. Eine Aufnahme für diese Schülerin oder diesen Schüler hat Vorrang vor einer Aufnahme für alle.</translation>
+    </message>
+    <message>
+        <source>Sentences the program speaks:</source>
+        <translation>Sätze, die das Programm spricht:</translation>
+    </message>
+    <message>
+        <source>Sentences the program speaks</source>
+        <translation>Sätze, die das Programm spricht</translation>
+    </message>
+    <message>
+        <source>A new recording is</source>
+        <translation>Eine neue Aufnahme gilt</translation>
+    </message>
+    <message>
+        <source>For this student only</source>
+        <translation>Nur für diese Schülerin oder diesen Schüler</translation>
+    </message>
+    <message>
+        <source>For every student</source>
+        <translation>Für alle Schülerinnen und Schüler</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Use a file…</source>
+        <translation>Datei verwenden …</translation>
+    </message>
+    <message>
+        <source>Back to the delivered voice</source>
+        <translation>Zurück zur mitgelieferten Stimme</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Mikrofon:</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Record speaks into the microphone: Space or Stop ends it, after 15 seconds at most.</source>
+        <translation>Mit „Aufnehmen“ sprechen Sie ins Mikrofon: Leertaste oder „Stopp“ beendet die Aufnahme, spätestens nach 15 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>No microphone could be opened (%1). A recording made elsewhere can be used with &quot;Use a file…&quot;.</source>
+        <translation>Es konnte kein Mikrofon geöffnet werden (%1). Eine anderswo gemachte Aufnahme können Sie mit „Datei verwenden …“ nutzen.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Recording: speak the sentence now. Space or Stop ends the recording.</source>
+        <translation>Aufnahme läuft: Sprechen Sie jetzt den Satz. Leertaste oder „Stopp“ beendet die Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Recording: speak the sentence now. Space or Stop ends the recording. %1 of 15 seconds.</source>
+        <translation>Aufnahme läuft: Sprechen Sie jetzt den Satz. Leertaste oder „Stopp“ beendet die Aufnahme. %1 von 15 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Use a file for the sentence</source>
+        <translation>Datei für den Satz verwenden</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.oga *.opus *.mp3);;All files (*)</source>
+        <translation>Klangdateien (*.wav *.flac *.ogg *.oga *.opus *.mp3);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2). Nothing was replaced.</source>
+        <translation>%1 kann nicht geöffnet werden (%2). Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a sentence of 15 seconds at most. Nothing was replaced.</source>
+        <translation>%1 ist zu groß für einen Satz von höchstens 15 Sekunden. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved (%1). Nothing was replaced.</source>
+        <translation>Die Aufnahme konnte nicht gespeichert werden (%1). Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>Recorded for this student. Play lets you hear it.</source>
+        <translation>Für diese Schülerin oder diesen Schüler aufgenommen. Mit „Abspielen“ hören Sie die Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Recorded for every student. Play lets you hear it.</source>
+        <translation>Für alle Schülerinnen und Schüler aufgenommen. Mit „Abspielen“ hören Sie die Aufnahme.</translation>
+    </message>
+    <message>
+        <source>The recording could not be taken away (%1).</source>
+        <translation>Die Aufnahme konnte nicht entfernt werden (%1).</translation>
+    </message>
+    <message>
+        <source>The recording for this student is taken away.</source>
+        <translation>Die Aufnahme für diese Schülerin oder diesen Schüler ist entfernt.</translation>
+    </message>
+    <message>
+        <source>The recording for every student is taken away.</source>
+        <translation>Die Aufnahme für alle Schülerinnen und Schüler ist entfernt.</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "frontend/goals_page.h"
 #include "frontend/presentation_page.h"
 #include "frontend/switch_pages.h"
+#include "frontend/voice_page.h"
 #include "frontend/window_support.h"
 #include "state/context.h"
 #include "ui_form_options.h"
@@ -59,7 +60,7 @@ constexpr OptionsPanel kPages[] = {OptionsPanel::FrameSwitchPromptInterval, Opti
                                    OptionsPanel::FrameMusic,                OptionsPanel::FrameSwitchImage,
                                    OptionsPanel::FrameLevel1,               OptionsPanel::FrameSpeed,
                                    OptionsPanel::FrameSwitchInputs,         OptionsPanel::FrameSwitchCheck,
-                                   OptionsPanel::FramePresentation, OptionsPanel::FrameGoals};
+                                   OptionsPanel::FramePresentation, OptionsPanel::FrameGoals, OptionsPanel::FrameVoice};
 
 constexpr SwitchChoice kSpaceBar{QT_TRANSLATE_NOOP("pv::FormOptions", "Space bar"), "aobj_switch_space_bar.jpg", "aobj_switch_space_bar_mask.jpg"};
 constexpr SwitchChoice kEnterKey{QT_TRANSLATE_NOOP("pv::FormOptions", "Enter key"), "aobj_switch_enter_key.jpg", "aobj_switch_enter_key_mask.jpg"};
@@ -72,6 +73,7 @@ FormOptions::FormOptions(Context& cx, std::function<void()> toMainMenu, QWidget*
   AddSwitchPages();
   AddPresentationPage();
   AddGoalsPage();
+  AddVoicePage();
   PicSpeed_ = new QFrame(ui_->FrameTestSpeed);
   PicSpeed_->setObjectName("PicSpeed");
   PicSpeed_->setStyleSheet("background-color: yellow;");
@@ -153,6 +155,15 @@ void FormOptions::AddGoalsPage() {
   ui_->layout1->insertWidget(ui_->layout1->indexOf(CmdPresentation_) + 1, CmdGoals_);
 }
 
+// The voice page likewise, after the goals page.
+void FormOptions::AddVoicePage() {
+  voicePage_ = new VoicePage(cx_, this);
+  layout()->addWidget(voicePage_->Panel());
+  CmdVoice_ = new QPushButton(tr("Voice"), ui_->FrameAllOptions);
+  CmdVoice_->setObjectName("CmdVoice");
+  ui_->layout1->insertWidget(ui_->layout1->indexOf(CmdGoals_) + 1, CmdVoice_);
+}
+
 // The repetition count, the seconds of the sliders and the calibration button change their
 // text; sized for the widest text they show, the controls beside them stay where the
 // teacher's pointer is.
@@ -201,6 +212,7 @@ void FormOptions::ConnectPages() {
       {CmdSwitchInputs_, OptionsPanel::FrameSwitchInputs}, {CmdSwitchCheck_, OptionsPanel::FrameSwitchCheck},
       {CmdPresentation_, OptionsPanel::FramePresentation},
       {CmdGoals_, OptionsPanel::FrameGoals},
+      {CmdVoice_, OptionsPanel::FrameVoice},
   };
   // Not a structured binding: clang 14 cannot capture one in a lambda.
   for (const auto& entry : pages) {
@@ -222,6 +234,7 @@ void FormOptions::ConnectPages() {
   for (QPushButton* done : switchPages_->DoneButtons()) doneButtons.push_back(done);
   doneButtons.push_back(presentationPage_->DoneButton());
   doneButtons.push_back(goalsPage_->DoneButton());
+  doneButtons.push_back(voicePage_->DoneButton());
   for (QPushButton* done : doneButtons) {
     connect(done, &QPushButton::clicked, this, [this] {
       model_.PageDone_Click(cx_);
@@ -284,6 +297,7 @@ QWidget* FormOptions::PanelWidget(OptionsPanel panel) const {
     case OptionsPanel::FrameSwitchCheck: return switchPages_->CheckPanel();
     case OptionsPanel::FramePresentation: return presentationPage_->Panel();
     case OptionsPanel::FrameGoals: return goalsPage_->Panel();
+    case OptionsPanel::FrameVoice: return voicePage_->Panel();
     case OptionsPanel::None: break;
   }
   return nullptr;
@@ -325,6 +339,7 @@ void FormOptions::Refresh() {
   switchPages_->Refresh();
   presentationPage_->Refresh();
   goalsPage_->Refresh();
+  voicePage_->Refresh();
   if (model_.panel == shownPanel_) return;
   shownPanel_ = model_.panel;
   ui_->FrameAllOptions->setVisible(model_.panel == OptionsPanel::FrameAllOptions);

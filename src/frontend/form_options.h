@@ -25,6 +25,7 @@ struct Context;
 class SwitchPages;
 class PresentationPage;
 class GoalsPage;
+class VoicePage;
 
 class FormOptions : public QWidget, public OptionsView {
   Q_OBJECT
@@ -58,6 +59,7 @@ class FormOptions : public QWidget, public OptionsView {
   void AddSwitchPages();
   void AddPresentationPage();
   void AddGoalsPage();
+  void AddVoicePage();
   void KeepRowsInPlace();
   void ShowSwitchPictures();
   QWidget* PanelWidget(OptionsPanel panel) const;
@@ -77,6 +79,8 @@ class FormOptions : public QWidget, public OptionsView {
   QPushButton* CmdPresentation_ = nullptr;
   GoalsPage* goalsPage_ = nullptr;
   QPushButton* CmdGoals_ = nullptr;
+  VoicePage* voicePage_ = nullptr;
+  QPushButton* CmdVoice_ = nullptr;
   OptionsPanel shownPanel_ = OptionsPanel::None;
   bool checkingSpeedBox_ = false;
 };

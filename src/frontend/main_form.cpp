@@ -29,7 +29,7 @@ bool IsMouseButtonEvent(QEvent::Type type) {
 template <typename W>
 void Sync(W* widget, const Control& c, QRegion& dirty) {
   const QRect place(c.Left, c.Top, c.Width, c.Height);
-  const QString caption = QString::fromStdString(c.Caption);
+  const QString caption = QCoreApplication::translate("ActivityWindow", c.Caption.c_str());
   if (widget->geometry() == place && widget->isVisibleTo(widget->parentWidget()) == c.Visible &&
       widget->text() == caption) {
     return;

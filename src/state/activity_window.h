@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formats/surface.h"
+#include "base/translation.h"
 #include "state/switch_settings.h"
 
 namespace pv {
@@ -36,11 +37,12 @@ struct ActivityWindow {
   Surface PBSwitchRight, PBSwitchMaskRight, PBSwitchSaveBackRight;
 
   // The labels stand under the buttons with the same left edge, so they are as wide.
-  Control CmdNext{"Next", 0, 0, 140, 30, true};
-  Control CmdQuit{"Activities", 0, 0, 140, 30, true};
-  Control LabLitRemainLeft{"Presses Remaining", 0, 0, 140, 20, false};
+  // Captions in English; the window shows them translated under "ActivityWindow".
+  Control CmdNext{PV_TEXT("ActivityWindow", "Next"), 0, 0, 140, 30, true};
+  Control CmdQuit{PV_TEXT("ActivityWindow", "Activities"), 0, 0, 140, 30, true};
+  Control LabLitRemainLeft{PV_TEXT("ActivityWindow", "Presses Remaining"), 0, 0, 140, 20, false};
   Control LabRemainLeft{"", 0, 0, 140, 20, false};
-  Control LabLitRemainRight{"Presses Remaining", 0, 0, 140, 20, false};
+  Control LabLitRemainRight{PV_TEXT("ActivityWindow", "Presses Remaining"), 0, 0, 140, 20, false};
   Control LabRemainRight{"", 0, 0, 140, 20, false};
 
   std::int16_t LeftPressed = 0;

@@ -55,7 +55,7 @@ std::optional<double> PlayRecording(Context& cx, const std::string& file, bool l
   if (voice.unreadable) NoteUnreadable(cx, *voice.unreadable);
   if (voice.source == VoiceSource::Delivered) return std::nullopt;
   if (!cx.platform.audio->PlayWavBytes(voice.bytes, voice.recording, loop, synchronous)) {
-    NoteUnreadable(cx, {voice.recording, voice.recording + " is not a sound the program can play"});
+    NoteUnreadable(cx, {voice.recording, Fill(Translate("Voice", "%1 is not a sound the program can play"), {voice.recording})});
     return std::nullopt;
   }
   return WavBytesSeconds(voice.bytes);

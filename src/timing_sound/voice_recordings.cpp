@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/translation.h"
 #include "state/student_file_path.h"
 #include "timing_sound/wav_length.h"
 
@@ -35,7 +36,7 @@ std::optional<SpokenVoice> Recording(FileOperations& files, const std::string& d
   const std::string path = (fs::path(*folder) / sentenceFile).string();
   SpokenVoice voice;
   if (state == FolderState::NotAFolder) {
-    voice.unreadable = UnreadableRecording{path, *folder + " is not a folder and is left alone"};
+    voice.unreadable = UnreadableRecording{path, Fill(Translate("Voice", "%1 is not a folder and is left alone"), {*folder})};
     return voice;
   }
   bool exists = false;
@@ -45,7 +46,7 @@ std::optional<SpokenVoice> Recording(FileOperations& files, const std::string& d
   if (!read.Ok()) {
     voice.unreadable = UnreadableRecording{path, read.error};
   } else if (WavBytesSeconds(bytes) <= 0) {
-    voice.unreadable = UnreadableRecording{path, path + " is not a WAV file that holds sound"};
+    voice.unreadable = UnreadableRecording{path, Fill(Translate("Voice", "%1 is not a WAV file that holds sound"), {path})};
   } else {
     voice.source = source;
     voice.recording = path;

@@ -521,7 +521,7 @@ TEST_F(Windows, OptionsPagesNameTheStudentAndSlidersShowTheirSeconds) {
                                   {"CmdReward", "CmdRewardDone"},       {"CmdSpeed", "CmdSpeedDone"},
                                   {"CmdSwitchInputs", "CmdSwitchInputsDone"}, {"CmdSwitchCheck", "CmdSwitchCheckDone"},
                                   {"CmdPresentation", "CmdPresentationDone"},
-                                  {"CmdGoals", "CmdGoalsDone"}};
+                                  {"CmdGoals", "CmdGoalsDone"},         {"CmdVoice", "CmdVoiceDone"}};
   for (const auto& [open, done] : pages) {
     SCOPED_TRACE(open);
     Click(Find<QPushButton>(&options, open));

@@ -42,8 +42,10 @@
 #include "frontend/form_progress.h"
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
+#include "frontend/main_form.h"
 #include "platform/desktop/desktop_dialogs.h"
 #include "platform/desktop/desktop_translation.h"
+#include "platform/desktop/stage_presenter.h"
 #include "runtime/statistics_records.h"
 #include "students/student_settings.h"
 #include "support/harness.h"
@@ -231,6 +233,26 @@ Walk WalkTheWindows(const std::string& language) {
     }
     QCoreApplication::processEvents();
   }
+  // The activity window's buttons and labels, as the core's controls caption them.
+  StagePresenter presenter{h.clock};
+  h.cx.platform.presenter = &presenter;
+  MainForm activity(h.cx, presenter, {}, [](Context&) {});
+  activity.ControlsChanged();
+  Texts& captions = walk.views[language + "-activity-window"];
+  for (const char* name : {"CmdNext", "CmdQuit", "LabLitRemainLeft", "LabLitRemainRight"}) {
+    auto* button = activity.findChild<QAbstractButton*>(name);
+    auto* label = activity.findChild<QLabel*>(name);
+    if (!button && !label) {
+      ADD_FAILURE() << name << " is not in the activity window";
+      continue;
+    }
+    Add(captions, QString(name), button ? button->text() : label->text());
+    // The caption fits the control's place (the places are the core's, for every language).
+    const QWidget* w = button ? static_cast<QWidget*>(button) : label;
+    const QString text = button ? button->text() : label->text();
+    if (w->fontMetrics().horizontalAdvance(text) > w->width()) walk.cutOff[language + "-activity-window"].push_back(name);
+  }
+  walk.cutOff.try_emplace(language + "-activity-window");
   walk.messages = h.dialogs.messages;
   return walk;
 }

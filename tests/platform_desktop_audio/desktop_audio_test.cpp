@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/audio_device.h"
 
+#include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -346,6 +348,71 @@ TEST_F(LoudnessOnTheDevice, HalfTheVolumeIsSixDecibelsDownForAWavAndForTheMusic)
   const double quieter = PowerOf(1.0, 0.5, playMusic);
   EXPECT_GT(music, 0);
   EXPECT_NEAR(Decibels(quieter, music), -6.02, 0.5);
+}
+
+// With nothing sounding the device is closed, so that SDL's audio thread does not wake for
+// every buffer of silence; the next sound opens it again and is given to the device whole,
+// from its first frame (SDL's disk driver writes what the device gets to a file, which each
+// opening of the device starts afresh).
+TEST(SilentDevice, ClosedAfterASoundTheNextSoundOpensItAgainAndIsGivenWhole) {
+  TempFolder folder;
+  const fs::path wav = folder.path / "tone.wav";
+  constexpr double kSeconds = 0.3;
+  test::WriteToneWav(wav, 44100, 2, 16, kSeconds);
+  const fs::path output = folder.path / "device.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  {
+    DesktopAudio audio;
+    audio.PlayWav(wav.string(), false, true);
+    audio.CloseWhenSilent();
+    EXPECT_FALSE(audio.DeviceIsOpen());
+    audio.PlayWav(wav.string(), false, true);
+    EXPECT_TRUE(audio.DeviceIsOpen());
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::ifstream in(output, std::ios::binary);
+  std::vector<float> samples;
+  for (float sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) samples.push_back(sample);
+  std::size_t first = samples.size(), last = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (std::fabs(samples[i]) <= kSilence) continue;
+    first = std::min(first, i);
+    last = i;
+  }
+  ASSERT_LT(first, samples.size()) << "the second sound was not given to the device";
+  EXPECT_LT(first / 2, 1024u) << "the sound starts in the first buffer after the device opened";
+  EXPECT_NEAR(static_cast<double>(last - first) / 2, kSeconds * 44100, 8) << "the sound is whole";
+}
+
+TEST(SilentDevice, ClosesOnlyWhenNothingHasSoundedForAWhile) {
+  int argc = 0;
+  QCoreApplication app(argc, nullptr);
+  TempFolder folder;
+  const fs::path shortSound = folder.path / "short.wav", loop = folder.path / "loop.wav";
+  test::WriteToneWav(shortSound, 22050, 1, 16, 0.05);
+  test::WriteToneWav(loop, 22050, 1, 16, 0.2);
+  const fs::path midi = folder.path / "piece.mid";
+  test::WriteToneMidi(midi);
+  DesktopAudio audio;
+  const auto openAfter = [&](double seconds) {
+    QTest::qWait(static_cast<int>(seconds * 1000));
+    return audio.DeviceIsOpen();
+  };
+  constexpr double kSilence = DesktopAudio::kSilenceBeforeCloseMs / 1000.0;
+
+  audio.PlayWav(shortSound.string(), false, false);
+  EXPECT_TRUE(openAfter(kSilence - 0.5)) << "not closed before the silence has lasted";
+  EXPECT_FALSE(openAfter(1.0)) << "closed once it has";
+
+  audio.PlayWav(loop.string(), true, false);
+  EXPECT_TRUE(openAfter(kSilence + 1.0)) << "a looping sound sounds on";
+  audio.PlayWav(shortSound.string(), false, false);
+  ASSERT_TRUE(audio.OpenMidi(midi.string(), "MyMidi"));
+  ASSERT_TRUE(audio.PlayMidi("MyMidi"));
+  EXPECT_TRUE(openAfter(kSilence + 1.0)) << "an open piece keeps the device, even once it has played";
+  audio.CloseAll();
+  EXPECT_FALSE(openAfter(kSilence + 0.5));
 }
 
 }  // namespace

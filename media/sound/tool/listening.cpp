@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "loudness.h"
+#include "formats/loudness.h"
 
 namespace pv::media {
 

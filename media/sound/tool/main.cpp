@@ -31,7 +31,7 @@
 
 #include "formats/instrument_notes.h"
 #include "listening.h"
-#include "loudness.h"
+#include "formats/loudness.h"
 #include "midi_file.h"
 #include "music_level.h"
 #include "soundfont_subset.h"
@@ -41,6 +41,7 @@
 
 namespace {
 
+using namespace pv;
 using namespace pv::media;
 
 int Usage() {
@@ -64,8 +65,7 @@ void LevelFile(const std::string& inPath, const std::string& outPath) {
 }
 
 void LevelSpeech(const std::string& inPath, const std::string& outPath) {
-  const Sound spoken = Resample(ReadWav(inPath), kProgramSampleRate);
-  WriteWav16(outPath, Level(TrimSilence(ClarifySpeech(spoken), kSpeechMargins), false));
+  WriteWav16(outPath, LevelSpokenSentence(ClarifySpeech(Resample(ReadWav(inPath), kProgramSampleRate))));
 }
 
 void Listen(const std::string& inPath, const std::string& outPath, std::optional<double> snrDb) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "formats/midi_check.h"
-#include "loudness.h"
+#include "formats/loudness.h"
 #include "midi_file.h"
 #include "platform/desktop/audio_midi.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "biquad.h"
+#include "formats/biquad.h"
 
 namespace pv::media {
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wav_file.h"
 
+#include "formats/mono_wav.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -35,14 +37,6 @@ float DecodeSample(const unsigned char* p, const WavFormat& f) {
     }
     default: return float(std::int32_t(Le32(p)) / 2147483648.0);
   }
-}
-
-void Put16(std::string& out, std::uint16_t v) {
-  out += char(v & 0xff);
-  out += char(v >> 8);
-}
-void Put32(std::string& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xff);
 }
 
 }  // namespace
@@ -106,25 +100,7 @@ Sound ReadWav(const std::filesystem::path& path, WavFormat* formatOut) {
 }
 
 void WriteWav16(const std::filesystem::path& path, const Sound& sound) {
-  const std::uint32_t dataBytes = std::uint32_t(sound.samples.size() * 2);
-  std::string out;
-  out.reserve(44 + dataBytes);
-  out += "RIFF";
-  Put32(out, 36 + dataBytes);
-  out += "WAVEfmt ";
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, std::uint32_t(sound.rate));
-  Put32(out, std::uint32_t(sound.rate) * 2);
-  Put16(out, 2);
-  Put16(out, 16);
-  out += "data";
-  Put32(out, dataBytes);
-  for (float s : sound.samples) {
-    long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-    Put16(out, std::uint16_t(std::int16_t(v)));
-  }
+  const std::string out = MonoWav16(sound);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) throw std::runtime_error(path.string() + ": cannot create");
   file.write(out.data(), std::streamsize(out.size()));

@@ -8,15 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/mono_sound.h"
+
 namespace pv::media {
-
-// A mono sound: samples in [-1, 1] at `rate` frames per second.
-struct Sound {
-  int rate = 0;
-  std::vector<float> samples;
-
-  double Seconds() const { return rate > 0 ? double(samples.size()) / rate : 0.0; }
-};
 
 // What a WAV file's header says about its format, as found when reading it.
 struct WavFormat {

@@ -32,6 +32,7 @@ enum class OptionsPanel {
   FrameSwitchCheck,
   FramePresentation,
   FrameGoals,
+  FrameVoice,
 };
 
 // The values the option controls hold. An option group holds the index of its selected

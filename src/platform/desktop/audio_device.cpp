@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/audio_device.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <SDL.h>
 
 #include <algorithm>
@@ -56,7 +58,15 @@ class DesktopAudio::DeviceLock {
   std::uint32_t device_;
 };
 
-DesktopAudio::DesktopAudio(SynthesiserFactory synthesiser) : synthesiser_(std::move(synthesiser)) {}
+DesktopAudio::DesktopAudio(SynthesiserFactory synthesiser) : synthesiser_(std::move(synthesiser)) {
+  // Without an event loop (a test, a benchmark) the device stays open, as it always did.
+  if (QCoreApplication::instance()) {
+    silence_ = std::make_unique<QTimer>();
+    silence_->setSingleShot(true);
+    silence_->setInterval(std::chrono::milliseconds(kSilenceBeforeCloseMs));
+    QObject::connect(silence_.get(), &QTimer::timeout, [this] { CloseWhenSilent(); });
+  }
+}
 
 DesktopAudio::~DesktopAudio() {
   if (device_) SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
@@ -72,13 +82,40 @@ void DesktopAudio::OpenDeviceOnce() {
   if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
-bool DesktopAudio::SoundIsOn() {
+void DesktopAudio::NeedDevice() {
   OpenDeviceOnce();
+  // Closed after a silence: opened again on the driver chosen the first time. The callback
+  // fills its first buffer from the first frame of what is to sound.
+  if (!device_ && sdlAudioStarted_) {
+    device_ = OpenOnCurrentDriver();
+    if (device_) SDL_PauseAudioDevice(device_, 0);
+  }
+  if (silence_) silence_->start();
+}
+
+bool DesktopAudio::SoundIsOn() {
+  NeedDevice();
   return soundOn_;
 }
 
-void DesktopAudio::OpenDevice() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
+bool DesktopAudio::DeviceIsOpen() const { return device_ != 0; }
+
+void DesktopAudio::CloseWhenSilent() {
+  if (!device_) return;
+  bool sounding = false;
+  {
+    DeviceLock lock(device_);
+    sounding = voice_ && !voice_->finished;
+  }
+  if (sounding || (music_ && music_->AnyOpen())) {
+    if (silence_) silence_->start();
+    return;
+  }
+  SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
+  device_ = 0;
+}
+
+std::uint32_t DesktopAudio::OpenOnCurrentDriver() {
   SDL_AudioSpec wanted{};
   wanted.freq = sampleRate_;
   wanted.format = AUDIO_F32SYS;
@@ -87,21 +124,22 @@ void DesktopAudio::OpenDevice() {
   wanted.callback = &DesktopAudio::Callback;
   wanted.userdata = this;
   // SDL converts our format to whatever the hardware wants.
-  const auto open = [&] {
-    SDL_AudioSpec obtained{};
-    return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  };
+  SDL_AudioSpec obtained{};
+  return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+}
 
+void DesktopAudio::OpenDevice() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
   std::string reason;
   sdlAudioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (sdlAudioStarted_) device_ = open();
+  if (sdlAudioStarted_) device_ = OpenOnCurrentDriver();
   deviceChosen_ = device_ != 0;
   if (!device_) {
     reason = *SDL_GetError() ? SDL_GetError() : "no sound device";
     if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     sdlAudioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (sdlAudioStarted_) device_ = open();
+    if (sdlAudioStarted_) device_ = OpenOnCurrentDriver();
     if (!device_) reason += "; no audio output at all";
   } else if (std::string(SDL_GetCurrentAudioDriver()) == "dummy") {
     reason = "the dummy audio driver was chosen";
@@ -149,7 +187,7 @@ void DesktopAudio::MixVoice(float* out, int frames) {
 }
 
 void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
-  OpenDeviceOnce();
+  NeedDevice();
   std::string error;
   std::optional<WavClip> clip = LoadWavClip(path, sampleRate_, kChannels, error);
   if (!clip) DesktopLog().Write(LogLevel::Warning, "cannot play " + path + ": " + error);
@@ -202,7 +240,7 @@ void DesktopAudio::WaitForVoice(std::uint64_t id, double seconds) const {
 }
 
 bool DesktopAudio::OpenMidi(const std::string& path, const std::string& alias) {
-  OpenDeviceOnce();
+  NeedDevice();
   std::vector<std::uint8_t> piece;
   MidiFacts facts;
   if (const std::string problem = ReadCheckedMidi(path, piece, facts); !problem.empty()) {
@@ -228,7 +266,7 @@ void DesktopAudio::CloseAll() {
 }
 
 void DesktopAudio::PrepareMidi() {
-  OpenDeviceOnce();
+  NeedDevice();
   music_->Prepare();
 }
 

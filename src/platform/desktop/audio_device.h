@@ -9,6 +9,11 @@
 // sounds included (they take their real duration), and the music runs its course unheard,
 // without a soundfont. A dummy driver that was asked for (SDL_AUDIODRIVER=dummy) counts as a
 // device: its music is rendered.
+//
+// With nothing sounding for kSilenceBeforeCloseMs (no sound playing, no piece open) the device
+// is closed, and SDL's audio thread, which would wake for every buffer of silence, ends with
+// it; the next sound opens it again. That needs the program's event loop: without one (a
+// test, a benchmark) the device stays open until CloseWhenSilent is called.
 
 #include <atomic>
 #include <cstdint>
@@ -20,6 +25,8 @@
 #include "platform/audio.h"
 #include "platform/desktop/audio_synthesiser.h"
 #include "platform/desktop/audio_wav.h"
+
+class QTimer;
 
 namespace pv {
 
@@ -46,8 +53,14 @@ class DesktopAudio final : public Audio {
   void SetMusicVolume(double gain) override;
   std::vector<MusicHoldUp> TakeMusicHoldUps() override;
 
+  static constexpr int kSilenceBeforeCloseMs = 2000;
+
   // False when no real sound device opened (the dummy driver, or no output at all).
   bool SoundIsOn();
+
+  // Closes the device unless something sounds (what the silence timer does).
+  void CloseWhenSilent();
+  bool DeviceIsOpen() const;
 
   // Sees every buffer the device is given (interleaved stereo floats), on the audio thread.
   using RenderObserver = std::function<void(const float* samples, int frames)>;
@@ -59,6 +72,9 @@ class DesktopAudio final : public Audio {
 
   void OpenDevice();
   void OpenDeviceOnce();
+  // Opens the device again if it was closed, and starts the wait for silence over.
+  void NeedDevice();
+  std::uint32_t OpenOnCurrentDriver();
   static void Callback(void* self, std::uint8_t* stream, int bytes);
   void Render(float* out, int frames);
   void MixVoice(float* out, int frames);
@@ -78,6 +94,7 @@ class DesktopAudio final : public Audio {
   std::uint64_t lastVoiceId_ = 0;
   std::atomic<std::uint64_t> voicePassDone_{0};  // id of the voice that last played to its end
   RenderObserver observer_;
+  std::unique_ptr<QTimer> silence_;
   float wavGain_ = 1.0f;                  // for the next WAV; each voice keeps its own
   std::atomic<float> musicGain_{1.0f};  // read by the audio thread
 };

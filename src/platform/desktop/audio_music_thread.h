@@ -53,6 +53,8 @@ class MusicThread {
   std::optional<long> Length(const std::string& alias) const;
   std::optional<long> Position(const std::string& alias);
   void CloseAll();
+  // True while a piece is open (whether or not it has played to its end).
+  bool AnyOpen() const { return !pieces_.empty(); }
   // With no piece open, ends the thread and its synthesiser, and what they read with them;
   // the next piece starts them again.
   void Release();

@@ -21,7 +21,7 @@
 
 #include "activities/segment_table.h"
 #include "listening.h"
-#include "loudness.h"
+#include "formats/loudness.h"
 #include "midi_file.h"
 #include "music_level.h"
 #include "sound_recipe.h"

@@ -14,7 +14,7 @@
 
 
 #include "listening.h"
-#include "loudness.h"
+#include "formats/loudness.h"
 #include "midi_file.h"
 #include "sound_recipe.h"
 #include "support/temp_folder.h"

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "loudness.h"
+#include "formats/loudness.h"
 
 #include <algorithm>
 #include <cmath>
 #include <deque>
 #include <numbers>
 
-#include "biquad.h"
+#include "formats/biquad.h"
 
-namespace pv::media {
+namespace pv {
 namespace {
 
 double GatedLoudness(const Sound& sound) {
@@ -230,6 +230,48 @@ Sound TrimSilence(const Sound& sound, QuietMargins keep) {
   return out;
 }
 
+std::optional<VoiceSpan> FindVoice(const Sound& recorded) {
+  const std::size_t block = std::max<std::size_t>(1, std::size_t(recorded.rate / 50));
+  const std::size_t blocks = recorded.samples.size() / block;
+  if (blocks == 0) return std::nullopt;
+  std::vector<double> levels(blocks);
+  for (std::size_t b = 0; b < blocks; ++b) {
+    double power = 0;
+    for (std::size_t i = b * block; i < (b + 1) * block; ++i) power += double(recorded.samples[i]) * recorded.samples[i];
+    levels[b] = 10 * std::log10(power / double(block) + 1e-20);
+  }
+  std::vector<double> sorted = levels;
+  std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(blocks / 10), sorted.end());
+  const double room = sorted[blocks / 10];
+  const double loudest = *std::max_element(levels.begin(), levels.end());
+  const double floor = std::max({room + 12, loudest - 40, -60.0});
+  std::optional<VoiceSpan> span;
+  for (std::size_t b = 0; b < blocks; ++b) {
+    if (levels[b] <= floor) continue;
+    if (!span) span = VoiceSpan{b * block, 0};
+    span->end = (b + 1) * block;
+  }
+  return span;
+}
+
+Sound TrimToVoice(const Sound& recorded, QuietMargins keep) {
+  const std::optional<VoiceSpan> voice = FindVoice(recorded);
+  if (!voice) return recorded;
+  const auto before = std::size_t(std::lround(recorded.rate * keep.before));
+  const auto after = std::size_t(std::lround(recorded.rate * keep.after));
+  const std::size_t keptBefore = std::min(before, voice->first);
+  const std::size_t keptAfter = std::min(after, recorded.samples.size() - voice->end);
+  Sound out;
+  out.rate = recorded.rate;
+  out.samples.assign(before - keptBefore, 0.0f);
+  out.samples.insert(out.samples.end(), recorded.samples.begin() + std::ptrdiff_t(voice->first - keptBefore),
+                     recorded.samples.begin() + std::ptrdiff_t(voice->end + keptAfter));
+  out.samples.resize(out.samples.size() + (after - keptAfter), 0.0f);
+  const std::size_t fade = std::min(out.samples.size(), std::size_t(recorded.rate * 0.010));
+  for (std::size_t i = 0; i < fade; ++i) out.samples[out.samples.size() - 1 - i] *= float(double(i) / double(fade));
+  return out;
+}
+
 namespace {
 
 // Scales the sound to a loudness by a measure, limiting its peaks; a few rounds settle on the
@@ -255,8 +297,14 @@ Sound Level(const Sound& sound, bool looping) {
   return LevelTo(sound, looping, kTargetLoudnessDb, [](const Sound& s) { return GatedLoudness(s); });
 }
 
+Sound LevelSpokenSentence(const Sound& spoken, SentenceSource source) {
+  const Sound atRate = Resample(spoken, kProgramSampleRate);
+  const Sound trimmed = source == SentenceSource::Recorded ? TrimToVoice(atRate, kSpeechMargins) : TrimSilence(atRate, kSpeechMargins);
+  return Level(trimmed, false);
+}
+
 Sound LevelEffect(const Sound& sound, bool looping) {
   return LevelTo(sound, looping, kEffectHeardLoudness, [looping](const Sound& s) { return HeardLoudness(s, looping); });
 }
 
-}  // namespace pv::media
+}  // namespace pv

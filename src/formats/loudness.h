@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measuring and levelling the loudness of a sound.
+// Measuring and levelling the loudness of a sound, for the media tools that make the delivered
+// sounds and for the program, which levels a teacher's recordings as the delivered voice is.
 #pragma once
 
-#include "wav_file.h"
+#include <cstddef>
+#include <optional>
 
-namespace pv::media {
+#include "formats/mono_sound.h"
+
+namespace pv {
 
 // Every WAV the program plays has this rate.
 inline constexpr int kProgramSampleRate = 44100;
@@ -61,6 +65,20 @@ inline constexpr QuietMargins kSpeechMargins{0.300, 0.200};
 // the last 10 ms are faded out.
 Sound TrimSilence(const Sound& sound, QuietMargins keep);
 
+// Where the voice of a recording made in a room is: from the first to the last 20 ms block that
+// stands out of the room's own sound (12 dB over the quietest tenth of the blocks, no more
+// than 40 dB under the loudest block, above -60 dB). None when no block does: nothing was said.
+struct VoiceSpan {
+  std::size_t first = 0;  // sample index of the first block that sounds
+  std::size_t end = 0;    // one past the last sample of the last block that sounds
+};
+std::optional<VoiceSpan> FindVoice(const Sound& recorded);
+
+// A recording made in a room cut to its voice and the margins around it (the room's sound
+// stays in them, as a listener expects; padded with silence where the recording has less),
+// the last 10 ms faded out. Unchanged when no voice is found.
+Sound TrimToVoice(const Sound& recorded, QuietMargins keep);
+
 // Scales an effect to kEffectHeardLoudness of heard loudness, limited as Level limits.
 Sound LevelEffect(const Sound& sound, bool looping);
 
@@ -70,4 +88,10 @@ Sound LevelEffect(const Sound& sound, bool looping);
 // A silent sound is returned unchanged.
 Sound Level(const Sound& sound, bool looping);
 
-}  // namespace pv::media
+// A spoken sentence as the program plays it: at the program's rate, trimmed to the speech
+// margins and levelled to the speech's loudness. A synthesised sentence is trimmed at its
+// silence (TrimSilence), a recorded one at its voice (TrimToVoice).
+enum class SentenceSource { Synthesised, Recorded };
+Sound LevelSpokenSentence(const Sound& spoken, SentenceSource source = SentenceSource::Synthesised);
+
+}  // namespace pv

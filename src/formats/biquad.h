@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace pv::media {
+namespace pv {
 
 struct Biquad {
   double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
@@ -35,4 +35,4 @@ inline Biquad HighShelf(double rate, double freq, double gainDb) {
           ((a + 1) - (a - 1) * c - sa) / a0};
 }
 
-}  // namespace pv::media
+}  // namespace pv
