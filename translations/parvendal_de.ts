@@ -515,7 +515,7 @@ Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen
     </message>
     <message>
         <source>One point a &amp;day</source>
-        <translation>Ein &amp;Punkt pro Tag</translation>
+        <translation>Ein P&amp;unkt pro Tag</translation>
     </message>
     <message>
         <source>Cha&amp;rt:</source>
@@ -535,7 +535,7 @@ Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen
     </message>
     <message>
         <source>&amp;Charts</source>
-        <translation>Dia&amp;gramme</translation>
+        <translation>Diagra&amp;mme</translation>
     </message>
     <message>
         <source>&amp;Activities played</source>
@@ -543,7 +543,7 @@ Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation>Ü&amp;bersicht</translation>
+        <translation>&amp;Übersicht</translation>
     </message>
     <message>
         <source>&amp;Lessons</source>
@@ -835,7 +835,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
     </message>
     <message>
         <source>Add a Student</source>
-        <translation>Hinzufügen</translation>
+        <translation>Schülerin oder Schüler hinzufügen</translation>
     </message>
     <message>
         <source>Enter the student&apos;s name here</source>
@@ -843,7 +843,7 @@ Gemacht für Schülerinnen, Schüler und Lehrkräfte der Sonderpädagogik.</tran
     </message>
     <message>
         <source>and then click the &quot;Add a Student&quot; button.</source>
-        <translation>und klicken Sie dann auf „Hinzufügen“.</translation>
+        <translation>und klicken Sie dann auf „Schülerin oder Schüler hinzufügen“.</translation>
     </message>
     <message>
         <source>Calculating Initial Animation Speed.  Please wait.....</source>

@@ -108,7 +108,8 @@ Texts TextsOf(QWidget* window) {
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       for (int i = 0; i < combo->count(); ++i) Add(texts, at + ".item" + QString::number(i), combo->itemText(i));
     }
-    if (auto* list = qobject_cast<QListWidget*>(w)) {
+    // The Voice page lists the spoken sentences as the delivered voice speaks them: English.
+    if (auto* list = qobject_cast<QListWidget*>(w); list && list->objectName() != "ListSentences") {
       for (int i = 0; i < list->count(); ++i) Add(texts, at + ".item" + QString::number(i), list->item(i)->text());
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
@@ -220,7 +221,7 @@ Walk WalkTheWindows(const std::string& language) {
   options.ShowAndActivate();
   walk.Look(language + "-options", &options);
   const char* pages[] = {"CmdVisualPrompt", "CmdAudio",       "CmdMusic",        "CmdSwitchImage", "CmdReward",
-                         "CmdSpeed",        "CmdSwitchInputs", "CmdSwitchCheck", "CmdPresentation", "CmdGoals"};
+                         "CmdSpeed",        "CmdSwitchInputs", "CmdSwitchCheck", "CmdPresentation", "CmdGoals",   "CmdVoice"};
   for (const char* page : pages) {
     Click(&options, page);
     if (std::string(page) == "CmdGoals") Click(&options, "CmdAddGoal");
