@@ -43,14 +43,6 @@ class Descriptor {
   int fd_;
 };
 
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = ::open(path, flags | O_CLOEXEC, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
 // A rename or removal is durable once the folder that holds the name is synced.
 FileStatus SyncFolderOf(const std::string& path) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -195,6 +187,14 @@ class SystemFiles : public FileOperations {
 FileStatus FileOperations::AppendLines(const std::string& path, const std::string&, const std::string&,
                                        const std::string&) {
   return {"Cannot append to " + path + ": not provided here"};
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode) {
+  int fd;
+  do {
+    fd = ::open(path, flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
 }
 
 FileOperations& SystemFileOperations() {

@@ -10,6 +10,8 @@
 // takes no more than its limit, and a new file is always a file made anew, never one that
 // was already there.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -55,6 +57,9 @@ class FileOperations {
 };
 
 FileOperations& SystemFileOperations();
+
+// open(2), closed on exec, and again when a signal interrupted it; -1 and errno as open's.
+int OpenRetrying(const char* path, int flags, mode_t mode = 0);
 
 // "4 KB", "64 MB": a limit as the teacher is told it.
 std::string SizeText(std::size_t bytes);

@@ -28,14 +28,6 @@ constexpr auto kPoll = 20ms;
 // A lock file is a few short lines; what is larger names no holder.
 constexpr std::size_t kLargestLock = 4096;
 
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = ::open(path, flags | O_CLOEXEC, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
 bool WriteWhole(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
