@@ -157,7 +157,7 @@ void FillWholeBackground(Context& cx, Pixel colour) { cx.win.PBSaveBack.Fill(col
 
 void WaitSecondsWithEvents(Context& cx, double seconds) {
   Clock& clock = *cx.platform.clock;
-  if (cx.platform.presenter) cx.platform.presenter->Flush();
+  cx.platform.presenter->Flush();
   const double start = clock.MonotonicSeconds();
   while (clock.MonotonicSeconds() - start <= seconds) {
     LetEventsRun(cx);

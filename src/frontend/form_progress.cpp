@@ -327,14 +327,12 @@ void FormProgress::SaveAuthor() {
                            AuthorText(ui_->EditProgressSchool->text().toStdString())};
   if (typed == author_) return;
   if (!WriteReportAuthor(cx_.DataFolder, typed)) {
-    if (cx_.platform.dialogs) {
-      cx_.platform.dialogs->ShowMessage(
-          tr("The teacher's name and school could not be saved in the data folder \"%1\"; they are used for "
-             "this report only.")
-              .arg(Text(cx_.DataFolder))
-              .toStdString(),
-          kProgramTitle);
-    }
+    cx_.platform.dialogs->ShowMessage(
+        tr("The teacher's name and school could not be saved in the data folder \"%1\"; they are used for "
+           "this report only.")
+            .arg(Text(cx_.DataFolder))
+            .toStdString(),
+        kProgramTitle);
   }
   author_ = typed;
 }
@@ -345,7 +343,7 @@ QString FormProgress::ChosenPath(const QString& caption, const std::string& offe
   QString path = chooseFile_(caption, offered, filter);
   if (path.isEmpty()) return {};
   if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
-  if (QFileInfo::exists(path) && cx_.platform.dialogs &&
+  if (QFileInfo::exists(path) &&
       !cx_.platform.dialogs->AskOkCancel(
           tr("The file \"%1\" exists already. Do you want to replace it?").arg(QFileInfo(path).fileName()).toStdString(),
           kProgramTitle)) {
@@ -355,7 +353,6 @@ QString FormProgress::ChosenPath(const QString& caption, const std::string& offe
 }
 
 void FormProgress::SaveFailed(const QString& text, const QString& path, const QString& reason) {
-  if (!cx_.platform.dialogs) return;
   cx_.platform.dialogs->ShowMessage(text.arg(QDir::toNativeSeparators(path), reason).toStdString(), kProgramTitle);
 }
 

@@ -81,7 +81,7 @@ void FrontEnd::RunEnded() {
   GiveBackFreedMemory();
   selection_->ShowAndActivate();
   const std::string told = TakeRunEndMessage(cx_.run);
-  if (!told.empty() && cx_.platform.dialogs) cx_.platform.dialogs->ShowMessage(told, kProgramTitle);
+  if (!told.empty()) cx_.platform.dialogs->ShowMessage(told, kProgramTitle);
 }
 
 void FrontEnd::ExitProgram() {

@@ -209,7 +209,7 @@ void MainForm::RunOnce() {
 
 void MainForm::Detach() {
   if (presenter_.Target() == ui_->PBACK) presenter_.SetTarget(nullptr);
-  if (cx_.platform.view == this) cx_.platform.view = nullptr;
+  if (cx_.platform.view == this) cx_.platform.view = &cx_.noWindow;
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

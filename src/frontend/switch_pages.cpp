@@ -223,7 +223,7 @@ void SwitchPages::BeginAssigning(SwitchSide side) {
 bool SwitchPages::Offer(const SwitchInput& input) {
   const SwitchSide side = model_.assignment.WaitingFor();
   if (model_.assignment.Offer(model_.controls.Switches, input) == AssignOutcome::AskFirst) {
-    const bool yes = cx_.platform.dialogs && cx_.platform.dialogs->AskOkCancel(model_.assignment.question, kProgramTitle);
+    const bool yes = cx_.platform.dialogs->AskOkCancel(model_.assignment.question, kProgramTitle);
     model_.assignment.Answer(model_.controls.Switches, yes);
     if (!yes) {
       ShowInputs();
@@ -271,7 +271,7 @@ void SwitchPages::ShowCheck() {
   ShowScanTrial();
 }
 
-double SwitchPages::Now() const { return cx_.platform.clock ? cx_.platform.clock->MonotonicSeconds() : 0; }
+double SwitchPages::Now() const { return cx_.platform.clock->MonotonicSeconds(); }
 
 bool SwitchPages::OnTryArea(QObject* watched) const {
   if (watched == ui_->CmdStopChecking) return false;

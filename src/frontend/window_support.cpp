@@ -87,7 +87,6 @@ QImage ToImage(const Surface& surface) {
 }  // namespace
 
 QPixmap ProgramPicture(Context& cx, const std::string& picture, const std::string& mask) {
-  if (!cx.platform.pictures) return {};
   const PictureLoad loaded = cx.platform.pictures->Load(cx.InMediaFolder(picture));
   if (!loaded.Ok()) return {};
   QImage image = ToImage(loaded.surface);

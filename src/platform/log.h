@@ -21,15 +21,4 @@ class Log {
   virtual void Write(LogLevel level, const std::string& text) = 0;
 };
 
-// The log of a program that keeps none: the one a `Platform` has until it is given its own.
-class QuietLog final : public Log {
- public:
-  void Write(LogLevel, const std::string&) override {}
-};
-
-inline Log& NoLog() {
-  static QuietLog log;
-  return log;
-}
-
 }  // namespace pv

@@ -88,4 +88,17 @@ class Random {
   virtual double Next() = 0;
 };
 
+// What the core asks of the window that shows the activity window's model.
+class ActivityView {
+ public:
+  virtual ~ActivityView() = default;
+  // Inner size of the activity window in device-independent pixels.
+  virtual int WindowWidth() = 0;
+  virtual int WindowHeight() = 0;
+  // A control's caption, place or visibility changed.
+  virtual void ControlsChanged() = 0;
+  // Give the keyboard focus to the stage, so no button has it.
+  virtual void FocusStage() = 0;
+};
+
 }  // namespace pv

@@ -74,11 +74,11 @@ void PrepareActivityScreen(Context& cx) {
   // activity's first wait must not end at once.
   cx.run.AbortWait = kFalse;
   StopSound(cx);
-  const int width = cx.platform.view ? cx.platform.view->WindowWidth() : w.PBACK.Width();
-  const int height = cx.platform.view ? cx.platform.view->WindowHeight() : w.PBACK.Height();
+  const int width = cx.platform.view->WindowWidth();
+  const int height = cx.platform.view->WindowHeight();
   w.PBACK.Resize(width, height);
   const Rect whole = w.PBACK.FillRect(0, 0, width, height, 0);
-  if (cx.platform.presenter) cx.platform.presenter->Present(whole);
+  cx.platform.presenter->Present(whole);
   w.PBSaveBack.Resize(width, height);
   w.PBTemp.Resize(700, 550);
   w.PBBltTemp.Resize(700, 550);
@@ -99,10 +99,8 @@ void PrepareActivityScreen(Context& cx) {
   PlaceBelow(w.LabRemainLeft, w.LabLitRemainLeft);
   PlaceBelow(w.LabLitRemainRight, w.CmdQuit);
   PlaceBelow(w.LabRemainRight, w.LabLitRemainRight);
-  if (cx.platform.view) {
-    cx.platform.view->ControlsChanged();
-    cx.platform.view->FocusStage();
-  }
+  cx.platform.view->ControlsChanged();
+  cx.platform.view->FocusStage();
 }
 
 void ReleaseActivityMemory(Context& cx) {
@@ -115,7 +113,7 @@ void ReleaseActivityMemory(Context& cx) {
   for (auto* pool : {&w.PBPic, &w.PBMask}) {
     for (Surface& s : *pool) s = Surface();
   }
-  if (cx.platform.audio) cx.platform.audio->Release();
+  cx.platform.audio->Release();
 }
 
 }  // namespace pv

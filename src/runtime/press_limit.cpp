@@ -30,7 +30,7 @@ Side RightSide(Context& cx) {
 }
 
 void ControlsChanged(Context& cx) {
-  if (cx.platform.view) cx.platform.view->ControlsChanged();
+  cx.platform.view->ControlsChanged();
 }
 
 void Begin(Context& cx, Side side) {

@@ -33,7 +33,7 @@ void Raise(Context& cx, const PressReport& report, const SwitchInput& by, double
   *flag = 1;
 }
 
-double Now(Context& cx) { return cx.platform.clock ? cx.platform.clock->MonotonicSeconds() : 0; }
+double Now(Context& cx) { return cx.platform.clock->MonotonicSeconds(); }
 
 }  // namespace
 

@@ -58,7 +58,7 @@ bool WaitForSwitch(Context& cx, SwitchPicture& left, SwitchPicture& right, doubl
   double flashStart = visualStart;
   bool flashOn = false;
   bool stepDue = false;
-  if (cx.platform.presenter) cx.platform.presenter->Flush();
+  cx.platform.presenter->Flush();
 
   PressLogWaitBegins(cx, waitStart);
   cx.win.WaitingForSwitch = true;

@@ -9,23 +9,23 @@
 namespace pv {
 
 double WindowWidthPx(Context& cx) {
-  return cx.platform.view ? cx.platform.view->WindowWidth() : cx.win.PBACK.Width();
+  return cx.platform.view->WindowWidth();
 }
 
 double WindowHeightPx(Context& cx) {
-  return cx.platform.view ? cx.platform.view->WindowHeight() : cx.win.PBACK.Height();
+  return cx.platform.view->WindowHeight();
 }
 
 void ShowChange(Context& cx, const Rect& changed) {
-  if (cx.platform.presenter && !changed.Empty()) cx.platform.presenter->Present(changed);
+  if (!changed.Empty()) cx.platform.presenter->Present(changed);
 }
 
 void FinishAnimation(Context& cx) {
-  if (cx.platform.presenter) cx.platform.presenter->Flush();
+  cx.platform.presenter->Flush();
 }
 
 void PaceStep(Context& cx, double delay) {
-  if (cx.platform.delays) cx.platform.delays->Delaying(delay);
+  cx.platform.delays->Delaying(delay);
   Delay(delay);
 }
 
@@ -34,7 +34,7 @@ void PaceFrame(Context& cx, double delay) {
   PaceStep(cx, delay);
   // The student's reward pace holds each frame for that many refreshes (1 is the usual).
   const int refreshes = std::clamp(cx.profile.RewardPace, kMinRewardPace, kMaxRewardPace);
-  if (cx.platform.presenter) WaitSeconds(cx, cx.platform.presenter->RefreshSeconds() * refreshes);
+  WaitSeconds(cx, cx.platform.presenter->RefreshSeconds() * refreshes);
 }
 
 bool HasSlot(const Sprite& s) { return s.Slot >= 0 && s.Slot < kPoolSize; }

@@ -71,7 +71,7 @@ void StepOnce(Context& cx, Sprite& s, const StepMethod& m, double delay) {
   PaceStep(cx, delay);
   if (m.yields) {
     FinishAnimation(cx);
-    if (cx.platform.events) cx.platform.events->DoEvents();
+    cx.platform.events->DoEvents();
   }
 }
 

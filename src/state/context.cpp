@@ -6,6 +6,8 @@
 
 namespace pv {
 
+Context::Context() { platform.view = &noWindow; }
+
 std::string Context::InMediaFolder(const std::string& name) const {
   if (MediaFolder.empty()) return name;
   return (std::filesystem::path(MediaFolder) / name).string();

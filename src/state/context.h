@@ -17,7 +17,26 @@
 
 namespace pv {
 
+// Stands for the window while none shows the activity window: the window is as large as the
+// stage, and nothing else is asked of it.
+class StageSizedView final : public ActivityView {
+ public:
+  explicit StageSizedView(const Surface& stage) : stage_(stage) {}
+  int WindowWidth() override { return stage_.Width(); }
+  int WindowHeight() override { return stage_.Height(); }
+  void ControlsChanged() override {}
+  void FocusStage() override {}
+
+ private:
+  const Surface& stage_;
+};
+
 struct Context {
+  Context();
+  // The platform's view may be this context's own stand-in, which a copy would share.
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
   Platform platform;
   // The pictures, sounds, music and guide, read only; also the working folder, so that a
   // media file's bare name finds it.
@@ -35,6 +54,8 @@ struct Context {
   SelectionModel selection;
   ActivityWindow win;
   SpriteEngine sprites;
+  // The view while no window shows the activity window (a window puts it back when it goes).
+  StageSizedView noWindow{win.PBACK};
 
   // Program folder joined with a file name.
   std::string InMediaFolder(const std::string& name) const;

@@ -44,7 +44,7 @@ std::string DefaultDataFolder(const FolderFacts& facts) {
 }
 
 void Tell(Context& cx, const std::string& text) {
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+  cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
 // `origin`: who named the folder, when it was not the default.
@@ -187,7 +187,7 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
         cannot + Fill(Translate("DataFolder", "\n\nClick OK to use the default data folder \"%1\" instead, or Cancel to end "
                                               "the program."),
                       {choice.defaultData});
-    if (!cx.platform.dialogs || !cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
+    if (!cx.platform.dialogs->AskOkCancel(offer, kProgramTitle)) return false;
     cx.DataFolder = choice.defaultData;
     cx.DataFolderOrigin = DataFolderOriginText(DataFolderOrigin::Default, choice.systemSettingsPath);
   }

@@ -16,7 +16,7 @@ const char* const kRewrittenNote = PV_TEXT("Students", "The file is written afre
 
 void TellFaultOnce(Context& cx, const std::string& path, const std::string& fault, const std::string& text) {
   if (!cx.settingsFile.reportedFaults.insert(path + "\n" + fault).second) return;
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+  cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
 void ForgetFaults(Context& cx, const std::string& path) {
@@ -64,14 +64,12 @@ std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::s
 bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, const std::string& name,
                        const std::string& what, const std::string& bytes) {
   auto fail = [&](const std::string& where, const std::string& reason = "") {
-    if (cx.platform.dialogs) {
-      const std::string student = TrimSpaces(name), shown = Translate("Students", what.c_str());
-      cx.platform.dialogs->ShowMessage(
-          reason.empty() ? Fill(Translate("Students", "The %1 of \"%2\" could not be saved to \"%3\"."), {shown, student, where})
-                         : Fill(Translate("Students", "The %1 of \"%2\" could not be saved to \"%3\" (%4)."),
-                                {shown, student, where, reason}),
-          kProgramTitle);
-    }
+    const std::string student = TrimSpaces(name), shown = Translate("Students", what.c_str());
+    cx.platform.dialogs->ShowMessage(
+        reason.empty() ? Fill(Translate("Students", "The %1 of \"%2\" could not be saved to \"%3\"."), {shown, student, where})
+                       : Fill(Translate("Students", "The %1 of \"%2\" could not be saved to \"%3\" (%4)."),
+                              {shown, student, where, reason}),
+        kProgramTitle);
     return false;
   };
   if (!path) return fail(name);

@@ -14,7 +14,6 @@ std::optional<std::string> StudentLockPath(const std::string& dataFolder, const 
 LockResult LockStudent(const Context& cx, const std::string& name, double waitSeconds) {
   const std::optional<std::string> path = StudentLockPath(cx.DataFolder, name);
   if (!path) return {nullptr, "the name cannot be used as a file name"};
-  if (!cx.platform.locks) return {};
   return cx.platform.locks->Take(*path, waitSeconds);
 }
 

@@ -19,7 +19,7 @@ void Delay(double count) {
 
 void WaitSeconds(Context& cx, double seconds) {
   Clock& clock = *cx.platform.clock;
-  if (cx.platform.presenter) cx.platform.presenter->Flush();
+  cx.platform.presenter->Flush();
   const double start = clock.MonotonicSeconds();
   for (;;) {
     const double elapsed = clock.MonotonicSeconds() - start;

@@ -24,7 +24,7 @@ constexpr const char* kStopSound = "com_stop.wav";
 bool MusicEnabled(const Context& cx) { return cx.settings.MusicOn == 1; }
 
 void Tell(Context& cx, const std::string& text) {
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+  cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
 // A file we cannot even look for counts as present: the player then stays silent.
@@ -70,8 +70,7 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   }
   const bool loop = loopMode == "LOOP";
   // The program blocks while a synchronous sound plays; show the stage as it is first.
-  if (synchronous && cx.platform.presenter) cx.platform.presenter->Flush();
-  if (!cx.platform.audio) return;
+  if (synchronous) cx.platform.presenter->Flush();
   const PresentationProfile& p = cx.profile;
   cx.platform.audio->SetWavVolume(Gain(IsSpeech(file) ? p.SpeechVolume : p.EffectsVolume));
   std::optional<double> seconds = PlayRecording(cx, file, loop, synchronous);
@@ -83,7 +82,7 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   // new sound replaces the one playing, and a looping one has no end.
   double& ends = cx.run.PressLog.soundEnds;
   ends = 0;
-  if (!synchronous && !loop && cx.platform.clock) ends = cx.platform.clock->MonotonicSeconds() + *seconds;
+  if (!synchronous && !loop) ends = cx.platform.clock->MonotonicSeconds() + *seconds;
 }
 
 void AddOnce(std::vector<std::string>& pieces, const std::string& piece) {
@@ -128,17 +127,17 @@ bool OpenAndPlayMusic(Context& cx) {
 }  // namespace
 
 void PrepareMusic(Context& cx) {
-  if (MusicEnabled(cx) && cx.platform.audio) cx.platform.audio->PrepareMidi();
+  if (MusicEnabled(cx)) cx.platform.audio->PrepareMidi();
 }
 
 void StartMusic(Context& cx) {
-  if (!MusicEnabled(cx) || !cx.platform.audio) return;
+  if (!MusicEnabled(cx)) return;
   cx.run.MusicFailed = !OpenAndPlayMusic(cx);
 }
 
 void KeepMusicPlaying(Context& cx) {
   // Music that failed is not tried again at every press.
-  if (!MusicEnabled(cx) || !cx.platform.audio || cx.run.MusicFailed) return;
+  if (!MusicEnabled(cx) || cx.run.MusicFailed) return;
   Audio& audio = *cx.platform.audio;
   // A status that cannot be had reads as 0, so closed music counts as ended and restarts.
   const long length = audio.MidiLength(kMidiAlias).value_or(0);
@@ -150,7 +149,7 @@ void KeepMusicPlaying(Context& cx) {
 }
 
 void CloseAllMci(Context& cx) {
-  if (!MusicEnabled(cx) || !cx.platform.audio) return;
+  if (!MusicEnabled(cx)) return;
   cx.platform.audio->CloseAll();
   NoteHoldUps(cx);
 }

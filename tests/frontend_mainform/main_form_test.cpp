@@ -332,7 +332,7 @@ TEST_F(MainFormTest, EachShowingRunsTheDriverOnce) {
   EXPECT_EQ(runsEnded, 1);
   EXPECT_FALSE(form.isVisible());
   // The window no longer stands for the stage once its run is over.
-  EXPECT_EQ(h.cx.platform.view, nullptr);
+  EXPECT_EQ(h.cx.platform.view, &h.cx.noWindow);
   EXPECT_EQ(presenter.Target(), nullptr);
 
   RunShowing({});

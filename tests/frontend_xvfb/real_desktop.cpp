@@ -32,7 +32,7 @@ void RealDesktop::SetUp() {
   platform->Install(h.cx.platform);
   h.cx.platform.dialogs = &h.dialogs;
   h.cx.platform.audio = &h.audio;
-  h.cx.platform.view = nullptr;
+  h.cx.platform.view = &h.cx.noWindow;  // the activity window puts itself here when it opens
 }
 
 double RealDesktop::CalibratedCount() {

@@ -183,18 +183,21 @@ TEST(DesktopShell, OpensAFileAsAFileUrlNeverAsACommand) {
 TEST(DesktopPlatform, InstallsEveryServiceButAudioAndTheView) {
   DesktopPlatform desktop;
   Platform platform;
+  const Platform quiet;
   desktop.Install(platform);
-  EXPECT_NE(platform.clock, nullptr);
-  EXPECT_NE(platform.events, nullptr);
+  EXPECT_NE(platform.clock, quiet.clock);
+  EXPECT_NE(platform.events, quiet.events);
   EXPECT_EQ(platform.presenter, &desktop.presenter());
-  EXPECT_NE(platform.dialogs, nullptr);
-  EXPECT_NE(platform.shell, nullptr);
-  EXPECT_NE(platform.screen, nullptr);
-  EXPECT_NE(platform.pictures, nullptr);
-  EXPECT_NE(platform.random, nullptr);
+  EXPECT_NE(platform.dialogs, quiet.dialogs);
+  EXPECT_NE(platform.shell, quiet.shell);
+  EXPECT_NE(platform.screen, quiet.screen);
+  EXPECT_NE(platform.pictures, quiet.pictures);
+  EXPECT_NE(platform.random, quiet.random);
+  EXPECT_NE(platform.locks, quiet.locks);
   EXPECT_EQ(platform.log, &DesktopLog());
-  EXPECT_EQ(platform.audio, nullptr);
-  EXPECT_EQ(platform.view, nullptr);
+  EXPECT_EQ(platform.audio, quiet.audio) << "the program gives the audio itself";
+  EXPECT_EQ(platform.view, quiet.view) << "the activity window gives itself";
+  EXPECT_EQ(platform.delays, quiet.delays);
 }
 
 }  // namespace

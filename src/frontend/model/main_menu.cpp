@@ -57,14 +57,14 @@ namespace {
 constexpr int kMinimumScreenWidth = 1000;
 
 void Message(Context& cx, const std::string& text) {
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(text, kProgramTitle);
+  cx.platform.dialogs->ShowMessage(text, kProgramTitle);
 }
 
 // One of the texts defined above, in the teacher's language.
 std::string Translated(const char* text) { return Translate("MainMenu", text); }
 
 void LetEventsRun(Context& cx) {
-  if (cx.platform.events) cx.platform.events->DoEvents();
+  cx.platform.events->DoEvents();
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ Activation MainMenu::Form_Activate(Context& cx) {
   FillLogonList(cx);
   ReadStudentSettings(cx, cx.CurrentStudent);
   if (cx.settings.AnimSpeed < 0) RunFirstCalibration(cx);
-  if (cx.platform.screen && static_cast<float>(cx.platform.screen->Size().width) < kMinimumScreenWidth) {
+  if (static_cast<float>(cx.platform.screen->Size().width) < kMinimumScreenWidth) {
     Message(cx, Translated(kScreenTooSmallMessage));
     return Activation::ScreenTooSmall;
   }
@@ -162,7 +162,7 @@ void MainMenu::ImgSplashData_Click(Context& cx) {
 
 void MainMenu::ImgButSplashUG_Click(Context& cx) {
   const std::string guide = cx.InMediaFolder("aobj_user_guide.htm");
-  if (cx.platform.shell && !cx.platform.shell->OpenFile(guide)) Message(cx, Fill(Translated(kNoProgramForTheGuide), {guide}));
+  if (!cx.platform.shell->OpenFile(guide)) Message(cx, Fill(Translated(kNoProgramForTheGuide), {guide}));
 }
 
 void MainMenu::ListLogon_Click(Context& cx, int index) {
@@ -224,7 +224,7 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
     return;
   }
   const std::string name = *selected;
-  if (cx.platform.dialogs && !cx.platform.dialogs->AskOkCancel(
+  if (!cx.platform.dialogs->AskOkCancel(
           Fill(Translate("MainMenu", "Are you sure you want to delete the student: %1"), {name}), kProgramTitle)) {
     return;
   }
@@ -279,7 +279,7 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension, const 
       extension == ".sta" ? FirstDamagedReportLine(bytes) : FirstDamagedTableLine(bytes);
   if (damaged) TellFaultOnce(cx, *path, kDamagedFault, DamagedLineText(*path, *damaged));
   // Opened with the desktop's program for the file type; no command line is ever built.
-  if (cx.platform.shell && !cx.platform.shell->OpenFile(*path)) Message(cx, Fill(Translated(noProgram), {*path}));
+  if (!cx.platform.shell->OpenFile(*path)) Message(cx, Fill(Translated(noProgram), {*path}));
 }
 
 void MainMenu::CmdViewStudentData_Click(Context& cx) { OpenStudentData(cx, ".sta", kNoProgramForTheReport); }

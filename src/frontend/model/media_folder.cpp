@@ -24,7 +24,7 @@ void EnterMediaFolder(Context& cx) {
   if (!cx.settingsFile.reportedFaults.insert(cx.MediaFolder + "\n" + reason).second) return;
   cx.platform.log->Write(LogLevel::Error, "the program folder \"" + cx.MediaFolder +
                                               "\" could not be made the working folder (" + reason + ").");
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(MediaFolderNotEnteredText(cx.MediaFolder, reason), kProgramTitle);
+  cx.platform.dialogs->ShowMessage(MediaFolderNotEnteredText(cx.MediaFolder, reason), kProgramTitle);
 }
 
 }  // namespace pv

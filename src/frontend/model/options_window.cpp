@@ -190,7 +190,7 @@ void OptionsWindow::CmdTestSpeed_Click(Context& cx) {
       // A box holding more digits than a speed may have waits as the slowest speed does.
       Delay(SpeedCount(controls.TextSpeed));
       moveTo(PicSpeedLeft + 1);
-      if (cx.platform.events) cx.platform.events->DoEvents();
+      cx.platform.events->DoEvents();
     }
   }
   moveTo(kSpeedBoxHome);
@@ -208,7 +208,7 @@ void OptionsWindow::CmdStopTest_Click() {
 void OptionsWindow::ApplySpeedStep(Context& cx, long long value, bool atLimit, const char* limitMessage) {
   controls.TextSpeed = std::to_string(value);
   Changed();
-  if (atLimit && cx.platform.dialogs) cx.platform.dialogs->ShowMessage(Translate("OptionsWindow", limitMessage), kProgramTitle);
+  if (atLimit) cx.platform.dialogs->ShowMessage(Translate("OptionsWindow", limitMessage), kProgramTitle);
   if (SpeedShowRunning == 0) CmdTestSpeed_Click(cx);
 }
 
@@ -265,7 +265,7 @@ bool OptionsWindow::TextSpeed_KeyPress(int characterCode) {
 
 bool OptionsWindow::TextSpeed_LostFocus(Context& cx) {
   if (!controls.TextSpeed.empty() && controls.TextSpeed.size() <= 9) return true;
-  if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(Translate("OptionsWindow", kSpeedRangeMessage), kProgramTitle);
+  cx.platform.dialogs->ShowMessage(Translate("OptionsWindow", kSpeedRangeMessage), kProgramTitle);
   if (view_) view_->FocusTextSpeed();
   return false;
 }

@@ -116,7 +116,7 @@ bool SegmentSelection::CmdSegmentStart_Click(Context& cx) {
   bool any = false;
   for (int i = 1; i <= 21; ++i) any |= cx.selection.CheckSegment[i];
   if (!any) {
-    if (cx.platform.dialogs) cx.platform.dialogs->ShowMessage(Translate("SegmentSelection", "Please make a selection"), kProgramTitle);
+    cx.platform.dialogs->ShowMessage(Translate("SegmentSelection", "Please make a selection"), kProgramTitle);
     return false;
   }
   cx.run.RunIterations = cx.settings.NumIterations;

@@ -14,7 +14,7 @@ namespace pv {
 namespace {
 
 void LetEventsRun(Context& cx) {
-  if (cx.platform.events) cx.platform.events->DoEvents();
+  cx.platform.events->DoEvents();
 }
 
 }  // namespace
