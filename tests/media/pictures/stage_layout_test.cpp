@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures as the stage shows them (the activities' real set-up is checked in
-// activity_set_up_test.cpp): every moving picture fits the 700 x 550 scratch surface, the
-// pizza slices tile the tin, and every picture stands out from the stage where it stands,
-// for a student with low vision.
+// activity_set_up_test.cpp, the pieces the activities put together in pieces_fit_test.cpp):
+// every moving picture fits the 700 x 550 scratch surface, and every picture stands out from
+// the stage where it stands, for a student with low vision.
 
-#include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,30 +25,6 @@ TEST(StageLayout, EveryMovingPictureFitsTheScratchSurface) {
     EXPECT_LE(b.h + 3, kScratchH) << e.picture;
   }
 }
-
-TEST(StageLayout, PizzaSlicesTileTheTinWithoutOverlapping) {
-  // Lay the slices' masks out at their offsets in the tin: together they cover the pizza,
-  // and only the outlines along the seven cuts are covered twice (a cut is at most 170
-  // pixels long, two outline halves of at most 4 pixels each).
-  const Size tin = PictureSize("aobj_pizza_tin");
-  std::vector<int> cover(static_cast<std::size_t>(tin.w) * tin.h, 0);
-  const std::pair<int, int> offsets[] = {{175, 0}, {178, 48}, {179, 168}, {91, 165}, {15, 170}, {14, 44}, {64, 3}};
-  for (int k = 1; k <= 7; ++k) {
-    const Surface& mask = LoadedPicture("aobj_pizza_slice_" + std::to_string(k) + "_mask.jpg");
-    for (int y = 0; y < mask.Height(); ++y)
-      for (int x = 0; x < mask.Width(); ++x)
-        if ((mask.At(x, y) & 0xFF) < 128) {
-          const int tx = x + offsets[k - 1].first, ty = y + offsets[k - 1].second;
-          ASSERT_TRUE(tx < tin.w && ty < tin.h) << "slice " << k << " leaves the tin";
-          ++cover[static_cast<std::size_t>(ty) * tin.w + tx];
-        }
-  }
-  const long covered = std::count_if(cover.begin(), cover.end(), [](int c) { return c > 0; });
-  const long twice = std::count_if(cover.begin(), cover.end(), [](int c) { return c > 1; });
-  EXPECT_GT(covered, 0.6 * tin.w * tin.h) << "the slices fill the tin";
-  EXPECT_LT(twice, 7 * 170 * 8) << "slices overlap";
-}
-
 
 struct MeanColour {
   double r = 0, g = 0, b = 0;
