@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
   cx.platform.audio = &audio;
   pv::FolderFacts facts;
   facts.executableFolder = folder.Path().string();
-  if (!pv::UseFolders(cx, pv::ChooseFolders(facts))) return 1;
+  if (!pv::UseFolders(cx, pv::ChooseFolders(*cx.platform.files, facts))) return 1;
   std::filesystem::current_path(cx.MediaFolder);
   auto frontEnd = pv::ShowMainMenu(cx, platform.presenter());
   frontEnd->StartControllersWith([&platform] { platform.StartControllers(); });

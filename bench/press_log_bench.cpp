@@ -27,6 +27,7 @@ namespace {
 class SteadyClock : public pv::Clock {
  public:
   double SecondsSinceMidnight() override { return 36000 + MonotonicSeconds(); }
+  pv::LocalDateTime LocalTime() override { return {2027, 1, 2, 10, 0}; }
   double MonotonicSeconds() override {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   }
@@ -95,9 +96,8 @@ void BM_AppendAnActivity(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "Ann.presses.csv").string();
   const std::string lines = pv::PressLogLines(Lines(200));
-  pv::FileOperations& files = pv::SystemFileOperations();
   for (auto _ : state) {
-    if (!files.AppendLines(path, pv::PressLogHeading(), lines, pv::kPressLogCutOff).Ok()) state.SkipWithError("append failed");
+    if (!pv::posix::AppendLines(path, pv::PressLogHeading(), lines, pv::kPressLogCutOff).Ok()) state.SkipWithError("append failed");
   }
   std::filesystem::remove_all(folder);
 }

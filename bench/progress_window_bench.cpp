@@ -33,6 +33,7 @@
 #include "frontend/model/report_author.h"
 #include "frontend/progress_chart.h"
 #include "frontend/progress_pdf.h"
+#include "platform/desktop/desktop_files.h"
 #include "platform/desktop/memory_return.h"
 #include "progress_tables.h"
 #include "runtime/statistics_table.h"
@@ -105,7 +106,9 @@ int main(int argc, char** argv) {
   pv::ReturnLargeBlocksWhenFreed();
   QElapsedTimer clock;
 
+  pv::DesktopFiles files;
   pv::Context cx;
+  cx.platform.files = &files;
   cx.DataFolder = folder.string();
   cx.MediaFolder = folder.string();
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/desktop/desktop_files.h"
 #include "state/context.h"
 #include "students/student_settings.h"
 
@@ -56,8 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Folder folder;
   std::ofstream(folder.path / "Ann.lgn", std::ios::binary | std::ios::trunc) << text;
   CountedDialogs dialogs;
+  static pv::DesktopFiles files;
   pv::Context cx;
   cx.platform.dialogs = &dialogs;
+  cx.platform.files = &files;
   cx.DataFolder = folder.path.string();
   pv::ReadStudentSettings(cx, "Ann");
   if (dialogs.messages != (parsed.problems.empty() ? 0 : 1)) std::abort();

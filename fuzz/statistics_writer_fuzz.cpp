@@ -54,7 +54,7 @@ enum class Fate { Ok, FailBefore, FailAfter, Stop };
 
 // Files in memory. While `plan` is set, each operation takes one byte of it for its fate.
 // A stopped write leaves half of its bytes; every other operation stops before it acts.
-class MemoryFiles : public pv::FileOperations {
+class MemoryFiles : public pv::Files {
  public:
   std::map<std::string, std::string> files;
   Script* plan = nullptr;
@@ -92,6 +92,28 @@ class MemoryFiles : public pv::FileOperations {
     files.erase(path);
     return fate == Fate::FailAfter ? Failed() : pv::FileStatus{};
   }
+  // The writer needs no more than the above; the rest is what an empty folder would say.
+  pv::FileStatus AppendLines(const std::string& path, const std::string&, const std::string&,
+                             const std::string&) override {
+    return {"Cannot append to " + path + ": not kept in memory"};
+  }
+  pv::FileStatus List(const std::string&, std::vector<pv::FolderEntry>& entries) override {
+    entries.clear();
+    return {};
+  }
+  pv::FileKind Kind(const std::string& path, pv::Links) override {
+    return files.contains(path) ? pv::FileKind::Regular : pv::FileKind::Missing;
+  }
+  pv::FileStatus ReadBeginning(const std::string& path, std::size_t count, bool& exists, std::string& bytes) override {
+    const pv::FileStatus read = Read(path, count, exists, bytes);
+    bytes.resize(std::min(bytes.size(), count));
+    return read;
+  }
+  pv::FileStatus MakeFolders(const std::string&) override { return {}; }
+  pv::FileStatus MakeFolder(const std::string&) override { return {}; }
+  pv::FileStatus RemoveAll(const std::string& path) override { return Remove(path); }
+  pv::FileStatus EnterFolder(const std::string&) override { return {}; }
+  std::size_t LongestName(const std::string&) override { return 255; }
 
   std::string Bytes(const std::string& name) const {
     const auto it = files.find(kFolder + "/" + name);
@@ -116,6 +138,7 @@ class MemoryFiles : public pv::FileOperations {
 struct SteadyClock : pv::Clock {
   double now = 0;
   double SecondsSinceMidnight() override { return now; }
+  pv::LocalDateTime LocalTime() override { return {2024, 5, 6, 9, 41}; }
   double MonotonicSeconds() override { return now += 7; }
   void Sleep(double) override {}
 };
@@ -184,14 +207,12 @@ struct Run {
   MemoryFiles memory;
   SteadyClock clock;
   pv::Context cx;
-  pv::StatisticsEnvironment environment;
 
   Run() {
     cx.platform.clock = &clock;
+    cx.platform.files = &memory;
     cx.DataFolder = kFolder;
     cx.CurrentStudent = "Ben";
-    environment.files = &memory;
-    environment.localTime = [] { return pv::LocalDateTime{2024, 5, 6, 9, 41}; };
   }
   Files Now() const { return {memory.Bytes("Ben.sta"), memory.Bytes("Ben.csv")}; }
 
@@ -205,9 +226,9 @@ struct Run {
         pv::BeginActivityRecord(cx, *activity);
         cx.run.LeftPresses = static_cast<std::int16_t>(left);
         cx.run.RightPresses = 1;
-        pv::WriteActivityStatistics(cx, environment);
+        pv::WriteActivityStatistics(cx);
       } else {
-        pv::BringTableUpToReport(cx, "Ben", memory);
+        pv::BringTableUpToReport(cx, "Ben");
       }
     } catch (const Stopped&) {
       finished = false;

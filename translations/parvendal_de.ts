@@ -224,6 +224,18 @@ Klicken Sie auf „OK“, um noch einmal darauf zu warten, oder auf „Abbrechen
         <translation>Der Ordner %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
+        <source>Cannot list the folder %1: %2</source>
+        <translation>Der Inhalt des Ordners %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot enter the folder %1: %2</source>
+        <translation>In den Ordner %1 kann nicht gewechselt werden: %2</translation>
+    </message>
+    <message>
         <source>Cannot sync the folder %1: %2</source>
         <translation>Der Ordner %1 kann nicht auf die Festplatte geschrieben werden: %2</translation>
     </message>

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     platform.Install(cx.platform);
     cx.MediaFolder = sampleFolder.string();
     cx.DataFolder = sampleFolder.string();
-    pv::guide::WriteSampleReport(cx);
+    pv::guide::WriteSampleReport(cx, platform.clock);
 
     const pv::guide::Session session{cx, platform, programFolder};
     pv::guide::ShootMainMenu(session);

@@ -28,6 +28,7 @@ void QuietPlatform::Install(Platform& platform) {
   platform.audio = &audio;
   platform.pictures = &pictures;
   platform.random = &random;
+  platform.files = &files;
 }
 
 }  // namespace pv::guide

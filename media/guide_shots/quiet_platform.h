@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "platform/desktop/desktop_files.h"
 #include "platform/desktop/stage_presenter.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -43,6 +44,7 @@ struct QuietPlatform {
   // Nothing is heard; the last WAV is kept, so a shot can wait for a prompt.
   test::FakeAudio audio;
   JpegPictureFiles pictures;
+  DesktopFiles files;
   // The same numbers at every build, so the pictures come out the same.
   test::FakeRandom random;
 

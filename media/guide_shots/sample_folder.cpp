@@ -71,7 +71,8 @@ constexpr SampleActivity kProgressActivities[] = {
     {"Lesson 5: Arcade", {2024, 3, 13, 10, 2}, 190, 20, 8, 0, 0},
 };
 
-void WriteRecords(Context& cx, const std::string& student, std::span<const SampleActivity> activities) {
+void WriteRecords(Context& cx, test::FakeClock& clock, const std::string& student,
+                  std::span<const SampleActivity> activities) {
   cx.CurrentStudent = student;
   for (const SampleActivity& a : activities) {
     cx.run.ActivityName = a.name;
@@ -80,9 +81,8 @@ void WriteRecords(Context& cx, const std::string& student, std::span<const Sampl
     cx.run.RightPresses = a.right;
     cx.run.InappropriateLeftPresses = a.inappropriateLeft;
     cx.run.InappropriateRightPresses = a.inappropriateRight;
-    StatisticsEnvironment environment;
-    environment.localTime = [when = a.when] { return when; };
-    WriteActivityStatistics(cx, environment);
+    clock.localTime = a.when;
+    WriteActivityStatistics(cx);
     if (!cx.run.StatisticsFailure.empty()) throw std::runtime_error(UnsavedRecordsMessage(cx.run.StatisticsFailure));
   }
 }
@@ -116,11 +116,13 @@ void PrepareSampleFolder(const fs::path& programFolder, const fs::path& soundMan
   for (const char* student : {"Alex", "Maria", "Noah"}) WriteSettings(folder, student, other);
 }
 
-void WriteSampleReport(Context& cx) {
+void WriteSampleReport(Context& cx, test::FakeClock& clock) {
   const RunState saved = cx.run;
   const std::string student = cx.CurrentStudent;
-  WriteRecords(cx, kSampleStudent, kSampleActivities);
-  WriteRecords(cx, kProgressStudent, kProgressActivities);
+  const LocalDateTime now = clock.localTime;
+  WriteRecords(cx, clock, kSampleStudent, kSampleActivities);
+  WriteRecords(cx, clock, kProgressStudent, kProgressActivities);
+  clock.localTime = now;
   cx.run = saved;
   cx.CurrentStudent = student;
 }

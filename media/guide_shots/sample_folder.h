@@ -10,6 +10,7 @@
 #include <string>
 
 #include "state/context.h"
+#include "support/fakes.h"
 
 namespace pv::guide {
 
@@ -31,7 +32,7 @@ void PrepareSampleFolder(const std::filesystem::path& programFolder, const std::
 
 // Adds a few activities to the sample student's report and table, and some weeks of them to
 // the progress student's, through the statistics writer, oldest first; cx.DataFolder must be
-// the sample folder. Leaves cx.run as it was.
-void WriteSampleReport(Context& cx);
+// the sample folder and `clock` its clock, which dates the records. Leaves cx.run as it was.
+void WriteSampleReport(Context& cx, test::FakeClock& clock);
 
 }  // namespace pv::guide

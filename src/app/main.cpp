@@ -41,7 +41,7 @@ std::string ExecutableFolder() {
 }
 
 // Where the program finds its media and keeps the students' files.
-pv::FolderChoice Folders(const std::string& executableFolder, const pv::CommandLine& line,
+pv::FolderChoice Folders(pv::Files& files, const std::string& executableFolder, const pv::CommandLine& line,
                          const pv::SystemSettingsFile& system) {
   pv::FolderFacts facts;
   facts.executableFolder = executableFolder;
@@ -50,7 +50,7 @@ pv::FolderChoice Folders(const std::string& executableFolder, const pv::CommandL
   facts.system = system;
   facts.xdgDataHome = Env("XDG_DATA_HOME");
   facts.home = Env("HOME");
-  return pv::ChooseFolders(facts);
+  return pv::ChooseFolders(files, facts);
 }
 
 // Qt ends the program with a fatal message (and a core dump) when it cannot open the
@@ -111,16 +111,16 @@ int main(int argc, char** argv) {
   platform.Install(cx.platform);
   cx.platform.audio = &audio;
 
-  pv::SystemSettingsFile system = pv::ReadSystemSettings(systemSettingsPath);
+  pv::SystemSettingsFile system = pv::ReadSystemSettings(*cx.platform.files, systemSettingsPath);
   // Before the first message, so that every message is in the chosen language; the settings
   // file is read again then, for its own faults are told in it too.
   const std::string language = pv::ChooseLanguage({line.language, pv::LocaleFromEnvironment(), system.settings.language});
-  if (!pv::UseLanguage(language, Folders(executableFolder, line, system).media) && !line.language.empty()) {
+  if (!pv::UseLanguage(language, Folders(*cx.platform.files, executableFolder, line, system).media) && !line.language.empty()) {
     std::fprintf(stderr, "parvendal: There is no translation for the language '%s'; the windows are in English.\n",
                  line.language.c_str());
   }
-  if (language != "en") system = pv::ReadSystemSettings(systemSettingsPath);
-  if (!pv::UseFolders(cx, Folders(executableFolder, line, system))) return 1;
+  if (language != "en") system = pv::ReadSystemSettings(*cx.platform.files, systemSettingsPath);
+  if (!pv::UseFolders(cx, Folders(*cx.platform.files, executableFolder, line, system))) return 1;
   pv::GiveTheProgramItsIcon(cx.MediaFolder);
   pv::EnterMediaFolder(cx);
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/file_operations.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,9 +19,15 @@ namespace pv {
 
 namespace {
 
+FileKind KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::Regular;
+  if (S_ISDIR(mode)) return FileKind::Folder;
+  return FileKind::Other;
+}
+
 // `what` is a marked text of this file with %1 for the path and %2 for the system's reason.
 FileStatus Failed(const char* what, const std::string& path, int error) {
-  return {Fill(Translate("Files", what), {path, std::strerror(error)})};
+  return {Fill(Translate("Files", what), {path, std::strerror(error)}), FileFault::Failed, std::strerror(error)};
 }
 
 // Closes the descriptor when it goes out of scope, unless it was closed already.
@@ -86,108 +93,200 @@ FileStatus LastLine(int fd, const std::string& path, off_t size, std::string& ta
   return {};
 }
 
-class SystemFiles : public FileOperations {
- public:
-  FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) override {
-    bytes.clear();
-    // Not following a link, and not waiting for a writer when a FIFO stands at the name.
-    Descriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
-    exists = fd.get() >= 0 || errno != ENOENT;
-    if (fd.get() < 0) {
-      if (errno == ENOENT) return {};
-      if (errno == ELOOP || errno == ENXIO) return {NotRegularFileText(path), FileFault::NotRegularFile};
-      return Failed(PV_TEXT("Files", "Cannot open %1: %2"), path, errno);
-    }
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, errno);
-    if (!S_ISREG(status.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
-    if (static_cast<std::uintmax_t>(status.st_size) > limit) return {TooLargeText(path, limit), FileFault::TooLarge};
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
-    for (;;) {
-      // One byte more than the limit tells a file that grew meanwhile.
-      const std::size_t room = limit - std::min(limit, bytes.size());
-      const std::size_t wanted = room >= sizeof buffer ? sizeof buffer : room + 1;
-      const ssize_t n = ::read(fd.get(), buffer, wanted);
-      if (n == 0) return {};
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        bytes.clear();
-        return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, errno);
-      }
-      bytes.append(buffer, static_cast<std::size_t>(n));
-      if (bytes.size() > limit) {
-        bytes.clear();
-        return {TooLargeText(path, limit), FileFault::TooLarge};
-      }
-    }
-  }
-
-  FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
-    // Made anew, exclusively: a link or a file that another user put at the name is removed,
-    // never written through.
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed(PV_TEXT("Files", "Cannot create %1: %2"), path, errno);
-    Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
-    if (fd.get() < 0) return Failed(PV_TEXT("Files", "Cannot create %1: %2"), path, errno);
-    if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
-    if (::fsync(fd.get()) != 0) return Failed(PV_TEXT("Files", "Cannot write to the disk %1: %2"), path, errno);
-    if (fd.Close() != 0) return Failed(PV_TEXT("Files", "Cannot close %1: %2"), path, errno);
-    return {};
-  }
-
-  FileStatus Replace(const std::string& from, const std::string& to) override {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-      return {Fill(Translate("Files", "Cannot rename %1 to %2: %3"), {from, to, std::strerror(errno)})};
-    }
-    return SyncFolderOf(to);
-  }
-
-  FileStatus AppendLines(const std::string& path, const std::string& heading, const std::string& lines,
-                         const std::string& cutOff) override {
-    Descriptor fd(OpenRetrying(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666));
-    if (fd.get() < 0 && (errno == ELOOP || errno == ENXIO)) return {NotRegularFileText(path), FileFault::NotRegularFile};
-    if (fd.get() < 0) return Failed(PV_TEXT("Files", "Cannot open %1: %2"), path, errno);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return Failed(PV_TEXT("Files", "Cannot look at %1: %2"), path, errno);
-    if (!S_ISREG(st.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-    std::string bytes;
-    if (st.st_size == 0) {
-      bytes = heading;
-    } else {
-      std::string tail;
-      if (FileStatus read = LastLine(fd.get(), path, st.st_size, tail); !read.Ok()) return read;
-      if (!tail.empty()) {
-        if (std::count(tail.begin(), tail.end(), '"') % 2 == 1) bytes += '"';
-        bytes += cutOff + "\r\n";
-      }
-    }
-    bytes += lines;
-    if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
-    if (::fsync(fd.get()) != 0) return Failed(PV_TEXT("Files", "Cannot write to the disk %1: %2"), path, errno);
-    if (fd.Close() != 0) return Failed(PV_TEXT("Files", "Cannot close %1: %2"), path, errno);
-    // A new file's name is durable once its folder is.
-    return st.st_size == 0 ? SyncFolderOf(path) : FileStatus{};
-  }
-
-  FileStatus Remove(const std::string& path) override {
-    if (::unlink(path.c_str()) != 0) {
-      if (errno == ENOENT) return {};
-      return Failed(PV_TEXT("Files", "Cannot remove %1: %2"), path, errno);
-    }
-    return SyncFolderOf(path);
-  }
-};
-
 }  // namespace
 
-FileStatus FileOperations::AppendLines(const std::string& path, const std::string&, const std::string&,
-                                       const std::string&) {
-  return {"Cannot append to " + path + ": not provided here"};
+namespace posix {
+
+FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) {
+  bytes.clear();
+  // Not following a link, and not waiting for a writer when a FIFO stands at the name.
+  Descriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  exists = fd.get() >= 0 || errno != ENOENT;
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return {};
+    if (errno == ELOOP || errno == ENXIO) return {NotRegularFileText(path), FileFault::NotRegularFile};
+    return Failed(PV_TEXT("Files", "Cannot open %1: %2"), path, errno);
+  }
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, errno);
+  if (!S_ISREG(status.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) return {TooLargeText(path, limit), FileFault::TooLarge};
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  char buffer[65536];
+  for (;;) {
+    // One byte more than the limit tells a file that grew meanwhile.
+    const std::size_t room = limit - std::min(limit, bytes.size());
+    const std::size_t wanted = room >= sizeof buffer ? sizeof buffer : room + 1;
+    const ssize_t n = ::read(fd.get(), buffer, wanted);
+    if (n == 0) return {};
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      bytes.clear();
+      return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, errno);
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > limit) {
+      bytes.clear();
+      return {TooLargeText(path, limit), FileFault::TooLarge};
+    }
+  }
 }
+
+FileStatus WriteDurably(const std::string& path, const std::string& bytes) {
+  // Made anew, exclusively: a link or a file that another user put at the name is removed,
+  // never written through.
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed(PV_TEXT("Files", "Cannot create %1: %2"), path, errno);
+  Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
+  if (fd.get() < 0) return Failed(PV_TEXT("Files", "Cannot create %1: %2"), path, errno);
+  if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
+  if (::fsync(fd.get()) != 0) return Failed(PV_TEXT("Files", "Cannot write to the disk %1: %2"), path, errno);
+  if (fd.Close() != 0) return Failed(PV_TEXT("Files", "Cannot close %1: %2"), path, errno);
+  return {};
+}
+
+FileStatus Replace(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    return {Fill(Translate("Files", "Cannot rename %1 to %2: %3"), {from, to, std::strerror(errno)})};
+  }
+  return SyncFolderOf(to);
+}
+
+FileStatus AppendLines(const std::string& path, const std::string& heading, const std::string& lines,
+                       const std::string& cutOff) {
+  Descriptor fd(OpenRetrying(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666));
+  if (fd.get() < 0 && (errno == ELOOP || errno == ENXIO)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+  if (fd.get() < 0) return Failed(PV_TEXT("Files", "Cannot open %1: %2"), path, errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return Failed(PV_TEXT("Files", "Cannot look at %1: %2"), path, errno);
+  if (!S_ISREG(st.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  std::string bytes;
+  if (st.st_size == 0) {
+    bytes = heading;
+  } else {
+    std::string tail;
+    if (FileStatus read = LastLine(fd.get(), path, st.st_size, tail); !read.Ok()) return read;
+    if (!tail.empty()) {
+      if (std::count(tail.begin(), tail.end(), '"') % 2 == 1) bytes += '"';
+      bytes += cutOff + "\r\n";
+    }
+  }
+  bytes += lines;
+  if (FileStatus written = WriteAll(fd.get(), path, bytes); !written.Ok()) return written;
+  if (::fsync(fd.get()) != 0) return Failed(PV_TEXT("Files", "Cannot write to the disk %1: %2"), path, errno);
+  if (fd.Close() != 0) return Failed(PV_TEXT("Files", "Cannot close %1: %2"), path, errno);
+  // A new file's name is durable once its folder is.
+  return st.st_size == 0 ? SyncFolderOf(path) : FileStatus{};
+}
+
+FileStatus Remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) {
+    if (errno == ENOENT) return {};
+    return Failed(PV_TEXT("Files", "Cannot remove %1: %2"), path, errno);
+  }
+  return SyncFolderOf(path);
+}
+
+FileStatus List(const std::string& folder, std::vector<FolderEntry>& entries) {
+  entries.clear();
+  const std::string name = folder.empty() ? std::string(".") : folder;
+  DIR* dir = ::opendir(name.c_str());
+  if (!dir) return Failed(PV_TEXT("Files", "Cannot list the folder %1: %2"), name, errno);
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) break;
+    const std::string file = entry->d_name;
+    if (file == "." || file == "..") continue;
+    struct stat status {};
+    FileKind kind = FileKind::Unknown;
+    if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) kind = KindOf(status.st_mode);
+    entries.push_back({file, kind});
+  }
+  const int error = errno;
+  ::closedir(dir);
+  if (error != 0) return Failed(PV_TEXT("Files", "Cannot list the folder %1: %2"), name, error);
+  return {};
+}
+
+FileKind Kind(const std::string& path, Links links) {
+  struct stat status {};
+  const int result = links == Links::Followed ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+  if (result == 0) return KindOf(status.st_mode);
+  return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
+}
+
+FileStatus ReadBeginning(const std::string& path, std::size_t count, bool& exists, std::string& bytes) {
+  bytes.clear();
+  // The program's own media: a link is followed, but a FIFO is not waited on.
+  Descriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
+  exists = fd.get() >= 0 || errno != ENOENT;
+  if (fd.get() < 0) return errno == ENOENT ? FileStatus{} : Failed(PV_TEXT("Files", "Cannot open %1: %2"), path, errno);
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, errno);
+  if (!S_ISREG(status.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
+  bytes.resize(count);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(fd.get(), bytes.data() + done, count - done, static_cast<off_t>(done));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      bytes.clear();
+      return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return {};
+}
+
+FileStatus MakeFolders(const std::string& path) {
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string folder = path.substr(0, end);
+    if (!folder.empty() && folder.back() != '/' && ::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+      return Failed(PV_TEXT("Files", "Cannot make the folder %1: %2"), folder, errno);
+    }
+    if (end == std::string::npos) break;
+  }
+  if (Kind(path, Links::Followed) != FileKind::Folder) return Failed(PV_TEXT("Files", "Cannot make the folder %1: %2"), path, ENOTDIR);
+  return {};
+}
+
+FileStatus MakeFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) != 0 && !(errno == EEXIST && Kind(path, Links::NotFollowed) == FileKind::Folder)) {
+    return Failed(PV_TEXT("Files", "Cannot make the folder %1: %2"), path, errno);
+  }
+  return {};
+}
+
+FileStatus RemoveAll(const std::string& path) {
+  if (Kind(path, Links::NotFollowed) == FileKind::Folder) {
+    std::vector<FolderEntry> entries;
+    if (FileStatus listed = List(path, entries); !listed.Ok()) return listed;
+    for (const FolderEntry& entry : entries) {
+      if (FileStatus removed = RemoveAll(path + "/" + entry.name); !removed.Ok()) return removed;
+    }
+    if (::rmdir(path.c_str()) != 0 && errno != ENOENT) return Failed(PV_TEXT("Files", "Cannot remove %1: %2"), path, errno);
+    return SyncFolderOf(path);
+  }
+  return Remove(path);
+}
+
+FileStatus EnterFolder(const std::string& folder) {
+  if (::chdir(folder.c_str()) != 0) return Failed(PV_TEXT("Files", "Cannot enter the folder %1: %2"), folder, errno);
+  return {};
+}
+
+std::size_t LongestName(const std::string& folder) {
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
+}  // namespace posix
 
 int OpenRetrying(const char* path, int flags, mode_t mode) {
   int fd;
@@ -195,11 +294,6 @@ int OpenRetrying(const char* path, int flags, mode_t mode) {
     fd = ::open(path, flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
-}
-
-FileOperations& SystemFileOperations() {
-  static SystemFiles files;
-  return files;
 }
 
 std::string SizeText(std::size_t bytes) {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The few file operations the students' files need, behind an interface so that tests can
-// make each of them fail in turn. The system's version works with whole files and makes every
-// change durable before it reports success.
+// The system's file operations, on which the desktop's files service (and the tests' fake of
+// it) are built, and what their callers are told. They work with whole files and make every
+// change durable before they report success.
 //
 // The data folder may be a shared folder that others can write to, so nothing there is
 // trusted: a name is never followed when it is a link, a read waits on no FIFO or device and
@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace pv {
 
@@ -28,35 +29,50 @@ enum class FileFault {
 struct FileStatus {
   std::string error;
   FileFault fault = FileFault::Failed;  // only when it failed
+  std::string reason = {};              // the system's own words, when it refused ("Permission denied")
   bool Ok() const { return error.empty(); }
 };
 
-class FileOperations {
- public:
-  virtual ~FileOperations() = default;
-  // Reads a whole regular file of at most `limit` bytes. A file that is not there is no
-  // error: `exists` is then false. Anything else at the name (a link, even one to a regular
-  // file, a folder, a FIFO, a device) is not read: NotRegularFile, "<path> is not a regular
-  // file and is left alone". A larger file is not read either: TooLarge, with the limit.
-  virtual FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) = 0;
-  // Makes a new file at `path` (whatever stood there is removed first, a link is never
-  // followed), writes the bytes, and returns once they are on the disk.
-  virtual FileStatus WriteDurably(const std::string& path, const std::string& bytes) = 0;
-  // Puts the file `from` in the place of `to` in one step, durably. A link at `to` is
-  // replaced, never its target.
-  virtual FileStatus Replace(const std::string& from, const std::string& to) = 0;
-  // Removes a file (a link itself, never its target); a file that is not there is no error.
-  virtual FileStatus Remove(const std::string& path) = 0;
-  // Adds whole CRLF lines at the end of a text file, never touching what it holds: the
-  // heading first when the file is new or empty; when its last line was cut off (a crash in
-  // an earlier append), first `cutOff` and a line end, so that the cut line cannot pass for a
-  // whole one (with a double quote before them when the cut line has an odd number of them).
-  // Returns once the lines are on the disk.
-  virtual FileStatus AppendLines(const std::string& path, const std::string& heading, const std::string& lines,
-                                 const std::string& cutOff = {});
+// What stands at a name.
+enum class FileKind {
+  Missing,
+  Unknown,  // what stands there, if anything, cannot be found out (no permission to look)
+  Regular,
+  Folder,
+  Other,  // a link (when not followed), a FIFO, a device, a socket
 };
 
-FileOperations& SystemFileOperations();
+// Something is known to stand at the name.
+inline bool StandsThere(FileKind kind) { return kind != FileKind::Missing && kind != FileKind::Unknown; }
+
+// Whether a link at the name is looked through to what it points to.
+enum class Links { NotFollowed, Followed };
+
+struct FolderEntry {
+  std::string name;
+  FileKind kind = FileKind::Missing;  // of the name itself: a link is Other
+};
+
+namespace posix {
+
+// The operations of the files service (platform/files.h), each as that promises it.
+FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes);
+FileStatus WriteDurably(const std::string& path, const std::string& bytes);
+FileStatus Replace(const std::string& from, const std::string& to);
+FileStatus Remove(const std::string& path);
+FileStatus AppendLines(const std::string& path, const std::string& heading, const std::string& lines,
+                       const std::string& cutOff);
+FileStatus List(const std::string& folder, std::vector<FolderEntry>& entries);
+FileKind Kind(const std::string& path, Links links);
+FileStatus ReadBeginning(const std::string& path, std::size_t count, bool& exists, std::string& bytes);
+FileStatus MakeFolders(const std::string& path);
+FileStatus MakeFolder(const std::string& path);
+FileStatus RemoveAll(const std::string& path);
+FileStatus EnterFolder(const std::string& folder);
+// 255 when the file system does not say.
+std::size_t LongestName(const std::string& folder);
+
+}  // namespace posix
 
 // open(2), closed on exec, and again when a signal interrupted it; -1 and errno as open's.
 int OpenRetrying(const char* path, int flags, mode_t mode = 0);

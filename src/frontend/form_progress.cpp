@@ -84,8 +84,10 @@ FormProgress::FormProgress(Context& cx, const std::string& student, QWidget* par
   // The window may close before the reading ends: the result then finds no window.
   QPointer<FormProgress> window(this);
   const std::string folder = cx.DataFolder;
-  QThreadPool::globalInstance()->start([window, folder, student] {
-    auto report = std::make_shared<ProgressReport>(ReadProgressReport(folder, student));
+  // The files service reads on any thread.
+  Files* files = cx.platform.files;
+  QThreadPool::globalInstance()->start([window, files, folder, student] {
+    auto report = std::make_shared<ProgressReport>(ReadProgressReport(*files, folder, student));
     // The reading's working memory (the files' bytes, the press log's lines) is given back
     // to the system: the allocator would otherwise keep it for this thread, and the program
     // would stay at its largest for as long as it runs.
@@ -142,7 +144,7 @@ void FormProgress::Prepare() {
   lessonGoals_->setVisible(false);
   ui_->layoutLessons->addWidget(lessonGoals_);
 
-  author_ = ReadReportAuthor(cx_.DataFolder);
+  author_ = ReadReportAuthor(*cx_.platform.files, cx_.DataFolder);
   ui_->EditProgressTeacher->setText(Text(author_.teacher));
   ui_->EditProgressSchool->setText(Text(author_.school));
   for (QLineEdit* edit : {ui_->EditProgressTeacher, ui_->EditProgressSchool}) {
@@ -326,7 +328,7 @@ void FormProgress::SaveAuthor() {
   const ReportAuthor typed{AuthorText(ui_->EditProgressTeacher->text().toStdString()),
                            AuthorText(ui_->EditProgressSchool->text().toStdString())};
   if (typed == author_) return;
-  if (!WriteReportAuthor(cx_.DataFolder, typed)) {
+  if (!WriteReportAuthor(*cx_.platform.files, cx_.DataFolder, typed)) {
     cx_.platform.dialogs->ShowMessage(
         tr("The teacher's name and school could not be saved in the data folder \"%1\"; they are used for "
            "this report only.")

@@ -5,6 +5,7 @@
 
 #include "platform/audio.h"
 #include "platform/file_locks.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/pictures.h"
 #include "platform/quiet_services.h"
@@ -29,6 +30,7 @@ struct Platform {
   DelayWatcher* delays = &QuietService<QuietDelays>();  // the program has none; the tests watch
   FileLocks* locks = &QuietService<QuietLocks>();       // quiet: files are changed without a lock
   Log* log = &QuietService<QuietLog>();
+  Files* files = &NoFiles();
 };
 
 }  // namespace pv

@@ -23,6 +23,7 @@ namespace pv {
 class QuietClock final : public Clock {
  public:
   double SecondsSinceMidnight() override { return std::fmod(now_.load(), 86400.0); }
+  LocalDateTime LocalTime() override { return {}; }
   double MonotonicSeconds() override { return now_.load(); }
   void Sleep(double seconds) override {
     if (seconds > 0) now_.store(now_.load() + seconds);

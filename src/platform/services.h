@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formats/surface.h"
+#include "platform/local_time.h"
 
 namespace pv {
 
@@ -17,6 +18,8 @@ class Clock {
   virtual ~Clock() = default;
   // Seconds since midnight with fractions, as the activities record them.
   virtual double SecondsSinceMidnight() = 0;
+  // The date and time of day in the computer's time zone, for the date of a record.
+  virtual LocalDateTime LocalTime() = 0;
   // Seconds on a clock that never wraps or jumps; for waits and durations.
   virtual double MonotonicSeconds() = 0;
   // Gives the processor away for about this long (clock waits sleep in short slices).

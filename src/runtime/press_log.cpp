@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 
-#include "runtime/local_time.h"
 #include "runtime/press_log_format.h"
 #include "students/student_lock.h"
 #include "students/students.h"
@@ -95,17 +94,10 @@ void BeginPressLog(Context& cx) {
   log.prompts = {};
   log.startSecondOfDay = cx.run.ActivityStartTime;
   log.startMonotonic = cx.run.ActivityStartMonotonic;
-  if (log.today) {
-    const PressLogState::Date d = log.today();
-    log.year = d.year;
-    log.month = d.month;
-    log.day = d.day;
-  } else {
-    const LocalDateTime now = SystemLocalDateTime();
-    log.year = now.year;
-    log.month = now.month;
-    log.day = now.day;
-  }
+  const LocalDateTime now = cx.platform.clock->LocalTime();
+  log.year = now.year;
+  log.month = now.month;
+  log.day = now.day;
 }
 
 void NoteAcceptedPress(Context& cx, SwitchSide side, const SwitchInput& by, double at, bool raisedFlag) {
@@ -162,7 +154,7 @@ void PressLogWaitEnds(Context& cx) {
   }
 }
 
-void AppendActivityPresses(Context& cx, FileOperations& files) {
+void AppendActivityPresses(Context& cx) {
   PressLogState& log = cx.run.PressLog;
   if (!log.recording) return;
   log.recording = false;
@@ -190,7 +182,7 @@ void AppendActivityPresses(Context& cx, FileOperations& files) {
     NotLogged(cx, lock.error);
     return;
   }
-  const FileStatus status = files.AppendLines(*path, PressLogHeading(), PressLogLines(lines), kPressLogCutOff);
+  const FileStatus status = cx.platform.files->AppendLines(*path, PressLogHeading(), PressLogLines(lines), kPressLogCutOff);
   if (!status.Ok()) NotLogged(cx, status.error);
 }
 

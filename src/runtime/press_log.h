@@ -11,7 +11,6 @@
 
 #include <string>
 
-#include "base/file_operations.h"
 #include "state/context.h"
 
 namespace pv {
@@ -38,6 +37,6 @@ void PressLogWaitEnds(Context& cx);
 // As the activity ends, also by "Next" or "Activities": the presses noted since its record
 // began are judged and appended to the student's log. A log that cannot be written is kept
 // in RunState::StatisticsFailure for the teacher.
-void AppendActivityPresses(Context& cx, FileOperations& files = SystemFileOperations());
+void AppendActivityPresses(Context& cx);
 
 }  // namespace pv

@@ -20,10 +20,10 @@ namespace pv {
 
 namespace {
 
-StatisticsRecord MakeRecord(Context& cx, const StatisticsEnvironment& environment) {
+StatisticsRecord MakeRecord(Context& cx) {
   const RunState& run = cx.run;
   const double elapsed = cx.platform.clock->MonotonicSeconds() - run.ActivityStartMonotonic;
-  return {DateText(environment.localTime()), run.ActivityName, DurationText(elapsed),
+  return {DateText(cx.platform.clock->LocalTime()), run.ActivityName, DurationText(elapsed),
           CountText(run.LeftPresses), CountText(run.RightPresses),
           CountText(run.InappropriateLeftPresses), CountText(run.InappropriateRightPresses)};
 }
@@ -66,7 +66,7 @@ struct Pair {
 // The first failure of a sequence of file operations.
 class Steps {
  public:
-  explicit Steps(FileOperations& files) : files(files) {}
+  explicit Steps(Files& files) : files(files) {}
 
   bool Check(const FileStatus& status) {
     if (!status.Ok() && error_.empty()) error_ = status.error;
@@ -86,14 +86,14 @@ class Steps {
 
   const std::string& Error() const { return error_; }
 
-  FileOperations& files;
+  Files& files;
 
  private:
   std::string error_;
 };
 
 // Working copies that a write stopped half-way left behind; every write makes its own anew.
-void RemoveWorkingCopies(FileOperations& files, const StudentFiles& f) {
+void RemoveWorkingCopies(Files& files, const StudentFiles& f) {
   for (const std::string* path : {&f.previousReport, &f.previousRows, &f.report, &f.table}) {
     files.Remove(WorkingCopyPath(*path));
   }
@@ -103,7 +103,7 @@ void RemoveWorkingCopies(FileOperations& files, const StudentFiles& f) {
 // new table followed: its marker is still there, or the table's working copy (which a write
 // of an earlier version of the program left too). Only then may the table lack the report's
 // newest records; a table that is missing or shorter otherwise is as the teacher left it.
-bool WriteWasInterrupted(FileOperations& files, const StudentFiles& f) {
+bool WriteWasInterrupted(Files& files, const StudentFiles& f) {
   for (const std::string& path : {f.unfinished, WorkingCopyPath(f.table)}) {
     bool exists = false;
     std::string bytes;
@@ -207,7 +207,7 @@ void LogTableNotBroughtUp(const Context& cx, const std::string& student, const s
 // After a failed write the teacher is told what the files hold: the record put back out of
 // both files is not saved; one that the report kept is brought into the table by the next
 // write; one that is in both after all is saved.
-void TellFailure(Context& cx, FileOperations& files, const StudentFiles& f, const Pair& before, const Pair& after,
+void TellFailure(Context& cx, Files& files, const StudentFiles& f, const Pair& before, const Pair& after,
                  const std::string& reason) {
   Steps reading(files);
   Pair now;
@@ -289,12 +289,10 @@ std::string UnsavedRecordsMessage(const UnsavedRecords& unsaved) {
   return text + Translate("Statistics", "\n\nThe earlier records are kept.");
 }
 
-void WriteActivityStatistics(Context& cx) { WriteActivityStatistics(cx, StatisticsEnvironment{}); }
-
-void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environment) {
+void WriteActivityStatistics(Context& cx) {
   // The presses first: the log has a line for every press, also of an activity that leaves
   // no record.
-  AppendActivityPresses(cx, *environment.files);
+  AppendActivityPresses(cx);
   const std::string& student = cx.CurrentStudent;
   if (student == kTeacher) return;
   if (cx.run.LeftPresses == 0 && cx.run.RightPresses == 0) return;
@@ -305,7 +303,7 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
     Unsaved(cx, &UnsavedRecords::notSaved, reason);
     return;
   }
-  FileOperations& files = *environment.files;
+  Files& files = *cx.platform.files;
 
   // 0. The student's lock, held to the end: another computer on a shared data folder may be
   // adding its own record, which is then already in what is read here.
@@ -334,7 +332,7 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
 
   // 2. The new files: the record in front of the report and of the table's rows, where the
   // table first gets back any of the report's records that a stopped write kept from it.
-  const StatisticsRecord record = MakeRecord(cx, environment);
+  const StatisticsRecord record = MakeRecord(cx);
   const std::vector<std::string> oldReport = SplitLines(before.report.bytes);
   std::vector<std::string> oldRows = TableRows(before.table.bytes);
   if (interrupted) oldRows = Concatenated(RowsMissingFromTable(oldReport, oldRows), oldRows);
@@ -355,8 +353,9 @@ void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environme
   if (!Apply(steps, outcomes, f->unfinished, interrupted)) TellFailure(cx, files, *f, before, after, steps.Error());
 }
 
-void BringTableUpToReport(Context& cx, const std::string& student, FileOperations& files) {
+void BringTableUpToReport(Context& cx, const std::string& student) {
   if (student == kTeacher) return;
+  Files& files = *cx.platform.files;
   const std::optional<StudentFiles> f = StudentFiles::For(cx, student);
   if (!f) return;
   // Not waited for: a copy of the program that holds the lock is writing, and every write

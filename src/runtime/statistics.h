@@ -12,24 +12,16 @@
 // could not be written is logged and kept in RunState::StatisticsFailure
 // for the teacher, sorted by what the files hold afterwards.
 
-#include <functional>
+#include <string>
 
-#include "base/file_operations.h"
-#include "runtime/local_time.h"
 #include "state/context.h"
 
 namespace pv {
 
-// Where the writer takes the date of a record from and how it reaches the files.
-struct StatisticsEnvironment {
-  std::function<LocalDateTime()> localTime = SystemLocalDateTime;
-  FileOperations* files = &SystemFileOperations();
-};
-
-// Adds the running activity's record to the current student's files. Nothing is written for
-// the student "teacher" (exactly) or when neither switch was pressed.
+// Adds the running activity's record to the current student's files, dated by the platform's
+// clock. Nothing is written for the student "teacher" (exactly) or when neither switch was
+// pressed.
 void WriteActivityStatistics(Context& cx);
-void WriteActivityStatistics(Context& cx, const StatisticsEnvironment& environment);
 
 // The marker of a write that is putting the new report and table in place.
 inline constexpr const char* kUnfinishedWriteExtension = ".writing";
@@ -39,7 +31,7 @@ inline constexpr const char* kUnfinishedWriteExtension = ".writing";
 // they are put back into it. Any other table, a missing or a shorter one included, is left
 // as the teacher left it. The working copies left behind are removed. Done for every student
 // at start-up; every write does it too.
-void BringTableUpToReport(Context& cx, const std::string& student, FileOperations& files = SystemFileOperations());
+void BringTableUpToReport(Context& cx, const std::string& student);
 
 // The teacher's message about the records of a run that were not saved as they should be;
 // empty when there are none.

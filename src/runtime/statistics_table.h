@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/local_time.h"
+#include "platform/local_time.h"
 #include "runtime/table_dates.h"
 
 namespace pv {

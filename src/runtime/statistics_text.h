@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/local_time.h"
+#include "platform/local_time.h"
 
 namespace pv {
 

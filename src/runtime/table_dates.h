@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/local_time.h"
+#include "platform/local_time.h"
 #include "runtime/statistics_text.h"
 
 namespace pv {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/context.h"
 
-#include <filesystem>
+#include "base/path_names.h"
 
 namespace pv {
 
@@ -10,7 +10,7 @@ Context::Context() { platform.view = &noWindow; }
 
 std::string Context::InMediaFolder(const std::string& name) const {
   if (MediaFolder.empty()) return name;
-  return (std::filesystem::path(MediaFolder) / name).string();
+  return JoinPath(MediaFolder, name);
 }
 
 }  // namespace pv

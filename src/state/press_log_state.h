@@ -7,7 +7,6 @@
 // settles each press's outcome and appends them to the student's log when the activity ends.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,11 +80,6 @@ struct PressLogState {
   // wait counts from the end of its spoken introduction.
   double soundEnds = 0;
   std::vector<PressNote> presses;
-  // The local date; the computer's unless a test gives one.
-  struct Date {
-    int year, month, day;
-  };
-  std::function<Date()> today;
 };
 
 }  // namespace pv

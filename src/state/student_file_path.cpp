@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/student_file_path.h"
 
-#include <filesystem>
+#include "base/path_names.h"
 
 namespace pv {
 
@@ -14,7 +14,7 @@ std::optional<std::string> StudentFilePath(const std::string& dataFolder, const 
   }
   const std::string file = name + extension;
   if (dataFolder.empty()) return file;
-  return (std::filesystem::path(dataFolder) / file).string();
+  return JoinPath(dataFolder, file);
 }
 
 }  // namespace pv

@@ -4,11 +4,9 @@
 
 #include <unistd.h>
 
-#include <filesystem>
-#include <system_error>
-
-#include "base/file_operations.h"
+#include "base/path_names.h"
 #include "base/translation.h"
+#include "platform/files.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"
@@ -18,29 +16,13 @@ namespace pv {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kFolderName = "parvendal";
-
-bool IsRegularFile(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
-}
-
-// Anything at the name, a link included, whatever it points to: in a data folder that others
-// can write to, what stands there is left to the reader, which tells what is wrong with it.
-bool StandsThere(const fs::path& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
-}
 
 std::string DefaultDataFolder(const FolderFacts& facts) {
   // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
-  if (!facts.xdgDataHome.empty() && fs::path(facts.xdgDataHome).is_absolute()) {
-    return (fs::path(facts.xdgDataHome) / kFolderName).string();
-  }
+  if (!facts.xdgDataHome.empty() && IsAbsolutePath(facts.xdgDataHome)) return JoinPath(facts.xdgDataHome, kFolderName);
   if (facts.home.empty()) return {};
-  return (fs::path(facts.home) / ".local" / "share" / kFolderName).string();
+  return JoinPath(JoinPath(JoinPath(facts.home, ".local"), "share"), kFolderName);
 }
 
 void Tell(Context& cx, const std::string& text) {
@@ -53,12 +35,6 @@ std::string CannotBeUsed(const std::string& folder, const std::string& problem, 
   return Fill(Translate("DataFolder", "The data folder \"%1\" (%2) cannot be used: %3"), {folder, origin, problem});
 }
 
-// A folder named relative to where the program was started from.
-std::string Absolute(const std::string& folder) {
-  std::error_code failed;
-  const fs::path absolute = fs::absolute(folder, failed);
-  return failed ? folder : absolute.lexically_normal().string();
-}
 
 std::string CannotMake(const std::string& path, const std::string& why) {
   return Fill(Translate("DataFolder", "The settings file \"%1\" cannot be made: %2."), {path, why});
@@ -83,7 +59,9 @@ bool WaitAgain(Context& cx, const std::string& target, const LockResult& lock) {
 void CopyDefaultStudent(Context& cx) {
   if (cx.MediaFolder == cx.DataFolder) return;
   const std::optional<std::string> target = StudentSettingsPath(cx.DataFolder, kTeacher);
-  if (!target || StandsThere(*target)) return;
+  // Anything at the name, a link included, whatever it points to: in a data folder that others
+  // can write to, what stands there is left to the reader, which tells what is wrong with it.
+  if (!target || SomethingStandsAt(cx, *target)) return;
   // Another computer starting on the same new shared folder may have put it there meanwhile.
   LockResult lock = LockStudent(cx, kTeacher);
   while (!lock.Had() && WaitAgain(cx, *target, lock)) lock = LockStudent(cx, kTeacher);
@@ -92,11 +70,11 @@ void CopyDefaultStudent(Context& cx) {
     SettingsFileNotMade(cx, *target);
     return;
   }
-  if (StandsThere(*target)) return;
-  FileOperations& files = SystemFileOperations();
+  if (SomethingStandsAt(cx, *target)) return;
+  Files& files = *cx.platform.files;
   bool exists = false;
   std::string bytes;
-  if (!files.Read((fs::path(cx.MediaFolder) / (std::string(kTeacher) + ".lgn")).string(), kLargestSettingsFile, exists, bytes).Ok() ||
+  if (!files.Read(JoinPath(cx.MediaFolder, std::string(kTeacher) + ".lgn"), kLargestSettingsFile, exists, bytes).Ok() ||
       !exists) {
     return;  // the settings reader tells the teacher about the missing file
   }
@@ -112,7 +90,7 @@ void CopyDefaultStudent(Context& cx) {
 
 }  // namespace
 
-FolderChoice ChooseFolders(const FolderFacts& facts) {
+FolderChoice ChooseFolders(Files& files, const FolderFacts& facts) {
   FolderChoice choice;
   const struct {
     const std::string& folder;
@@ -124,31 +102,31 @@ FolderChoice ChooseFolders(const FolderFacts& facts) {
   };
   for (const auto& c : choosers) {
     if (c.folder.empty()) continue;
-    choice.chosenData = Absolute(c.folder);
+    // A folder named relative to where the program was started from.
+    choice.chosenData = AbsolutePath(c.folder);
     choice.chosenBy = c.origin;
     break;
   }
   choice.systemSettingsPath = facts.system.path;
   choice.systemSettingsProblem = facts.system.problem;
-  const fs::path beside(facts.executableFolder);
-  if (IsRegularFile(beside / (std::string(kTeacher) + ".lgn")) && !DataFolderProblem(beside.string())) {
-    choice.media = choice.defaultData = beside.string();
+  const std::string& beside = facts.executableFolder;
+  if (files.Kind(JoinPath(beside, std::string(kTeacher) + ".lgn"), Links::Followed) == FileKind::Regular &&
+      !DataFolderProblem(files, beside)) {
+    choice.media = choice.defaultData = beside;
     return choice;
   }
-  choice.media = (beside.parent_path() / "share" / kFolderName).lexically_normal().string();
+  choice.media = NormalPath(JoinPath(JoinPath(FolderOf(beside), "share"), kFolderName));
   choice.defaultData = DefaultDataFolder(facts);
   choice.defaultIsMade = true;
   return choice;
 }
 
-std::optional<std::string> DataFolderProblem(const std::string& folder) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(folder, ec);
-  if (!fs::exists(status)) return Translate("DataFolder", "it does not exist.");
-  if (!fs::is_directory(status)) return Translate("DataFolder", "it is not a folder.");
+std::optional<std::string> DataFolderProblem(Files& files, const std::string& folder) {
+  const FileKind kind = files.Kind(folder, Links::Followed);
+  if (!StandsThere(kind)) return Translate("DataFolder", "it does not exist.");
+  if (kind != FileKind::Folder) return Translate("DataFolder", "it is not a folder.");
   // Permissions alone do not tell (a network share, a read-only disk): a file is made.
-  const std::string probe = (fs::path(folder) / (".parvendal-write-test-" + std::to_string(getpid()))).string();
-  FileOperations& files = SystemFileOperations();
+  const std::string probe = JoinPath(folder, ".parvendal-write-test-" + std::to_string(getpid()));
   const FileStatus written = files.WriteDurably(probe, "");
   files.Remove(probe);
   if (!written.Ok()) return Fill(Translate("DataFolder", "no file can be written in it (%1)."), {written.error});
@@ -173,7 +151,7 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
   cx.DataFolderOrigin = DataFolderOriginText(chosen ? choice.chosenBy : DataFolderOrigin::Default, choice.systemSettingsPath);
   std::optional<std::string> problem;
   if (chosen) {
-    problem = DataFolderProblem(choice.chosenData);
+    problem = DataFolderProblem(*cx.platform.files, choice.chosenData);
     if (!problem) {
       CopyDefaultStudent(cx);
       return true;
@@ -196,10 +174,10 @@ bool UseFolders(Context& cx, const FolderChoice& choice) {
     return false;
   }
   if (choice.defaultIsMade) {
-    std::error_code ec;
-    fs::create_directories(cx.DataFolder, ec);
+    // A folder that could not be made is told as one that cannot be used, below.
+    cx.platform.files->MakeFolders(cx.DataFolder);
   }
-  problem = DataFolderProblem(cx.DataFolder);
+  problem = DataFolderProblem(*cx.platform.files, cx.DataFolder);
   if (problem) {
     Tell(cx, CannotBeUsed(cx.DataFolder, *problem) + Translate("DataFolder", "\n\nThe program ends."));
     return false;

@@ -18,6 +18,7 @@
 namespace pv {
 
 struct Context;
+class Files;
 
 // What the folders are chosen from.
 struct FolderFacts {
@@ -42,11 +43,11 @@ struct FolderChoice {
   std::string systemSettingsProblem;  // told once at start-up; empty when none
 };
 
-FolderChoice ChooseFolders(const FolderFacts& facts);
+FolderChoice ChooseFolders(Files& files, const FolderFacts& facts);
 
 // Why the students' files cannot be kept in `folder` (it does not exist, is no folder, or
 // no file can be made in it), as the end of a sentence; none when they can.
-std::optional<std::string> DataFolderProblem(const std::string& folder);
+std::optional<std::string> DataFolderProblem(Files& files, const std::string& folder);
 
 // How the data folder was chosen, as the student page tells it: "the default data folder",
 // "named by the option --data-folder", ...

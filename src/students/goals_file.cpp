@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <map>
 
 #include "base/file_operations.h"
@@ -177,7 +176,7 @@ std::vector<Goal> ReadGoals(Context& cx, const std::string& name) {
   if (!path) return {};
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, PV_TEXT("Students", "goals file"), exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*cx.platform.files, *path, kLargestFile, PV_TEXT("Students", "goals file"), exists, bytes);
   if (!problem && !exists) return {};
   auto fault = [&](const std::string& what) {
     const std::string text = Fill(Translate("Students", "The goals file \"%1\" %2.\n\nThe progress window shows no goals. %3"),
@@ -201,8 +200,7 @@ bool WriteGoals(Context& cx, const std::string& name, const std::vector<Goal>& g
 
 bool GoalsFileExists(const Context& cx, const std::string& name) {
   const std::optional<std::string> path = GoalsFilePath(cx.DataFolder, name);
-  std::error_code ec;
-  return path && std::filesystem::exists(*path, ec);
+  return path && StandsThere(cx.platform.files->Kind(*path, Links::Followed));
 }
 
 }  // namespace pv

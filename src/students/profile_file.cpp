@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 
 #include "base/translation.h"
 #include "state/context.h"
@@ -201,7 +200,7 @@ void ReadProfile(Context& cx, const std::string& name) {
   if (!path) return;
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, PV_TEXT("Students", "profile"), exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*cx.platform.files, *path, kLargestFile, PV_TEXT("Students", "profile"), exists, bytes);
   if (!problem && !exists) return;
   if (problem) {
     cx.settingsFile.faultyFiles.insert(*path);
@@ -224,6 +223,6 @@ bool WriteProfile(Context& cx, const std::string& name) {
   return WriteSettingsFile(cx, ProfileFilePath(cx.DataFolder, name), name, PV_TEXT("Students", "profile"), FormatProfileFile(cx.profile));
 }
 
-bool ProfileFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(ProfileFilePath(cx.DataFolder, name)); }
+bool ProfileFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(cx, ProfileFilePath(cx.DataFolder, name)); }
 
 }  // namespace pv

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "students/settings_files.h"
 
-
-#include "base/file_operations.h"
 #include "base/translation.h"
+#include "platform/files.h"
 #include "state/context.h"
 #include "students/student_lock.h"
 #include "students/student_settings.h"
@@ -47,9 +46,9 @@ std::string QuotedBeginning(const std::string& item) {
   return shown;
 }
 
-std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::size_t largest, const std::string& what,
-                                                 bool& exists, std::string& bytes) {
-  const FileStatus read = SystemFileOperations().Read(path, largest, exists, bytes);
+std::optional<std::string> ReadSmallSettingsFile(Files& files, const std::string& path, std::size_t largest,
+                                                 const std::string& what, bool& exists, std::string& bytes) {
+  const FileStatus read = files.Read(path, largest, exists, bytes);
   if (read.Ok()) return std::nullopt;
   switch (read.fault) {
     case FileFault::NotRegularFile: return Translate("Students", "is not a regular file and is left alone");
@@ -77,7 +76,7 @@ bool WriteSettingsFile(Context& cx, const std::optional<std::string>& path, cons
   const std::string student = TrimSpaces(name).empty() ? std::string(kTeacher) : TrimSpaces(name);
   const LockResult lock = LockStudent(cx, student);
   if (!lock.Had()) return fail(*path, lock.error);
-  FileOperations& files = SystemFileOperations();
+  Files& files = *cx.platform.files;
   const std::string working = WorkingCopyPath(*path);
   FileStatus status = files.WriteDurably(working, bytes);
   if (status.Ok()) status = files.Replace(working, *path);

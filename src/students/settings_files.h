@@ -14,6 +14,7 @@
 namespace pv {
 
 struct Context;
+class Files;
 
 // Shows `text` unless the same `fault` of the same file was shown already. `fault` says what
 // is wrong without what is used instead, so that a changed replacement is not a new fault.
@@ -43,8 +44,8 @@ extern const char* const kRewrittenNote;
 // A file that is not there is no fault (`exists` is then false). The fault, as the end of a
 // sentence about the file ("is not a regular file and is left alone", "is larger than 64 KB,
 // the most a <what> may be, and is not read"), when it could not be had.
-std::optional<std::string> ReadSmallSettingsFile(const std::string& path, std::size_t largest, const std::string& what,
-                                                 bool& exists, std::string& bytes);
+std::optional<std::string> ReadSmallSettingsFile(Files& files, const std::string& path, std::size_t largest,
+                                                 const std::string& what, bool& exists, std::string& bytes);
 
 // Writes the bytes beside the file, on the disk, then puts them in its place: a crash at any
 // moment leaves the old file or the new one, never an empty one. `path` is the student's file

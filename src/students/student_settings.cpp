@@ -188,7 +188,7 @@ void ReadSettingsFile(Context& cx, const std::string& name) {
   }
   bool exists = false;
   std::string text;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestSettingsFile, PV_TEXT("Students", "settings file"), exists, text);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*cx.platform.files, *path, kLargestSettingsFile, PV_TEXT("Students", "settings file"), exists, text);
   if (problem || !exists) {
     cx.settings = fallback;
     cx.settingsFile.faultyFiles.insert(*path);

@@ -3,12 +3,11 @@
 #include "students/students.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <unistd.h>
 
-#include "base/file_operations.h"
+#include "base/path_names.h"
 #include "base/translation.h"
 #include "platform/file_locks.h"
+#include "platform/files.h"
 #include "state/context.h"
 #include "students/settings_files.h"
 
@@ -41,16 +40,17 @@ bool AllowedInName(unsigned char c) {
 
 StudentList ScanStudentFiles(const Context& cx) {
   StudentList list;
-  std::error_code ec;
-  const std::filesystem::path folder = cx.DataFolder.empty() ? "." : cx.DataFolder;
-  const std::size_t longest = LongestStudentName(cx.DataFolder);
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string file = entry.path().filename().string();
+  const std::string folder = cx.DataFolder.empty() ? "." : cx.DataFolder;
+  const std::size_t longest = LongestStudentName(cx);
+  // A folder that cannot be read holds no students.
+  std::vector<FolderEntry> entries;
+  cx.platform.files->List(folder, entries);
+  for (const FolderEntry& entry : entries) {
+    const std::string& file = entry.name;
     if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".lgn") != 0) continue;
     std::string name = file.substr(0, file.size() - 4);
-    const std::string path = entry.path().string();
-    std::error_code typeError;
-    if (entry.symlink_status(typeError).type() != std::filesystem::file_type::regular) {
+    const std::string path = JoinPath(folder, file);
+    if (entry.kind != FileKind::Regular) {
       list.unusable.push_back({path, "not a regular file", NotRegularFileText(path) + "."});
       continue;
     }
@@ -92,9 +92,8 @@ std::optional<std::string> StudentNameProblem(const std::string& text) {
 
 std::string WorkingCopyPath(const std::string& path) { return path + ".new"; }
 
-std::size_t LongestStudentName(const std::string& dataFolder) {
-  const long limit = pathconf(dataFolder.empty() ? "." : dataFolder.c_str(), _PC_NAME_MAX);
-  const std::size_t longestFile = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+std::size_t LongestStudentName(const Context& cx) {
+  const std::size_t longestFile = cx.platform.files->LongestName(cx.DataFolder);
   // A student's files are its name and an extension (.lgn, .sta, .csv, .tmp, .tcv,
   // .switches, .presses.csv, and .lock with the lock's own helper); the longest of them is
   // the working copy of the switch file.
@@ -104,12 +103,11 @@ std::size_t LongestStudentName(const std::string& dataFolder) {
 }
 
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension) {
-  return SomethingStandsAt(StudentFilePath(cx.DataFolder, name, extension));
+  return SomethingStandsAt(cx, StudentFilePath(cx.DataFolder, name, extension));
 }
 
-bool SomethingStandsAt(const std::optional<std::string>& path) {
-  std::error_code ec;
-  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
+bool SomethingStandsAt(const Context& cx, const std::optional<std::string>& path) {
+  return path && StandsThere(cx.platform.files->Kind(*path, Links::NotFollowed));
 }
 
 }  // namespace pv

@@ -52,11 +52,11 @@ std::string WorkingCopyPath(const std::string& path);
 
 // The longest name a new student may have: every file named after it, working copies
 // included, must fit the limit of the data folder's file system on a file name.
-std::size_t LongestStudentName(const std::string& dataFolder);
+std::size_t LongestStudentName(const Context& cx);
 
 // False for a file that no student's name can give (see StudentFilePath).
 bool StudentFileExists(const Context& cx, const std::string& name, const std::string& extension);
 // True when something stands at the path, a link included: it is not followed.
-bool SomethingStandsAt(const std::optional<std::string>& path);
+bool SomethingStandsAt(const Context& cx, const std::optional<std::string>& path);
 
 }  // namespace pv

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <sstream>
 #include <utility>
 
@@ -302,7 +301,7 @@ void ReadSwitchSettings(Context& cx, const std::string& name) {
   if (!path) return;
   bool exists = false;
   std::string bytes;
-  const std::optional<std::string> problem = ReadSmallSettingsFile(*path, kLargestFile, PV_TEXT("Students", "switch file"), exists, bytes);
+  const std::optional<std::string> problem = ReadSmallSettingsFile(*cx.platform.files, *path, kLargestFile, PV_TEXT("Students", "switch file"), exists, bytes);
   if (!problem && !exists) return;
   const SwitchSettings defaults;
   const std::string kept = Fill(Translate("Students",
@@ -328,6 +327,6 @@ bool WriteSwitchSettings(Context& cx, const std::string& name) {
   return WriteSettingsFile(cx, SwitchFilePath(cx.DataFolder, name), name, PV_TEXT("Students", "switches"), FormatSwitchFile(cx.switches));
 }
 
-bool SwitchFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(SwitchFilePath(cx.DataFolder, name)); }
+bool SwitchFileExists(const Context& cx, const std::string& name) { return SomethingStandsAt(cx, SwitchFilePath(cx.DataFolder, name)); }
 
 }  // namespace pv

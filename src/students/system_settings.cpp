@@ -3,11 +3,11 @@
 #include "students/system_settings.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <vector>
 
+#include "base/path_names.h"
 #include "base/translation.h"
 #include "students/ini_text.h"
 #include "students/settings_files.h"
@@ -15,8 +15,6 @@
 namespace pv {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A few commented lines; anything larger is not this file.
 constexpr std::size_t kLargestFile = 64 * 1024;
@@ -31,10 +29,10 @@ std::optional<std::string> TakeDataFolder(const IniSetting& s, SystemSettings& s
   if (s.items.size() > 1) {
     return Translate("SystemSettings", "which is a list (a folder whose name holds a comma is written in double quotes)");
   }
-  const fs::path folder(s.items.front());
+  const std::string& folder = s.items.front();
   // Every user starts the program from a folder of their own: a relative name means nothing.
-  if (!folder.is_absolute()) return Translate("SystemSettings", "which is not a folder's full name (one that begins with \"/\")");
-  settings.dataFolder = folder.lexically_normal().string();
+  if (!IsAbsolutePath(folder)) return Translate("SystemSettings", "which is not a folder's full name (one that begins with \"/\")");
+  settings.dataFolder = NormalPath(folder);
   return std::nullopt;
 }
 
@@ -102,12 +100,12 @@ std::string Message(const std::string& path, const std::string& body) {
 }  // namespace
 
 std::string SystemSettingsPath(const std::string& executableFolder) {
-  fs::path folder = fs::path(executableFolder).lexically_normal();
-  if (!folder.has_filename()) folder = folder.parent_path();  // "/usr/bin/"
-  const fs::path prefix = folder.parent_path();
+  std::string folder = NormalPath(executableFolder);
+  if (FileNameOf(folder).empty()) folder = FolderOf(folder);  // "/usr/bin/"
+  const std::string prefix = FolderOf(folder);
   // The file system's rules: the settings of what is installed in /usr are in /etc.
-  const fs::path etc = prefix == "/usr" ? fs::path("/etc") : prefix / "etc";
-  return (etc / "parvendal" / "parvendal.conf").string();
+  const std::string etc = prefix == "/usr" ? std::string("/etc") : JoinPath(prefix, "etc");
+  return JoinPath(JoinPath(etc, "parvendal"), "parvendal.conf");
 }
 
 SystemSettingsFile ParseSystemSettings(const std::string& path, const std::string& text) {
@@ -145,11 +143,11 @@ SystemSettingsFile ParseSystemSettings(const std::string& path, const std::strin
   return file;
 }
 
-SystemSettingsFile ReadSystemSettings(const std::string& path) {
+SystemSettingsFile ReadSystemSettings(Files& files, const std::string& path) {
   if (path.empty()) return {};
   bool exists = false;
   std::string bytes;
-  if (const std::optional<std::string> problem = ReadSmallSettingsFile(path, kLargestFile, kWhat, exists, bytes)) {
+  if (const std::optional<std::string> problem = ReadSmallSettingsFile(files, path, kLargestFile, kWhat, exists, bytes)) {
     SystemSettingsFile file;
     file.path = path;
     file.problem = Message(path, *problem + Translate("SystemSettings", ".\n\nThe program goes on as if it were not there."));

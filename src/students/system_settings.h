@@ -16,6 +16,8 @@
 
 #include <string>
 
+#include "platform/files.h"
+
 namespace pv {
 
 // What the file sets. A new setting is a field here and a row in kKeys (system_settings.cpp).
@@ -37,6 +39,6 @@ std::string SystemSettingsPath(const std::string& executableFolder);
 SystemSettingsFile ParseSystemSettings(const std::string& path, const std::string& text);
 
 // Reads the file (a regular file of a few KB, a link never followed); an empty path reads none.
-SystemSettingsFile ReadSystemSettings(const std::string& path);
+SystemSettingsFile ReadSystemSettings(Files& files, const std::string& path);
 
 }  // namespace pv

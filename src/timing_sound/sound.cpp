@@ -3,11 +3,9 @@
 #include "timing_sound/sound.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
-#include "base/file_operations.h"
+#include "base/path_names.h"
 #include "base/quoting.h"
 #include "base/translation.h"
 #include "timing_sound/spoken_sentences.h"
@@ -28,15 +26,13 @@ void Tell(Context& cx, const std::string& text) {
 }
 
 // A file we cannot even look for counts as present: the player then stays silent.
-bool SoundFileMissing(const std::string& file) {
-  std::error_code error;
-  const bool exists = std::filesystem::exists(file, error);
-  return !error && !exists;
+bool SoundFileMissing(Context& cx, const std::string& file) {
+  return cx.platform.files->Kind(file, Links::Followed) == FileKind::Missing;
 }
 
 // The spoken sentences (praise, introductions, the switch prompts and press sounds); every
 // other WAV is an effect.
-bool IsSpeech(const std::string& file) { return FindSpokenSentence(std::filesystem::path(file).filename().string()); }
+bool IsSpeech(const std::string& file) { return FindSpokenSentence(FileNameOf(file)); }
 
 // Told once a run, at its end; the delivered voice speaks meanwhile.
 void NoteUnreadable(Context& cx, const UnreadableRecording& problem) {
@@ -50,8 +46,7 @@ void NoteUnreadable(Context& cx, const UnreadableRecording& problem) {
 // the seconds it lasts, or none when the delivered file is to be played.
 std::optional<double> PlayRecording(Context& cx, const std::string& file, bool loop, bool synchronous) {
   if (!IsSpeech(file)) return std::nullopt;
-  const SpokenVoice voice = FindVoice(SystemFileOperations(), cx.DataFolder, cx.CurrentStudent,
-                                      std::filesystem::path(file).filename().string());
+  const SpokenVoice voice = FindVoice(*cx.platform.files, cx.DataFolder, cx.CurrentStudent, FileNameOf(file));
   if (voice.unreadable) NoteUnreadable(cx, *voice.unreadable);
   if (voice.source == VoiceSource::Delivered) return std::nullopt;
   if (!cx.platform.audio->PlayWavBytes(voice.bytes, voice.recording, loop, synchronous)) {
@@ -64,7 +59,7 @@ std::optional<double> PlayRecording(Context& cx, const std::string& file, bool l
 double Gain(int percent) { return std::clamp(percent, 0, kMaxVolume) / 100.0; }
 
 void PlaySound(Context& cx, const std::string& file, const std::string& loopMode, bool synchronous) {
-  if (SoundFileMissing(file)) {
+  if (SoundFileMissing(cx, file)) {
     Tell(cx, Fill(Translate("Sound", "Could't find file %1"), {file}));
     return;
   }
@@ -76,7 +71,7 @@ void PlaySound(Context& cx, const std::string& file, const std::string& loopMode
   std::optional<double> seconds = PlayRecording(cx, file, loop, synchronous);
   if (!seconds) {
     cx.platform.audio->PlayWav(file, loop, synchronous);
-    seconds = WavSeconds(file);
+    seconds = WavSeconds(*cx.platform.files, file);
   }
   // When a sound played on while the program went on ends (an activity's introduction): a
   // new sound replaces the one playing, and a looping one has no end.

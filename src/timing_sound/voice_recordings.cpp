@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timing_sound/voice_recordings.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "base/path_names.h"
 #include "base/translation.h"
 #include "state/student_file_path.h"
 #include "timing_sound/wav_length.h"
@@ -13,27 +11,24 @@ namespace pv {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 enum class FolderState { Missing, Folder, NotAFolder };
 
 // A recordings folder that is a link is not followed: in a shared data folder it could lead
 // anywhere.
-FolderState StateOf(const std::string& folder) {
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(folder, ec);
-  if (ec || status.type() == fs::file_type::not_found) return FolderState::Missing;
-  return status.type() == fs::file_type::directory ? FolderState::Folder : FolderState::NotAFolder;
+FolderState StateOf(Files& files, const std::string& folder) {
+  const FileKind kind = files.Kind(folder, Links::NotFollowed);
+  if (!StandsThere(kind)) return FolderState::Missing;
+  return kind == FileKind::Folder ? FolderState::Folder : FolderState::NotAFolder;
 }
 
 // The recording of one source: none when there is none, else what was found.
-std::optional<SpokenVoice> Recording(FileOperations& files, const std::string& dataFolder, const std::string& student,
+std::optional<SpokenVoice> Recording(Files& files, const std::string& dataFolder, const std::string& student,
                                      VoiceSource source, const std::string& sentenceFile) {
   const std::optional<std::string> folder = VoiceFolder(dataFolder, student, source);
   if (!folder) return std::nullopt;
-  const FolderState state = StateOf(*folder);
+  const FolderState state = StateOf(files, *folder);
   if (state == FolderState::Missing) return std::nullopt;
-  const std::string path = (fs::path(*folder) / sentenceFile).string();
+  const std::string path = JoinPath(*folder, sentenceFile);
   SpokenVoice voice;
   if (state == FolderState::NotAFolder) {
     voice.unreadable = UnreadableRecording{path, Fill(Translate("Voice", "%1 is not a folder and is left alone"), {*folder})};
@@ -61,7 +56,7 @@ std::optional<std::string> VoiceFolder(const std::string& dataFolder, const std:
   switch (source) {
     case VoiceSource::Student: return StudentFilePath(dataFolder, student, kStudentVoiceExtension);
     case VoiceSource::Everyone:
-      return dataFolder.empty() ? std::string(kEveryonesVoiceFolder) : (fs::path(dataFolder) / kEveryonesVoiceFolder).string();
+      return dataFolder.empty() ? std::string(kEveryonesVoiceFolder) : JoinPath(dataFolder, kEveryonesVoiceFolder);
     case VoiceSource::Delivered: break;
   }
   return std::nullopt;
@@ -71,10 +66,10 @@ std::optional<std::string> RecordingPath(const std::string& dataFolder, const st
                                          const std::string& sentenceFile) {
   const std::optional<std::string> folder = VoiceFolder(dataFolder, student, source);
   if (!folder) return std::nullopt;
-  return (fs::path(*folder) / sentenceFile).string();
+  return JoinPath(*folder, sentenceFile);
 }
 
-SpokenVoice FindVoice(FileOperations& files, const std::string& dataFolder, const std::string& student,
+SpokenVoice FindVoice(Files& files, const std::string& dataFolder, const std::string& student,
                       const std::string& sentenceFile) {
   for (VoiceSource source : {VoiceSource::Student, VoiceSource::Everyone}) {
     if (std::optional<SpokenVoice> found = Recording(files, dataFolder, student, source, sentenceFile)) return *found;

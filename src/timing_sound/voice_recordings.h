@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/file_operations.h"
+#include "platform/files.h"
 #include "state/run_state.h"
 
 namespace pv {
@@ -48,7 +48,7 @@ struct SpokenVoice {
 // The student's own recording of the sentence if there is one, else everyone's, else the
 // delivered voice. A recording that cannot be read (a link or anything but a regular file,
 // in a folder that is a link, too large, no WAV file) gives way to the delivered voice.
-SpokenVoice FindVoice(FileOperations& files, const std::string& dataFolder, const std::string& student,
+SpokenVoice FindVoice(Files& files, const std::string& dataFolder, const std::string& student,
                       const std::string& sentenceFile);
 
 }  // namespace pv

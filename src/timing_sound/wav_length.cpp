@@ -3,12 +3,14 @@
 #include "timing_sound/wav_length.h"
 
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 
 namespace pv {
 
 namespace {
+
+// The chunks before the data chunk (format, a few notes) take a few hundred bytes at most.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
 
 std::uint32_t Le32(const unsigned char* p) {
   return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
@@ -42,9 +44,11 @@ double SecondsOf(std::istream& in) {
 
 }  // namespace
 
-double WavSeconds(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return SecondsOf(in);
+double WavSeconds(Files& files, const std::string& path) {
+  bool exists = false;
+  std::string header;
+  if (!files.ReadBeginning(path, kHeaderBytes, exists, header).Ok() || !exists) return 0;
+  return WavBytesSeconds(header);
 }
 
 double WavBytesSeconds(const std::string& bytes) {

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "platform/files.h"
+
 namespace pv {
 
 // Seconds of sound in the file's data chunk; 0 for a file that is not a WAV file we can read.
-double WavSeconds(const std::string& path);
+double WavSeconds(Files& files, const std::string& path);
 // The same for a WAV file's bytes.
 double WavBytesSeconds(const std::string& bytes);
 

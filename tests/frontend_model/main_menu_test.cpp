@@ -340,6 +340,23 @@ TEST_F(MenuFixture, RemovingDeletesTheStudentsFilesAndLogsTheTeacherOn) {
   EXPECT_TRUE(std::filesystem::exists(h.folder / "voice/aobj_say_good_job.wav"));
 }
 
+TEST_F(MenuFixture, AStudentWhoseSettingsCannotBeRemovedIsToldAndKeepsEveryFile) {
+  Student("teacher", 50);
+  Student("Bob", 1234);
+  h.Touch("Bob.sta");
+  menu.Form_Activate(h.cx);
+  menu.ImgSplashData_Click(h.cx);
+  h.files.error = "Permission denied";
+  h.files.FailEvery(test::FileStep::Remove, "Bob.lgn");
+  menu.ListLogon2.Select("Bob");
+  h.dialogs.answers = {true};
+  menu.CmdDeleteLogon_Click(h.cx);
+  EXPECT_EQ(h.dialogs.messages.back(), "The student \"Bob\" could not be removed: Permission denied");
+  EXPECT_TRUE(std::filesystem::exists(h.folder / "Bob.lgn"));
+  EXPECT_TRUE(std::filesystem::exists(h.folder / "Bob.sta")) << "the records go only with the student";
+  EXPECT_EQ(menu.ListLogon2.items, (std::vector<std::string>{"Bob", "teacher"}));
+}
+
 TEST_F(MenuFixture, ViewingDataOpensTheFilesThroughTheDesktop) {
   Student("teacher", 50);
   Student("Bob", 1234);

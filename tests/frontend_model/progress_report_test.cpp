@@ -193,21 +193,6 @@ TEST(ProgressTexts, FileNamesOfferedForTheReportAndAChart) {
   EXPECT_EQ(ChartFileName("Ann", odd), "Ann - a b c d.png");
 }
 
-struct UnreadableFiles : FileOperations {
-  FileStatus Read(const std::string&, std::size_t, bool& exists, std::string&) override {
-    exists = true;
-    return {"Permission denied"};
-  }
-  FileStatus WriteDurably(const std::string&, const std::string&) override { return Written(); }
-  FileStatus Replace(const std::string&, const std::string&) override { return Written(); }
-  FileStatus Remove(const std::string&) override { return Written(); }
-  FileStatus Written() {
-    ++writes;
-    return {};
-  }
-  int writes = 0;
-};
-
 TEST(ProgressReading, AMissingOrUnreadableTableIsAReportWithoutRecords) {
   test::Harness h;
   const ProgressReport missing = ReadProgressReport(h.cx, "Ann");
@@ -215,13 +200,16 @@ TEST(ProgressReading, AMissingOrUnreadableTableIsAReportWithoutRecords) {
   EXPECT_EQ(missing.note, "");
   EXPECT_EQ(NoRecordsText(missing), "No records yet for Ann");
 
-  UnreadableFiles files;
-  const ProgressReport unreadable = ReadProgressReport(h.cx, "Ann", files);
+  h.files.error = "Permission denied";
+  h.files.FailEvery(test::FileStep::Read);
+  int changes = 0;
+  h.files.watch = [&](test::FileStep step, const std::string&) { changes += test::Changes(step); };
+  const ProgressReport unreadable = ReadProgressReport(h.cx, "Ann");
   EXPECT_FALSE(unreadable.HasRecords());
   EXPECT_EQ(unreadable.note, "The table of Ann could not be read (Permission denied).");
-  EXPECT_EQ(files.writes, 0);
+  EXPECT_EQ(changes, 0);
 
-  EXPECT_FALSE(ReadProgressReport(h.cx, "../Ann", files).HasRecords());
+  EXPECT_FALSE(ReadProgressReport(h.cx, "../Ann").HasRecords());
 }
 
 }  // namespace

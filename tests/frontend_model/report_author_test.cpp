@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frontend/model/report_author.h"
+#include "support/fake_files.h"
 #include "support/temp_folder.h"
 
 namespace pv {
@@ -17,14 +18,15 @@ namespace {
 
 TEST(ReportAuthor, KeptInTheDataFolderAndReadBack) {
   test::TempFolder folder;
-  EXPECT_TRUE(ReadReportAuthor(folder.path.string()).Empty()) << "none before it is typed";
-  ASSERT_TRUE(WriteReportAuthor(folder.path.string(), {"Mrs Ames", "Hill School, Room 4"}));
+  test::FakeFiles files;
+  EXPECT_TRUE(ReadReportAuthor(files, folder.path.string()).Empty()) << "none before it is typed";
+  ASSERT_TRUE(WriteReportAuthor(files, folder.path.string(), {"Mrs Ames", "Hill School, Room 4"}));
   std::ifstream in(folder.In("report_author.txt"), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, "Teacher: Mrs Ames\r\nSchool: Hill School, Room 4\r\n");
-  EXPECT_EQ(ReadReportAuthor(folder.path.string()), (ReportAuthor{"Mrs Ames", "Hill School, Room 4"}));
+  EXPECT_EQ(ReadReportAuthor(files, folder.path.string()), (ReportAuthor{"Mrs Ames", "Hill School, Room 4"}));
   EXPECT_FALSE(std::filesystem::exists(folder.In("report_author.txt.new"))) << "the working copy took its place";
-  EXPECT_FALSE(WriteReportAuthor(folder.In("no such folder"), {"Mrs Ames", ""}));
+  EXPECT_FALSE(WriteReportAuthor(files, folder.In("no such folder"), {"Mrs Ames", ""}));
 }
 
 TEST(ReportAuthor, ATextIsKeptWithoutControlCharactersBlanksAtItsEndsOrMoreThanItsLength) {
@@ -40,8 +42,9 @@ TEST(ReportAuthor, ATextIsKeptWithoutControlCharactersBlanksAtItsEndsOrMoreThanI
 
   // A file edited by hand: other lines ignored, the known ones cleaned.
   test::TempFolder folder;
+  test::FakeFiles files;
   std::ofstream(folder.In("report_author.txt"), std::ios::binary) << "School:  Hill\x1b[2J School\nnoise\nTeacher: Ms Bo";
-  EXPECT_EQ(ReadReportAuthor(folder.path.string()), (ReportAuthor{"Ms Bo", "Hill[2J School"}));
+  EXPECT_EQ(ReadReportAuthor(files, folder.path.string()), (ReportAuthor{"Ms Bo", "Hill[2J School"}));
 }
 
 TEST(ReportAuthor, TheLineOnTheReport) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/desktop/audio_device.h"
+#include "platform/desktop/desktop_files.h"
 #include "state/context.h"
 #include "support/temp_folder.h"
 #include "test_sounds.h"
@@ -52,8 +53,10 @@ Output Heard(const fs::path& folder, const std::string& student) {
   setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
   {
     DesktopAudio audio;
+    DesktopFiles files;
     Context cx;
     cx.platform.audio = &audio;
+    cx.platform.files = &files;
     cx.MediaFolder = cx.DataFolder = folder.string();
     cx.CurrentStudent = student;
     PlaySoundSync(cx, cx.InMediaFolder("aobj_say_good_job.wav"), "DONT_LOOP");

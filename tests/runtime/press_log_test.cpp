@@ -68,9 +68,8 @@ struct LoggedActivity {
     h.cx.settings.VisualPromptInterval = 5;
     h.cx.settings.AudioPromptInterval = 10;
     h.cx.CurrentStudent = "Ann";
-    h.cx.run.PressLog.today = [] { return PressLogState::Date{2027, 1, 2}; };
+    h.clock.localTime = {2027, 1, 2, 10, 5};
     h.cx.run.PressLog.segment = 8;
-    environment.localTime = [] { return LocalDateTime{2027, 1, 2, 10, 5}; };
   }
 
   void Begin(const std::string& title = "Lesson 3: Soccer") { BeginActivityRecord(h.cx, title); }
@@ -109,13 +108,12 @@ struct LoggedActivity {
     h.cx.win.LeftPressed = h.cx.win.RightPressed = 0;
   }
 
-  void End() { WriteActivityStatistics(h.cx, environment); }
+  void End() { WriteActivityStatistics(h.cx); }
 
   std::string Log() const { return h.Read("Ann.presses.csv"); }
 
   test::Harness h;
   SwitchPicture left, right;
-  StatisticsEnvironment environment;
 };
 
 class PressLogTest : public ::testing::Test, public LoggedActivity {};
@@ -320,50 +318,47 @@ TEST_F(PressLogTest, AChangeOfTheComputersTimeNeverGivesANegativeLatencyNorMoves
 
 // Appends as the system does, but the computer stops once the first `keep` bytes of the
 // append are on the disk.
-class CrashingAppend : public FileOperations {
+class CrashingAppend : public test::FakeFiles {
  public:
   explicit CrashingAppend(std::size_t keep) : keep_(keep) {}
-  FileStatus Read(const std::string& p, std::size_t l, bool& e, std::string& b) override { return system_.Read(p, l, e, b); }
-  FileStatus WriteDurably(const std::string& p, const std::string& b) override { return system_.WriteDurably(p, b); }
-  FileStatus Replace(const std::string& f, const std::string& t) override { return system_.Replace(f, t); }
-  FileStatus Remove(const std::string& p) override { return system_.Remove(p); }
   FileStatus AppendLines(const std::string& path, const std::string& heading, const std::string& lines,
                          const std::string& cutOff) override {
     bool exists = false;
     std::string before, after;
-    system_.Read(path, SIZE_MAX, exists, before);
+    posix::Read(path, SIZE_MAX, exists, before);
     const std::string scratch = path + ".scratch";
-    if (exists) system_.WriteDurably(scratch, before);
-    system_.AppendLines(scratch, heading, lines, cutOff);
-    system_.Read(scratch, SIZE_MAX, exists, after);
-    system_.Remove(scratch);
+    if (exists) posix::WriteDurably(scratch, before);
+    posix::AppendLines(scratch, heading, lines, cutOff);
+    posix::Read(scratch, SIZE_MAX, exists, after);
+    posix::Remove(scratch);
     appended = after.size() - before.size();
-    system_.WriteDurably(path, after.substr(0, before.size() + std::min(keep_, appended)));
+    posix::WriteDurably(path, after.substr(0, before.size() + std::min(keep_, appended)));
     return keep_ >= appended ? FileStatus{} : FileStatus{"the computer stopped"};
   }
   std::size_t appended = 0;
 
  private:
-  FileOperations& system_ = SystemFileOperations();
   std::size_t keep_;
 };
 
 TEST_F(PressLogTest, ACrashAtAnyMomentOfAnAppendLosesNoEarlierLine) {
   // Two activities logged, then a third cut off after every number of bytes in turn, then a
   // fourth: the first two and the fourth are read back whole, whatever the third left.
-  auto activity = [](LoggedActivity& t, const std::string& title, FileOperations& files) {
+  auto activity = [](LoggedActivity& t, const std::string& title, Files& files) {
     t.Begin(title);
     t.Turn({true, true, {{1.0}}});
     t.Turn({true, false, {{2.0, kEnter}}});
-    AppendActivityPresses(t.h.cx, files);
+    t.h.cx.platform.files = &files;
+    AppendActivityPresses(t.h.cx);
+    t.h.cx.platform.files = &t.h.files;
   };
   for (const bool first : {true, false}) {
     std::size_t length = 1;
     for (std::size_t keep = 0; keep <= length; ++keep) {
       LoggedActivity t;
       if (!first) {
-        activity(t, "Lesson 3: Soccer", SystemFileOperations());
-        activity(t, "Lesson 3: Bowling", SystemFileOperations());
+        activity(t, "Lesson 3: Soccer", t.h.files);
+        activity(t, "Lesson 3: Bowling", t.h.files);
       }
       const PressLog earlier = ReadPressLog(t.Log());
       CrashingAppend crash(keep);
@@ -374,7 +369,7 @@ TEST_F(PressLogTest, ACrashAtAnyMomentOfAnAppendLosesNoEarlierLine) {
       EXPECT_TRUE(std::equal(earlier.lines.begin(), earlier.lines.end(), torn.lines.begin())) << keep;
       EXPECT_LE(torn.skippedLines, 1) << keep;
 
-      activity(t, "Lesson 4: Rocket", SystemFileOperations());
+      activity(t, "Lesson 4: Rocket", t.h.files);
       const PressLog later = ReadPressLog(t.Log());
       EXPECT_TRUE(std::equal(earlier.lines.begin(), earlier.lines.end(), later.lines.begin())) << keep;
       ASSERT_GE(later.lines.size(), 2u) << keep;
@@ -447,20 +442,19 @@ TEST(PressLogReading, DamagedLinesAreLeftOutAndTold) {
 TEST(PressLogAppend, TheSystemAppendStartsANewLineAfterOneCutOff) {
   test::TempFolder folder;
   const std::string path = folder.In("Ann.presses.csv");
-  FileOperations& files = SystemFileOperations();
-  ASSERT_TRUE(files.AppendLines(path, "h\r\n", "a\r\n").Ok());
-  ASSERT_TRUE(files.AppendLines(path, "h\r\n", "b\r\n").Ok());
+  ASSERT_TRUE(posix::AppendLines(path, "h\r\n", "a\r\n", "").Ok());
+  ASSERT_TRUE(posix::AppendLines(path, "h\r\n", "b\r\n", "").Ok());
   std::ofstream(path, std::ios::app) << "c,cut";
-  ASSERT_TRUE(files.AppendLines(path, "h\r\n", "d\r\n", ",X").Ok());
+  ASSERT_TRUE(posix::AppendLines(path, "h\r\n", "d\r\n", ",X").Ok());
   std::ofstream(path, std::ios::app) << "e,\"in quotes";
-  ASSERT_TRUE(files.AppendLines(path, "h\r\n", "f\r\n", ",X").Ok());
+  ASSERT_TRUE(posix::AppendLines(path, "h\r\n", "f\r\n", ",X").Ok());
   bool exists = false;
   std::string bytes;
-  files.Read(path, SIZE_MAX, exists, bytes);
+  posix::Read(path, SIZE_MAX, exists, bytes);
   EXPECT_EQ(bytes, "h\r\na\r\nb\r\nc,cut,X\r\nd\r\ne,\"in quotes\",X\r\nf\r\n");
   // A link in the log's place is not followed.
   fs::create_symlink(folder.In("elsewhere"), folder.In("Bo.presses.csv"));
-  EXPECT_FALSE(files.AppendLines(folder.In("Bo.presses.csv"), "h\r\n", "a\r\n").Ok());
+  EXPECT_FALSE(posix::AppendLines(folder.In("Bo.presses.csv"), "h\r\n", "a\r\n", "").Ok());
   EXPECT_FALSE(fs::exists(folder.In("elsewhere")));
 }
 

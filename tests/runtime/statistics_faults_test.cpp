@@ -24,62 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramStopped {};
+using test::FakeFiles;
+using test::Injected;
+using test::ProgramStopped;
 
-enum class Fault {
-  Before,  // the operation fails before it takes effect (a write leaves half its bytes)
-  After,   // the operation takes effect, then reports a failure (a sync that failed)
-  Stop,    // the program is killed in the operation, before it takes effect
-};
-
-// The real file operations, except that the operation numbered `failAt` fails as `fault`
-// says. With `onward`, every change from then on fails too (a folder that turned read-only);
-// reading still works.
-class FaultyFiles : public FileOperations {
- public:
-  int failAt = -1;
-  Fault fault = Fault::Before;
-  bool onward = false;
-  int count = 0;
-
-  FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) override {
-    if (Hit(false)) return Fail([&] { return real_.Read(path, limit, exists, bytes); });
-    return real_.Read(path, limit, exists, bytes);
-  }
-  FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
-    if (Hit(true)) {
-      if (fault != Fault::After) std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-      return Fail([&] { return real_.WriteDurably(path, bytes); });
-    }
-    return real_.WriteDurably(path, bytes);
-  }
-  FileStatus Replace(const std::string& from, const std::string& to) override {
-    if (Hit(true)) return Fail([&] { return real_.Replace(from, to); });
-    return real_.Replace(from, to);
-  }
-  FileStatus Remove(const std::string& path) override {
-    if (Hit(true)) return Fail([&] { return real_.Remove(path); });
-    return real_.Remove(path);
-  }
-
- private:
-  bool Hit(bool changes) {
-    const int n = count++;
-    return n == failAt || (onward && changes && failAt >= 0 && n > failAt);
-  }
-  template <typename Operation>
-  FileStatus Fail(Operation operation) {
-    if (fault == Fault::Stop) throw ProgramStopped{};
-    if (fault == Fault::After) operation();
-    return {"injected failure"};
-  }
-  FileOperations& real_ = SystemFileOperations();
-};
-
-struct Files {
+struct ReportAndTable {
   std::string report, table;
-  friend bool operator==(const Files&, const Files&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const Files& f) {
+  friend bool operator==(const ReportAndTable&, const ReportAndTable&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const ReportAndTable& f) {
     return out << "report:\n" << f.report << "table:\n" << f.table;
   }
 };
@@ -89,22 +41,22 @@ class Student {
   Student() {
     h.clock.SetStep(0);
     h.cx.CurrentStudent = "Ben";
-    environment.localTime = [] { return LocalDateTime{2024, 5, 6, 9, 41}; };
+    h.clock.localTime = {2024, 5, 6, 9, 41};
   }
-  void Play(const std::string& title, FileOperations& files) {
+  void Play(const std::string& title, Files& files) {
     BeginActivityRecord(h.cx, title);
     h.clock.Advance(42);
     h.cx.run.LeftPresses = 4;
     h.cx.run.RightPresses = 2;
-    StatisticsEnvironment faulty = environment;
-    faulty.files = &files;
-    WriteActivityStatistics(h.cx, faulty);
+    h.cx.platform.files = &files;
+    WriteActivityStatistics(h.cx);
+    h.cx.platform.files = &h.files;
   }
-  void Play(const std::string& title) { Play(title, SystemFileOperations()); }
+  void Play(const std::string& title) { Play(title, h.files); }
   void PlayAll(const std::vector<std::string>& titles) {
     for (const std::string& title : titles) Play(title);
   }
-  Files Now() const { return {h.Read("Ben.sta"), h.Read("Ben.csv")}; }
+  ReportAndTable Now() const { return {h.Read("Ben.sta"), h.Read("Ben.csv")}; }
   // The marker of a write that was putting the report and the table in place.
   bool Unfinished() const { return fs::exists(h.folder / "Ben.writing"); }
   std::vector<std::string> WorkingCopies() const {
@@ -116,62 +68,60 @@ class Student {
   }
 
   test::Harness h;
-  StatisticsEnvironment environment;
 };
 
 // The files of a student who played the activities in this order and lost nothing.
-Files Played(const std::vector<std::string>& titles) {
+ReportAndTable Played(const std::vector<std::string>& titles) {
   Student s;
   s.PlayAll(titles);
   return s.Now();
 }
 
 // Plays "First" and "Second", then "Third" over the faulty files; a stop ends the write.
-void PlayThirdOver(Student& s, FaultyFiles& faulty) {
+void PlayThirdOver(Student& s, FakeFiles& faulty) {
   s.PlayAll({"First", "Second"});
   try {
     s.Play("Third", faulty);
   } catch (const ProgramStopped&) {
-    EXPECT_EQ(faulty.fault, Fault::Stop);
+    s.h.cx.platform.files = &s.h.files;
+    EXPECT_EQ(faulty.how, Injected::Stop);
   }
 }
 
 int OperationsOfAWrite() {
   Student s;
-  FaultyFiles counting;
+  FakeFiles counting;
   PlayThirdOver(s, counting);
-  EXPECT_GE(counting.count, 10);  // two reads, four writes, four renames
-  return counting.count;
+  EXPECT_GE(counting.Count(), 10);  // two reads, four writes, four renames
+  return counting.Count();
 }
 
 struct FaultCase {
   const char* name;
-  Fault fault;
+  Injected fault;
   bool onward;
 };
 
 class StatisticsFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(StatisticsFaults, NoRecordIsLostTheFilesAgreeAgainAndTheTeacherIsToldWhatTheyHold) {
-  const Files before = Played({"First", "Second"});
-  const Files after = Played({"First", "Second", "Third"});
-  const Files thenFourth = Played({"First", "Second", "Third", "Fourth"});
-  const Files thenFourthWithoutThird = Played({"First", "Second", "Fourth"});
+  const ReportAndTable before = Played({"First", "Second"});
+  const ReportAndTable after = Played({"First", "Second", "Third"});
+  const ReportAndTable thenFourth = Played({"First", "Second", "Third", "Fourth"});
+  const ReportAndTable thenFourthWithoutThird = Played({"First", "Second", "Fourth"});
   const int operations = OperationsOfAWrite();
 
   for (int failAt = 0; failAt < operations; ++failAt) {
     SCOPED_TRACE("operation " + std::to_string(failAt));
     Student s;
-    FaultyFiles faulty;
-    faulty.failAt = failAt;
-    faulty.fault = GetParam().fault;
-    faulty.onward = GetParam().onward;
+    FakeFiles faulty;
+    faulty.FailAt(failAt, GetParam().fault, GetParam().onward);
     PlayThirdOver(s, faulty);
 
-    const Files now = s.Now();
+    const ReportAndTable now = s.Now();
     EXPECT_TRUE(now.report == before.report || now.report == after.report) << now;
     EXPECT_TRUE(now.table == before.table || now.table == after.table) << now;
-    if (faulty.fault != Fault::Stop) {
+    if (GetParam().fault != Injected::Stop) {
       const UnsavedRecords& told = s.h.cx.run.StatisticsFailure;
       const std::vector<std::string> third = {"Third"};
       if (told.empty()) {
@@ -185,7 +135,7 @@ TEST_P(StatisticsFaults, NoRecordIsLostTheFilesAgreeAgainAndTheTeacherIsToldWhat
       } else {
         ADD_FAILURE() << UnsavedRecordsMessage(told);
       }
-      if (!faulty.onward) {
+      if (!GetParam().onward) {
         EXPECT_EQ(s.WorkingCopies(), std::vector<std::string>{});
       }
     }
@@ -193,7 +143,7 @@ TEST_P(StatisticsFaults, NoRecordIsLostTheFilesAgreeAgainAndTheTeacherIsToldWhat
     // The next activity is recorded beneath everything that was there, and the table has
     // every record the report has.
     s.Play("Fourth");
-    const Files next = s.Now();
+    const ReportAndTable next = s.Now();
     if (now.report == after.report) {
       EXPECT_EQ(next, thenFourth);
     } else {
@@ -205,23 +155,22 @@ TEST_P(StatisticsFaults, NoRecordIsLostTheFilesAgreeAgainAndTheTeacherIsToldWhat
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, StatisticsFaults,
-                         ::testing::Values(FaultCase{"FailsBeforeItActs", Fault::Before, false},
-                                           FaultCase{"FailsAfterItActed", Fault::After, false},
-                                           FaultCase{"FolderTurnsReadOnly", Fault::Before, true},
-                                           FaultCase{"FolderTurnsReadOnlyAfterAnAct", Fault::After, true},
-                                           FaultCase{"ProgramStops", Fault::Stop, false}),
+                         ::testing::Values(FaultCase{"FailsBeforeItActs", Injected::Before, false},
+                                           FaultCase{"FailsAfterItActed", Injected::After, false},
+                                           FaultCase{"FolderTurnsReadOnly", Injected::Before, true},
+                                           FaultCase{"FolderTurnsReadOnlyAfterAnAct", Injected::After, true},
+                                           FaultCase{"ProgramStops", Injected::Stop, false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(StatisticsAfterAStop, TheNextStartBringsTheTableUpToTheReport) {
-  const Files after = Played({"First", "Second", "Third"});
-  const Files before = Played({"First", "Second"});
+  const ReportAndTable after = Played({"First", "Second", "Third"});
+  const ReportAndTable before = Played({"First", "Second"});
   const int operations = OperationsOfAWrite();
   for (int failAt = 0; failAt < operations; ++failAt) {
     SCOPED_TRACE("stopped at operation " + std::to_string(failAt));
     Student s;
-    FaultyFiles faulty;
-    faulty.failAt = failAt;
-    faulty.fault = Fault::Stop;
+    FakeFiles faulty;
+    faulty.FailAt(failAt, Injected::Stop);
     PlayThirdOver(s, faulty);
     const bool reported = s.Now().report == after.report;
 
@@ -256,7 +205,7 @@ TEST(StatisticsAsTheTeacherLeftThem, ADeletedOrShortenedTableIsNotRebuiltAtTheNe
     s.PlayAll({"First", "Second", "Third"});
     const fs::path table = s.h.folder / "Ben.csv";
     c.change(table);
-    const Files left = s.Now();
+    const ReportAndTable left = s.Now();
 
     BringTableUpToReport(s.h.cx, "Ben");
     EXPECT_EQ(s.Now(), left);
@@ -266,16 +215,15 @@ TEST(StatisticsAsTheTeacherLeftThem, ADeletedOrShortenedTableIsNotRebuiltAtTheNe
     s.Play("Fourth");
     std::vector<std::string> tablePlayed = c.kept;
     tablePlayed.push_back("Fourth");
-    EXPECT_EQ(s.Now(), (Files{Played({"First", "Second", "Third", "Fourth"}).report, Played(tablePlayed).table}));
+    EXPECT_EQ(s.Now(), (ReportAndTable{Played({"First", "Second", "Third", "Fourth"}).report, Played(tablePlayed).table}));
   }
 }
 
 // The activities of six lost records, as in a read-only folder: every one is named.
 TEST(StatisticsFailure, EveryLostRecordIsToldAtTheEndOfTheRun) {
   Student s;
-  FaultyFiles readOnly;
-  readOnly.failAt = 0;
-  readOnly.onward = true;
+  FakeFiles readOnly;
+  readOnly.FailAt(0, Injected::Before, true);
   const std::vector<std::string> titles = {"Soccer", "Bowling", "Billiards", "Soccer", "Pinball", "Rocket"};
   for (const std::string& title : titles) s.Play(title, readOnly);
   EXPECT_EQ(s.h.cx.run.StatisticsFailure.notSaved, titles);
@@ -283,14 +231,13 @@ TEST(StatisticsFailure, EveryLostRecordIsToldAtTheEndOfTheRun) {
   for (const std::string& title : titles) EXPECT_NE(message.find("\"" + title + "\""), std::string::npos) << message;
   EXPECT_NE(message.find("6"), std::string::npos) << message;
   EXPECT_NE(message.find("Ben"), std::string::npos) << message;
-  EXPECT_EQ(s.Now(), Files{});
+  EXPECT_EQ(s.Now(), ReportAndTable{});
 }
 
 TEST(StatisticsFailure, ManyLostRecordsAreCountedWithTheFirstFewNamed) {
   Student s;
-  FaultyFiles readOnly;
-  readOnly.failAt = 0;
-  readOnly.onward = true;
+  FakeFiles readOnly;
+  readOnly.FailAt(0, Injected::Before, true);
   for (int i = 1; i <= 40; ++i) s.Play("Activity " + std::to_string(i), readOnly);
   const std::string message = UnsavedRecordsMessage(s.h.cx.run.StatisticsFailure);
   EXPECT_NE(message.find("40"), std::string::npos) << message;

@@ -16,65 +16,36 @@
 namespace pv {
 namespace {
 
-// The real file operations, noting for each whether the student's lock was held.
-class WatchedFiles : public FileOperations {
- public:
-  WatchedFiles(const test::FakeLocks& locks, std::string lock) : locks_(locks), lock_(std::move(lock)) {}
-  FileStatus Read(const std::string& path, std::size_t limit, bool& exists, std::string& bytes) override {
-    Note("read " + path);
-    return real_.Read(path, limit, exists, bytes);
-  }
-  FileStatus WriteDurably(const std::string& path, const std::string& bytes) override {
-    Note("write " + path);
-    return real_.WriteDurably(path, bytes);
-  }
-  FileStatus Replace(const std::string& from, const std::string& to) override {
-    Note("replace " + to);
-    return real_.Replace(from, to);
-  }
-  FileStatus Remove(const std::string& path) override {
-    Note("remove " + path);
-    return real_.Remove(path);
-  }
-  int operations = 0;
-  std::vector<std::string> unlocked;
-
- private:
-  void Note(const std::string& operation) {
-    ++operations;
-    if (!locks_.held.contains(lock_)) unlocked.push_back(operation);
-  }
-  const test::FakeLocks& locks_;
-  std::string lock_;
-  FileOperations& real_ = SystemFileOperations();
-};
-
 class StatisticsLockTest : public ::testing::Test {
  protected:
   StatisticsLockTest() {
     h.clock.SetStep(0);
     h.cx.CurrentStudent = "Ann";
-    environment.localTime = [] { return LocalDateTime{2007, 3, 7, 14, 15}; };
-    environment.files = &files;
+    h.clock.localTime = {2007, 3, 7, 14, 15};
+    // Each file operation is noted, with whether the student's lock was held.
+    h.files.watch = [this](test::FileStep, const std::string& path) {
+      ++operations;
+      if (!h.locks.held.contains(lock)) unlocked.push_back(path);
+    };
   }
   void Play(const std::string& title) {
     BeginActivityRecord(h.cx, title);
     h.cx.run.LeftPresses = 2;
-    WriteActivityStatistics(h.cx, environment);
+    WriteActivityStatistics(h.cx);
   }
 
   test::Harness h;
   const std::string lock = (h.folder / "Ann.lock").string();
-  WatchedFiles files{h.locks, lock};
-  StatisticsEnvironment environment;
+  int operations = 0;
+  std::vector<std::string> unlocked;
 };
 
 TEST_F(StatisticsLockTest, EveryReadAndChangeOfTheStudentsFilesIsMadeUnderTheStudentsLock) {
   Play("Soccer");
   Play("Bowling");
-  BringTableUpToReport(h.cx, "Ann", files);
-  EXPECT_GT(files.operations, 10);
-  EXPECT_EQ(files.unlocked, std::vector<std::string>{});
+  BringTableUpToReport(h.cx, "Ann");
+  EXPECT_GT(operations, 10);
+  EXPECT_EQ(unlocked, std::vector<std::string>{});
   EXPECT_EQ(h.locks.taken, std::vector<std::string>(3, lock));
   EXPECT_TRUE(h.locks.held.empty()) << "released after each write";
 }
@@ -83,10 +54,10 @@ TEST_F(StatisticsLockTest, ALockKeptByAnotherComputerIsToldAtTheEndOfTheRunWithT
   Play("Soccer");
   const std::string report = h.Read("Ann.sta"), table = h.Read("Ann.csv");
   h.locks.keptElsewhere.insert(lock);
-  files.operations = 0;
+  operations = 0;
   Play("Bowling");
   const std::string logged = h.log.Text();
-  EXPECT_EQ(files.operations, 0) << "nothing is touched without the lock";
+  EXPECT_EQ(operations, 0) << "nothing is touched without the lock";
   EXPECT_EQ(h.Read("Ann.sta"), report);
   EXPECT_EQ(h.Read("Ann.csv"), table);
   EXPECT_EQ(h.cx.run.StatisticsFailure.notSaved, std::vector<std::string>{"Bowling"});

@@ -44,15 +44,14 @@ TEST(StatisticsTable, ReadsBackWhatTheWriterWroteNewestFirst) {
   h.cx.CurrentStudent = "Ann O'Neil";
   std::vector<TableRecord> expected;
   for (const PlayedRun& run : runs) {
-    StatisticsEnvironment environment;
-    environment.localTime = [&] { return run.date; };
+    h.clock.localTime = run.date;
     BeginActivityRecord(h.cx, run.title);
     h.clock.Advance(run.seconds);
     h.cx.run.LeftPresses = run.left;
     h.cx.run.RightPresses = run.right;
     h.cx.run.InappropriateLeftPresses = run.inappropriateLeft;
     h.cx.run.InappropriateRightPresses = run.inappropriateRight;
-    WriteActivityStatistics(h.cx, environment);
+    WriteActivityStatistics(h.cx);
     expected.insert(expected.begin(), TableRecord{run.date, run.title, static_cast<long long>(run.seconds), run.left,
                                                   run.right, run.inappropriateLeft, run.inappropriateRight});
   }

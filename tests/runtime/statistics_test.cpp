@@ -27,7 +27,7 @@ class StatisticsTest : public ::testing::Test {
   StatisticsTest() {
     h.clock.SetStep(0);
     h.cx.CurrentStudent = "Ann";
-    environment.localTime = [] { return LocalDateTime{2007, 3, 7, 14, 15}; };
+    h.clock.localTime = {2007, 3, 7, 14, 15};
   }
 
   // Plays an activity of the given length with the given presses and writes its record.
@@ -38,14 +38,13 @@ class StatisticsTest : public ::testing::Test {
     h.cx.run.RightPresses = p.right;
     h.cx.run.InappropriateLeftPresses = p.inappropriateLeft;
     h.cx.run.InappropriateRightPresses = p.inappropriateRight;
-    WriteActivityStatistics(h.cx, environment);
+    WriteActivityStatistics(h.cx);
   }
 
   std::string File(const std::string& extension) const { return h.Read(h.cx.CurrentStudent + extension); }
   bool Exists(const std::string& extension) const { return fs::exists(h.folder / (h.cx.CurrentStudent + extension)); }
 
   test::Harness h;
-  StatisticsEnvironment environment;
 };
 
 const char kSeventyFiveSecondReport[] =

@@ -25,6 +25,7 @@
 
 #include "platform/desktop/desktop_clock.h"
 #include "platform/desktop/desktop_file_locks.h"
+#include "platform/desktop/desktop_files.h"
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "state/context.h"
@@ -35,6 +36,16 @@ namespace {
 long long SteadyNanoseconds() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// The desktop clock, noting when it last dated a record.
+class NotingClock : public pv::DesktopClock {
+ public:
+  pv::LocalDateTime LocalTime() override {
+    datedAt = SteadyNanoseconds();
+    return DesktopClock::LocalTime();
+  }
+  long long datedAt = 0;
+};
 
 }  // namespace
 
@@ -52,11 +63,13 @@ int main(int argc, char** argv) {
     self.bootId = argv[8];
     self.pid = std::atoll(argv[9]);
   }
-  pv::DesktopClock clock;
+  NotingClock clock;
   pv::DesktopFileLocks locks(self);
+  pv::DesktopFiles files;
   pv::Context cx;
   cx.platform.clock = &clock;
   cx.platform.locks = &locks;
+  cx.platform.files = &files;
   cx.MediaFolder = cx.DataFolder = argv[2];
   cx.CurrentStudent = argv[3];
 
@@ -71,19 +84,13 @@ int main(int argc, char** argv) {
   const int count = std::atoi(argv[5]);
   std::mt19937 random(static_cast<unsigned>(getpid()));
   std::uniform_int_distribution<int> pause(2, 12);
-  long long datedAt = 0;
-  pv::StatisticsEnvironment environment;
-  environment.localTime = [&] {
-    datedAt = SteadyNanoseconds();
-    return pv::SystemLocalDateTime();
-  };
   for (int i = 1; i <= count; ++i) {
     char name[64];
     std::snprintf(name, sizeof name, "%s %04d", tag.c_str(), i);
     pv::BeginActivityRecord(cx, name);
     cx.run.LeftPresses = 1;
-    pv::WriteActivityStatistics(cx, environment);
-    std::printf("%s %lld\n", name, datedAt);
+    pv::WriteActivityStatistics(cx);
+    std::printf("%s %lld\n", name, clock.datedAt);
     // The time between two activities, much shortened.
     std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
   }

@@ -16,6 +16,7 @@
 #include "students/data_folder.h"
 #include "students/student_settings.h"
 #include "support/file_bytes.h"
+#include "support/fake_files.h"
 #include "support/harness.h"
 
 namespace pv {
@@ -57,10 +58,10 @@ struct Installed {
     WriteBytes(SystemSettings(), text);
   }
   // The facts as the program gathers them: the settings file read from beside the program.
-  FolderFacts FactsWith(const std::string& option, const std::string& environment) const {
+  FolderFacts FactsWith(const std::string& option, const std::string& environment) {
     FolderFacts facts = Facts(option);
     facts.environmentDataFolder = environment;
-    facts.system = ReadSystemSettings(SystemSettingsPath(facts.executableFolder));
+    facts.system = ReadSystemSettings(h.files, SystemSettingsPath(facts.executableFolder));
     return facts;
   }
 };
@@ -99,7 +100,7 @@ TEST(DataFolder, TheFoldersFollowWhereTheProgramIs) {
     facts.optionDataFolder = c.chosen;
     facts.xdgDataHome = c.xdgDataHome;
     facts.home = c.home;
-    const FolderChoice choice = ChooseFolders(facts);
+    const FolderChoice choice = ChooseFolders(h.files, facts);
     EXPECT_EQ(choice.media, c.media);
     EXPECT_EQ(choice.defaultData, c.defaultData);
     EXPECT_EQ(choice.chosenData, c.chosenData);
@@ -109,7 +110,7 @@ TEST(DataFolder, TheFoldersFollowWhereTheProgramIs) {
 
 TEST(DataFolder, TheFirstStartMakesTheDataFolderWithTheDeliveredTeacherAndLaterStartsKeepIt) {
   Installed in;
-  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.Facts())));
+  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
   EXPECT_EQ(in.h.cx.MediaFolder, in.media.string());
   EXPECT_EQ(in.h.cx.DataFolder, in.DefaultData().string());
   EXPECT_EQ(ReadBytes(in.DefaultData() / "teacher.lgn"), kDeliveredTeacher) << "negative speed: calibration runs";
@@ -117,7 +118,7 @@ TEST(DataFolder, TheFirstStartMakesTheDataFolderWithTheDeliveredTeacherAndLaterS
 
   const std::string calibrated = " 4321 \r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n 1 \r\n 5 \r\n 1 \r\n 10 \r\n";
   WriteBytes(in.DefaultData() / "teacher.lgn", calibrated);
-  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.Facts())));
+  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
   EXPECT_EQ(ReadBytes(in.DefaultData() / "teacher.lgn"), calibrated);
   EXPECT_TRUE(in.h.dialogs.messages.empty());
 }
@@ -127,7 +128,7 @@ TEST(DataFolder, AChosenFolderIsUsedAsItIsAndGetsTheTeacherWhenItHasNone) {
   const fs::path school = in.h.folder / "school";
   fs::create_directories(school);
   WriteBytes(school / "Ann.lgn", kDeliveredTeacher);
-  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.Facts(school.string()))));
+  ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts(school.string()))));
   EXPECT_EQ(in.h.cx.DataFolder, school.string());
   EXPECT_EQ(ReadBytes(school / "teacher.lgn"), kDeliveredTeacher);
   EXPECT_FALSE(fs::exists(in.DefaultData())) << "the default is not made when not used";
@@ -153,7 +154,7 @@ TEST(DataFolder, AChosenFolderThatCannotBeUsedIsToldOnceWithTheDefaultOffered) {
       const fs::path folder = fs::path(c.folder).is_absolute() ? fs::path(c.folder) : in.h.folder / c.folder;
       if (c.isFile) WriteBytes(folder, "x");
       in.h.dialogs.answers = {accept};
-      EXPECT_EQ(UseFolders(in.h.cx, ChooseFolders(in.Facts(folder.string()))), accept);
+      EXPECT_EQ(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts(folder.string()))), accept);
       ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
       const std::string& message = in.h.dialogs.messages[0];
       EXPECT_NE(message.find("The data folder \"" + folder.string() + "\" (named by the option --data-folder) cannot be used: " +
@@ -190,7 +191,7 @@ TEST(DataFolder, TheOptionGoesBeforeTheEnvironmentWhichGoesBeforeTheComputersSet
     if (c.file) in.WriteSystemSettings("; the school's share\n[data]\nfolder = " + (in.h.folder / "file").string() + "\n");
     const FolderFacts facts = in.FactsWith(c.option ? (in.h.folder / "option").string() : "",
                                            c.environment ? (in.h.folder / "environment").string() : "");
-    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(facts)));
+    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, facts)));
     const fs::path expected = *c.chosenBy ? in.h.folder / c.chosenBy : in.DefaultData();
     EXPECT_EQ(in.h.cx.DataFolder, expected.string());
     const std::string note = c.note + (std::string(c.chosenBy) == "file" ? in.SystemSettings().string() : "");
@@ -233,7 +234,7 @@ TEST(DataFolder, AComputersSettingsFileThatIsFaultyOrCannotBeReadIsToldOnceAndTh
     } else {
       in.WriteSystemSettings(c.text);
     }
-    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.FactsWith("", ""))));
+    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.FactsWith("", ""))));
     EXPECT_EQ(in.h.cx.DataFolder, in.DefaultData().string());
     EXPECT_EQ(in.h.cx.DataFolderOrigin, "the default data folder");
     ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
@@ -265,7 +266,7 @@ TEST(DataFolder, TheDefaultStudentsLockHeldByAnotherComputerAtFirstStartOffersTo
     in.h.locks.keptElsewhere.insert(lock);
     in.h.dialogs.answers = c.answers;
     if (c.freedWhileAsked) in.h.dialogs.whileAsked = [&] { in.h.locks.keptElsewhere.clear(); };
-    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.Facts())));
+    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
     ASSERT_EQ(in.h.dialogs.messages.size(), c.asked);
     for (const std::string& asked : in.h.dialogs.messages) {
       EXPECT_EQ(asked.rfind("Another computer is using the files of the student \"teacher\" in the data folder \"" +
@@ -287,11 +288,61 @@ TEST(DataFolder, TheDefaultStudentsLockHeldByAnotherComputerAtFirstStartOffersTo
 TEST(DataFolder, ADefaultThatCannotBeMadeEndsTheProgramWithOneMessage) {
   Installed in;
   WriteBytes(in.home / "xdg", "a file where the data home should be");
-  EXPECT_FALSE(UseFolders(in.h.cx, ChooseFolders(in.Facts())));
+  EXPECT_FALSE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
   ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
   EXPECT_NE(in.h.dialogs.messages[0].find("The data folder \"" + in.DefaultData().string() + "\" cannot be used"),
             std::string::npos)
       << in.h.dialogs.messages[0];
+}
+
+// Every step of a first start failing in turn, through the fake the statistics are tested with:
+// the start either goes on with the delivered teacher whole or not yet copied (told once),
+// or ends after one message; the next start mends it.
+TEST(DataFolder, AFirstStartThatFailsAtAnyStepLeavesNoHalfFileAndTellsAtMostOnce) {
+  int operations = 0;
+  {
+    Installed in;
+    ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
+    operations = in.h.files.Count();
+    ASSERT_GE(operations, 6) << "the folder made, tried with a file, the teacher read, written and put in place";
+  }
+  for (const test::Injected injected : {test::Injected::Before, test::Injected::After, test::Injected::Stop}) {
+    for (int failAt = 0; failAt < operations; ++failAt) {
+      SCOPED_TRACE("operation " + std::to_string(failAt) + ", fault " + std::to_string(static_cast<int>(injected)));
+      Installed in;
+      in.h.files.FailAt(failAt, injected);
+      bool used = false, stopped = false;
+      try {
+        used = UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts()));
+      } catch (const test::ProgramStopped&) {
+        stopped = true;
+      }
+      in.h.files.fails = nullptr;
+      const fs::path teacher = in.DefaultData() / "teacher.lgn";
+      if (fs::exists(teacher)) {
+        EXPECT_EQ(ReadBytes(teacher), kDeliveredTeacher);
+      }
+      if (!stopped) {
+        EXPECT_FALSE(fs::exists(in.DefaultData() / "teacher.lgn.new"));
+        if (used) {
+          // Going on: at most that the settings file could not be made.
+          ASSERT_LE(in.h.dialogs.messages.size(), 1u);
+          if (!in.h.dialogs.messages.empty()) {
+            EXPECT_NE(in.h.dialogs.messages[0].find("cannot be made"), std::string::npos) << in.h.dialogs.messages[0];
+          }
+        } else {
+          ASSERT_EQ(in.h.dialogs.messages.size(), 1u);
+          EXPECT_NE(in.h.dialogs.messages[0].find("cannot be used"), std::string::npos) << in.h.dialogs.messages[0];
+        }
+      }
+
+      in.h.dialogs.messages.clear();
+      ASSERT_TRUE(UseFolders(in.h.cx, ChooseFolders(in.h.files, in.Facts())));
+      EXPECT_EQ(ReadBytes(teacher), kDeliveredTeacher);
+      EXPECT_FALSE(fs::exists(in.DefaultData() / "teacher.lgn.new"));
+      EXPECT_TRUE(in.h.dialogs.messages.empty());
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "students/system_settings.h"
+#include "support/fake_files.h"
 #include "support/temp_folder.h"
 
 namespace pv {
@@ -68,6 +69,7 @@ TEST(SystemSettings, TheDataFolderIsReadAndEachFaultIsToldWithItsLine) {
 
 TEST(SystemSettings, AFileThatCannotBeHadSetsNothingAndIsTold) {
   test::TempFolder temp;
+  test::FakeFiles files;
   const fs::path regular = temp.path / "parvendal.conf";
   std::ofstream(regular) << "[data]\nfolder = /mnt/school\n";
   fs::create_directories(temp.path / "a folder");
@@ -88,7 +90,7 @@ TEST(SystemSettings, AFileThatCannotBeHadSetsNothingAndIsTold) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.filename().string());
-    const SystemSettingsFile file = ReadSystemSettings(c.path.string());
+    const SystemSettingsFile file = ReadSystemSettings(files, c.path.string());
     EXPECT_EQ(file.path, c.path.string());
     EXPECT_EQ(file.settings.dataFolder, c.folder);
     if (!*c.told) {

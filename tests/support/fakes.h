@@ -34,6 +34,9 @@ class FakeClock : public Clock {
   void Advance(double seconds) { now_ += seconds; }
   double Now() const { return now_; }  // monotonic, without advancing
   void SetStep(double step) { step_ = step; }
+  // The date and time of day the records are dated with.
+  LocalDateTime localTime{2027, 1, 2, 10, 0};
+  LocalDateTime LocalTime() override { return localTime; }
 
  private:
   double start_;

@@ -13,7 +13,7 @@
 namespace pv::test {
 
 Harness::Harness() {
-  cx.platform = {&clock, &events, &presenter, &dialogs, &shell, &screen, &audio, &pictures, &random, &view, &delays, &locks, &log};
+  cx.platform = {&clock, &events, &presenter, &dialogs, &shell, &screen, &audio, &pictures, &random, &view, &delays, &locks, &log, &files};
   previousWorkingFolder_ = std::filesystem::current_path();
   std::filesystem::current_path(folder);
   cx.MediaFolder = folder.string();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "state/context.h"
+#include "support/fake_files.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -31,6 +32,7 @@ struct Harness {
   FakeView view;
   FakeDelays delays;
   FakeLocks locks;
+  FakeFiles files;
   FakeLog log;
   Context cx;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frontend/model/activity_lessons.h"
-#include "runtime/local_time.h"
+#include "platform/local_time.h"
 #include "students/goals_file.h"
 
 namespace pv {

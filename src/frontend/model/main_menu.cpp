@@ -3,7 +3,7 @@
 #include "frontend/model/main_menu.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <system_error>
 
 #include "base/file_operations.h"
 #include "base/translation.h"
@@ -186,7 +186,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
     Message(cx, *problem);
     return;
   }
-  if (const std::size_t longest = LongestStudentName(cx.DataFolder); TextAddLogon.size() > longest) {
+  if (const std::size_t longest = LongestStudentName(cx); TextAddLogon.size() > longest) {
     Message(cx, Fill(Translate("MainMenu", "A valid entry can be at most %1 characters long"), {std::to_string(longest)}));
     return;
   }
@@ -205,7 +205,7 @@ void MainMenu::CmdButAddLogon_Click(Context& cx) {
   if (ProfileFileExists(cx, previous) || cx.profile != PresentationProfile{}) WriteProfile(cx, cx.CurrentStudent);
   // And the goals (the press log is the previous student's own and stays with it).
   if (GoalsFileExists(cx, previous)) WriteGoals(cx, cx.CurrentStudent, ReadGoals(cx, previous));
-  CopyStudentRecordings(SystemFileOperations(), cx.DataFolder, previous, cx.CurrentStudent);
+  CopyStudentRecordings(*cx.platform.files, cx.DataFolder, previous, cx.CurrentStudent);
   ReadStudentSettings(cx, cx.CurrentStudent);
   FillLogonList(cx);
   FillStudentList(cx);
@@ -228,17 +228,17 @@ void MainMenu::CmdDeleteLogon_Click(Context& cx) {
           Fill(Translate("MainMenu", "Are you sure you want to delete the student: %1"), {name}), kProgramTitle)) {
     return;
   }
-  std::error_code ec;
   const std::optional<std::string> settingsFile = StudentFilePath(cx.DataFolder, name, ".lgn");
-  if (!settingsFile) ec = std::make_error_code(std::errc::invalid_argument);
-  if (!settingsFile || (!std::filesystem::remove(*settingsFile, ec) && ec)) {
-    Message(cx, Fill(Translate("MainMenu", "The student \"%1\" could not be removed: %2"), {name, ec.message()}));
+  const FileStatus removed = settingsFile ? cx.platform.files->Remove(*settingsFile) : FileStatus{};
+  if (!settingsFile || !removed.Ok()) {
+    const std::string reason = settingsFile ? removed.reason : std::make_error_code(std::errc::invalid_argument).message();
+    Message(cx, Fill(Translate("MainMenu", "The student \"%1\" could not be removed: %2"), {name, reason}));
     return;
   }
   for (const char* extension : {".sta", ".csv", ".switches", ".profile", kUnfinishedWriteExtension, kPressLogExtension, ".goals"}) {
-    std::filesystem::remove(*StudentFilePath(cx.DataFolder, name, extension), ec);
+    cx.platform.files->Remove(*StudentFilePath(cx.DataFolder, name, extension));
   }
-  RemoveStudentRecordings(cx.DataFolder, name);
+  RemoveStudentRecordings(*cx.platform.files, cx.DataFolder, name);
   cx.CurrentStudent = kTeacher;
   FillLogonList(cx);
   FillStudentList(cx);
@@ -264,7 +264,7 @@ void MainMenu::OpenStudentData(Context& cx, const std::string& extension, const 
   bool exists = false;
   std::string bytes;
   const FileStatus read =
-      path ? SystemFileOperations().Read(*path, kLargestStatisticsFile, exists, bytes) : FileStatus{};
+      path ? cx.platform.files->Read(*path, kLargestStatisticsFile, exists, bytes) : FileStatus{};
   if (!path || (read.Ok() && !exists)) {
     Message(cx, Fill(Translate("MainMenu", "Data was not collected yet for %1"), {*selected}));
     return;

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/model/media_folder.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "base/translation.h"
 
 namespace pv {
@@ -16,10 +13,9 @@ std::string MediaFolderNotEnteredText(const std::string& folder, const std::stri
 
 void EnterMediaFolder(Context& cx) {
   if (cx.MediaFolder.empty()) return;
-  std::error_code failed;
-  std::filesystem::current_path(cx.MediaFolder, failed);
-  if (!failed) return;
-  const std::string reason = failed.message();
+  const FileStatus entered = cx.platform.files->EnterFolder(cx.MediaFolder);
+  if (entered.Ok()) return;
+  const std::string reason = entered.reason.empty() ? entered.error : entered.reason;
   // Once a session for each folder and reason, like the faults of the students' files.
   if (!cx.settingsFile.reportedFaults.insert(cx.MediaFolder + "\n" + reason).second) return;
   cx.platform.log->Write(LogLevel::Error, "the program folder \"" + cx.MediaFolder +

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 
 #include "base/file_operations.h"
@@ -272,7 +271,7 @@ ProgressEvidence MatchPressLog(const std::vector<TableRecord>& records, const st
   return MatchPresses(records, log);
 }
 
-ProgressEvidence ReadPressEvidence(const std::string& dataFolder, const std::string& student,
+ProgressEvidence ReadPressEvidence(Files& files, const std::string& dataFolder, const std::string& student,
                                    const std::vector<TableRecord>& records) {
   // A press a second for ten hours a day for ten years is some 130 million presses; a
   // file larger than a gigabyte is no log of ours.
@@ -281,7 +280,7 @@ ProgressEvidence ReadPressEvidence(const std::string& dataFolder, const std::str
   if (!path) return MatchPressLog(records, {});
   bool exists = false;
   std::string bytes;
-  if (!SystemFileOperations().Read(*path, kLargestLog, exists, bytes).Ok() || !exists) return MatchPressLog(records, {});
+  if (!files.Read(*path, kLargestLog, exists, bytes).Ok() || !exists) return MatchPressLog(records, {});
   // A long log is never held line by line: each line is kept as the matching needs it.
   PressesLogged presses;
   const PressLog log = ReadPressLog(bytes, [&](PressLogLine& line) { presses.Add(line); });

@@ -11,6 +11,7 @@
 
 #include "frontend/model/goal_progress.h"
 #include "frontend/model/press_evidence.h"
+#include "platform/files.h"
 #include "runtime/statistics_table.h"
 #include "runtime/press_log_format.h"
 
@@ -33,7 +34,7 @@ ProgressEvidence MatchPressLog(const std::vector<TableRecord>& records, const st
 
 // The student's press log read beside the records; a log that is not there, cannot be read
 // or is larger than any log of ours gives no evidence. Safe on any thread.
-ProgressEvidence ReadPressEvidence(const std::string& dataFolder, const std::string& student,
+ProgressEvidence ReadPressEvidence(Files& files, const std::string& dataFolder, const std::string& student,
                                    const std::vector<TableRecord>& records);
 
 // What a goal is checked against in a session.

@@ -103,7 +103,7 @@ void ProgressReport::Choose(const ProgressChoices& chosen) {
   progress = SummariseProgress(records, choices);
 }
 
-ProgressReport ReadProgressReport(const std::string& dataFolder, const std::string& student, FileOperations& files) {
+ProgressReport ReadProgressReport(Files& files, const std::string& dataFolder, const std::string& student) {
   ProgressReport report;
   report.student = student;
   const std::optional<std::string> path = StudentFilePath(dataFolder, student, ".csv");
@@ -119,7 +119,7 @@ ProgressReport ReadProgressReport(const std::string& dataFolder, const std::stri
     }
     report = ProgressReportOf(student, ReadStatisticsTable(bytes));
   }
-  report.evidence = ReadPressEvidence(dataFolder, student, report.records);
+  report.evidence = ReadPressEvidence(files, dataFolder, student, report.records);
   AddSentence(report.note, report.evidence.note);
   return report;
 }
@@ -141,8 +141,8 @@ ProgressReport ProgressReportOf(const std::string& student, StatisticsTable tabl
   return report;
 }
 
-ProgressReport ReadProgressReport(const Context& cx, const std::string& student, FileOperations& files) {
-  return ReadProgressReport(cx.DataFolder, student, files);
+ProgressReport ReadProgressReport(const Context& cx, const std::string& student) {
+  return ReadProgressReport(*cx.platform.files, cx.DataFolder, student);
 }
 
 std::string DaysText(const LocalDateTime& first, const LocalDateTime& last) {

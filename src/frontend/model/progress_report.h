@@ -13,6 +13,7 @@
 #include "base/translation.h"
 #include "frontend/model/progress_evidence.h"
 #include "frontend/model/progress_summary.h"
+#include "platform/files.h"
 
 namespace pv {
 
@@ -39,10 +40,8 @@ struct ProgressReport {
 
 // Reads the student's table from the data folder. A missing, empty or unreadable table is a
 // report without records. Safe on any thread: it reads only the files.
-ProgressReport ReadProgressReport(const std::string& dataFolder, const std::string& student,
-                                  FileOperations& files = SystemFileOperations());
-ProgressReport ReadProgressReport(const Context& cx, const std::string& student,
-                                  FileOperations& files = SystemFileOperations());
+ProgressReport ReadProgressReport(Files& files, const std::string& dataFolder, const std::string& student);
+ProgressReport ReadProgressReport(const Context& cx, const std::string& student);
 // The report of a table read.
 ProgressReport ProgressReportOf(const std::string& student, StatisticsTable table);
 

@@ -41,7 +41,7 @@ std::string AuthorText(const std::string& typed) {
 // Two short lines; only the first 4 KB are looked at.
 constexpr std::size_t kLargestAuthorFile = 64 * 1024;
 
-ReportAuthor ReadReportAuthor(const std::string& dataFolder, FileOperations& files) {
+ReportAuthor ReadReportAuthor(Files& files, const std::string& dataFolder) {
   ReportAuthor author;
   bool exists = false;
   std::string bytes;
@@ -54,7 +54,7 @@ ReportAuthor ReadReportAuthor(const std::string& dataFolder, FileOperations& fil
   return author;
 }
 
-bool WriteReportAuthor(const std::string& dataFolder, const ReportAuthor& author, FileOperations& files) {
+bool WriteReportAuthor(Files& files, const std::string& dataFolder, const ReportAuthor& author) {
   const std::string path = AuthorPath(dataFolder);
   const std::string working = WorkingCopyPath(path);
   const std::string bytes = JoinCrlfLines({kTeacherLabel + AuthorText(author.teacher), kSchoolLabel + AuthorText(author.school)});

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "base/file_operations.h"
+#include "platform/files.h"
 
 namespace pv {
 
@@ -25,10 +25,9 @@ inline constexpr std::size_t kLongestAuthorText = 100;
 std::string AuthorText(const std::string& typed);
 
 // Nothing when the file is missing or cannot be read.
-ReportAuthor ReadReportAuthor(const std::string& dataFolder, FileOperations& files = SystemFileOperations());
+ReportAuthor ReadReportAuthor(Files& files, const std::string& dataFolder);
 // Writes the file beside itself first, then in its place; false when it could not be saved.
-bool WriteReportAuthor(const std::string& dataFolder, const ReportAuthor& author,
-                       FileOperations& files = SystemFileOperations());
+bool WriteReportAuthor(Files& files, const std::string& dataFolder, const ReportAuthor& author);
 
 // "Teacher: Mrs Ames, Hill School", or an empty text.
 std::string AuthorLine(const ReportAuthor& author);

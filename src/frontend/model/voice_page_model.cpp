@@ -2,24 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/model/voice_page_model.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "base/translation.h"
 #include "frontend/model/voice_store.h"
 #include "state/context.h"
+#include "students/students.h"
 #include "timing_sound/spoken_sentences.h"
 
 namespace pv {
-
-namespace {
-
-bool SomethingAt(const std::optional<std::string>& path) {
-  std::error_code ec;
-  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
-}
-
-}  // namespace
 
 std::vector<VoiceRow> VoiceRows(const Context& cx) {
   std::vector<VoiceRow> rows;
@@ -27,11 +16,11 @@ std::vector<VoiceRow> VoiceRows(const Context& cx) {
     VoiceRow row;
     row.file = sentence.file;
     row.text = sentence.text;
-    const SpokenVoice voice = FindVoice(SystemFileOperations(), cx.DataFolder, cx.CurrentStudent, row.file);
+    const SpokenVoice voice = FindVoice(*cx.platform.files, cx.DataFolder, cx.CurrentStudent, row.file);
     row.heard = voice.source;
     row.unreadable = voice.unreadable;
-    row.ownRecording = SomethingAt(RecordingPath(cx.DataFolder, cx.CurrentStudent, VoiceSource::Student, row.file));
-    row.everyonesRecording = SomethingAt(RecordingPath(cx.DataFolder, cx.CurrentStudent, VoiceSource::Everyone, row.file));
+    row.ownRecording = SomethingStandsAt(cx, RecordingPath(cx.DataFolder, cx.CurrentStudent, VoiceSource::Student, row.file));
+    row.everyonesRecording = SomethingStandsAt(cx, RecordingPath(cx.DataFolder, cx.CurrentStudent, VoiceSource::Everyone, row.file));
     rows.push_back(std::move(row));
   }
   return rows;
@@ -40,11 +29,11 @@ std::vector<VoiceRow> VoiceRows(const Context& cx) {
 FileStatus UseRecording(const Context& cx, const std::string& sentenceFile, VoiceSource source,
                         const PreparedRecording& recording) {
   if (recording.refusal != RecordingRefusal::None || recording.wav.empty()) return {Translate("Voice", "The recording was refused")};
-  return StoreRecording(SystemFileOperations(), cx.DataFolder, cx.CurrentStudent, source, sentenceFile, recording.wav);
+  return StoreRecording(*cx.platform.files, cx.DataFolder, cx.CurrentStudent, source, sentenceFile, recording.wav);
 }
 
 FileStatus BackToDeliveredVoice(const Context& cx, const std::string& sentenceFile, VoiceSource source) {
-  return RemoveRecording(SystemFileOperations(), cx.DataFolder, cx.CurrentStudent, source, sentenceFile);
+  return RemoveRecording(*cx.platform.files, cx.DataFolder, cx.CurrentStudent, source, sentenceFile);
 }
 
 }  // namespace pv

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "base/file_operations.h"
+#include "platform/files.h"
 #include "timing_sound/voice_recordings.h"
 
 namespace pv {
@@ -16,17 +16,17 @@ namespace pv {
 // a working copy first, which then takes the recording's place, so that a failure leaves the
 // recording that was there. Makes the folder when it is missing; a link or a file at the
 // folder's name is left alone and the write fails.
-FileStatus StoreRecording(FileOperations& files, const std::string& dataFolder, const std::string& student,
+FileStatus StoreRecording(Files& files, const std::string& dataFolder, const std::string& student,
                           VoiceSource source, const std::string& sentenceFile, const std::string& wav);
 
 // Takes the source's recording of the sentence away; the next voice in line speaks it then.
-FileStatus RemoveRecording(FileOperations& files, const std::string& dataFolder, const std::string& student,
+FileStatus RemoveRecording(Files& files, const std::string& dataFolder, const std::string& student,
                            VoiceSource source, const std::string& sentenceFile);
 
 // A student's own recordings go with the student: removed with it (a link at the folder's
 // name is removed, never what it leads to), and copied to a student added from it.
-void RemoveStudentRecordings(const std::string& dataFolder, const std::string& student);
-void CopyStudentRecordings(FileOperations& files, const std::string& dataFolder, const std::string& from,
+void RemoveStudentRecordings(Files& files, const std::string& dataFolder, const std::string& student);
+void CopyStudentRecordings(Files& files, const std::string& dataFolder, const std::string& from,
                            const std::string& to);
 
 }  // namespace pv

@@ -10,6 +10,7 @@ namespace pv {
 class DesktopClock : public Clock {
  public:
   double SecondsSinceMidnight() override;
+  LocalDateTime LocalTime() override;
   double MonotonicSeconds() override;
   void Sleep(double seconds) override;
 };

@@ -86,7 +86,7 @@ Seen Look(const std::string& path) {
   if (!seen.regular) return seen;
   // A FIFO put at the name meanwhile is not waited on, nor is a huge file read.
   bool exists = false;
-  if (!SystemFileOperations().Read(path, kLargestLock, exists, seen.bytes).Ok()) seen.bytes.clear();
+  if (!posix::Read(path, kLargestLock, exists, seen.bytes).Ok()) seen.bytes.clear();
   return seen;
 }
 

@@ -24,6 +24,7 @@ void DesktopPlatform::Install(Platform& platform) {
   platform.pictures = &pictures_;
   platform.random = &random_;
   platform.locks = &locks_;
+  platform.files = &files_;
   platform.log = &DesktopLog();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop_dialogs.h"
 #include "platform/desktop/desktop_event_pump.h"
 #include "platform/desktop/desktop_file_locks.h"
+#include "platform/desktop/desktop_files.h"
 #include "platform/desktop/desktop_random.h"
 #include "platform/desktop/desktop_screen.h"
 #include "platform/desktop/desktop_shell.h"
@@ -48,6 +49,7 @@ class DesktopPlatform {
   DesktopRandom random_;
   JpegPictureFiles pictures_;
   DesktopFileLocks locks_;
+  DesktopFiles files_;
 };
 
 }  // namespace pv

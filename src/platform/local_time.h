@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The calendar date and time of the computer, for the date of a statistics record.
+// A calendar date and time of day to the minute, as a statistics record is dated.
 
 #include <compare>
 
@@ -17,8 +17,5 @@ struct LocalDateTime {
   // Earlier is less.
   friend auto operator<=>(const LocalDateTime&, const LocalDateTime&) = default;
 };
-
-// Now, in the computer's time zone.
-LocalDateTime SystemLocalDateTime();
 
 }  // namespace pv
