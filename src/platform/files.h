@@ -62,7 +62,4 @@ class Files {
   virtual std::size_t LongestName(const std::string& folder) = 0;
 };
 
-// Where no files are provided: nothing is there and nothing can be kept.
-Files& NoFiles();
-
 }  // namespace pv

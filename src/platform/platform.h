@@ -30,7 +30,7 @@ struct Platform {
   DelayWatcher* delays = &QuietService<QuietDelays>();  // the program has none; the tests watch
   FileLocks* locks = &QuietService<QuietLocks>();       // quiet: files are changed without a lock
   Log* log = &QuietService<QuietLog>();
-  Files* files = &NoFiles();
+  Files* files = &QuietService<QuietFiles>();  // quiet: nothing is there, nothing is kept
 };
 
 }  // namespace pv

@@ -13,6 +13,7 @@
 
 #include "platform/audio.h"
 #include "platform/file_locks.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -114,6 +115,40 @@ class QuietLog final : public Log {
 class QuietLocks final : public FileLocks {
  public:
   LockResult Take(const std::string&, double) override { return {}; }
+};
+
+// Nothing is there and nothing can be kept.
+class QuietFiles final : public Files {
+ public:
+  FileStatus Read(const std::string&, std::size_t, bool& exists, std::string& bytes) override {
+    exists = false;
+    bytes.clear();
+    return {};
+  }
+  FileStatus WriteDurably(const std::string& path, const std::string&) override { return Refused("create", path); }
+  FileStatus Replace(const std::string&, const std::string& to) override { return Refused("rename to", to); }
+  FileStatus Remove(const std::string&) override { return {}; }
+  FileStatus AppendLines(const std::string& path, const std::string&, const std::string&, const std::string&) override {
+    return Refused("append to", path);
+  }
+  FileStatus List(const std::string&, std::vector<FolderEntry>& entries) override {
+    entries.clear();
+    return {};
+  }
+  FileKind Kind(const std::string&, Links) override { return FileKind::Missing; }
+  FileStatus ReadBeginning(const std::string& path, std::size_t count, bool& exists, std::string& bytes) override {
+    return Read(path, count, exists, bytes);
+  }
+  FileStatus MakeFolders(const std::string& path) override { return Refused("make the folder", path); }
+  FileStatus MakeFolder(const std::string& path) override { return Refused("make the folder", path); }
+  FileStatus RemoveAll(const std::string&) override { return {}; }
+  FileStatus EnterFolder(const std::string& folder) override { return Refused("enter the folder", folder); }
+  std::size_t LongestName(const std::string&) override { return 255; }
+
+ private:
+  static FileStatus Refused(const std::string& what, const std::string& path) {
+    return {"Cannot " + what + " " + path + ": no files are kept here"};
+  }
 };
 
 // The one stand-in of each kind.

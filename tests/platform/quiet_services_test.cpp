@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "sprites/stage.h"
@@ -21,7 +22,7 @@ namespace {
 TEST(QuietServices, EveryServiceOfAPlatformIsThere) {
   const Platform p;
   const void* services[] = {p.clock,  p.events, p.presenter, p.dialogs, p.shell, p.screen, p.audio,
-                            p.pictures, p.random, p.view,    p.delays,  p.locks, p.log};
+                            p.pictures, p.random, p.view,    p.delays,  p.locks, p.log,   p.files};
   for (const void* service : services) EXPECT_NE(service, nullptr);
 }
 
@@ -55,6 +56,22 @@ TEST(QuietServices, AQuestionIsAnsweredCancelAndAPictureIsNotThere) {
   const PictureLoad load = cx.platform.pictures->Load("/media/ball.jpg");
   EXPECT_FALSE(load.Ok());
   EXPECT_NE(load.error.find("/media/ball.jpg"), std::string::npos) << load.error;
+}
+
+// A program given no files finds none and is told that nothing can be kept, rather than
+// believing a student's record was saved.
+TEST(QuietServices, NoFileIsFoundAndAWriteIsRefused) {
+  test::TempFolder folder;
+  std::ofstream(folder.path / "Ann.lgn") << "settings";
+  Context cx;
+  Files& files = *cx.platform.files;
+  bool exists = true;
+  std::string bytes = "left over";
+  EXPECT_TRUE(files.Read((folder.path / "Ann.lgn").string(), 4096, exists, bytes).Ok());
+  EXPECT_FALSE(exists);
+  EXPECT_EQ(bytes, "");
+  EXPECT_FALSE(files.WriteDurably((folder.path / "Ann.sta").string(), "record").Ok());
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "Ann.sta"));
 }
 
 TEST(QuietServices, AStudentsLockIsHadAtOnce) {
