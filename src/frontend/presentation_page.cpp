@@ -14,16 +14,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "frontend/window_support.h"
+
 namespace pv {
 
 namespace {
-
-QLabel* Note(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
 
 // The spin box's text field carries its name for screen readers too.
 void Name(QAbstractSpinBox* spin, const QString& objectName, const QString& accessible) {

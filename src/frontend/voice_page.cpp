@@ -29,13 +29,6 @@ namespace pv {
 
 namespace {
 
-QLabel* Note(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
-
 QString HeardText(const VoiceRow& row) {
   switch (row.heard) {
     case VoiceSource::Student: return VoicePage::tr("This student hears the recording for this student.");

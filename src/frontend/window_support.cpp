@@ -47,6 +47,13 @@ void PrepareForKeyboardAndScreenReaders(QWidget* root) {
   new FocusRing(root);
 }
 
+QLabel* Note(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
 void ShowList(QListWidget* widget, const ListControl& list) {
   const QSignalBlocker quiet(widget);
   QStringList items;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class QLabel;
 class QListWidget;
 class QWidget;
 
@@ -26,6 +27,9 @@ void CentreOnScreen(QWidget* window);
 // every push button answers Enter as well as the space bar; the control with the focus
 // is framed boldly (FocusRing).
 void PrepareForKeyboardAndScreenReaders(QWidget* root);
+
+// A label of plain words that wraps: a page's explanation.
+QLabel* Note(const QString& text, QWidget* parent);
 
 // Makes the list widget show the model's entries and selection, without emitting signals.
 void ShowList(QListWidget* widget, const ListControl& list);

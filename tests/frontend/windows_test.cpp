@@ -44,27 +44,13 @@
 #include "students/student_settings.h"
 #include "students/switch_file.h"
 #include "support/harness.h"
+#include "support/offscreen_application.h"
 
 namespace pv {
 namespace {
 
-// One application for the whole program, gone before the process's own exit handlers run.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    // A screen of the smallest size the program runs on (the plain offscreen one is 800 x 800).
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + PV_SCREEN_CONFIG);
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[32] = "test_frontend_windows";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new test::OffscreenApplication("test_frontend_windows", PV_SCREEN_CONFIG));
 
 // Lets real window events run, as the desktop does, and gives the test a say after each.
 struct WindowPump : EventPump {

@@ -49,25 +49,13 @@
 #include "runtime/statistics_records.h"
 #include "students/student_settings.h"
 #include "support/harness.h"
+#include "support/offscreen_application.h"
 
 namespace pv {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + PV_SCREEN_CONFIG);
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[32] = "test_german_windows";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new test::OffscreenApplication("test_german_windows", PV_SCREEN_CONFIG));
 
 // What German writes as English does: the program's name, the default student's name,
 // names of games and things, units and abbreviations.

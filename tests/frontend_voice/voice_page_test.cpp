@@ -27,6 +27,7 @@
 #include "support/file_bytes.h"
 #include "support/spoken_words.h"
 #include "support/harness.h"
+#include "support/offscreen_application.h"
 #include "timing_sound/spoken_sentences.h"
 
 namespace pv {
@@ -34,21 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + PV_SCREEN_CONFIG);
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[32] = "test_frontend_voice";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new test::OffscreenApplication("test_frontend_voice", PV_SCREEN_CONFIG));
 
 constexpr const char* kSentence = "aobj_say_good_job.wav";
 
