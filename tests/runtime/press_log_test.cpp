@@ -14,6 +14,7 @@
 #include "runtime/shared_routines.h"
 #include "runtime/statistics.h"
 #include "runtime/switch_wait.h"
+#include "red_and_blue_switches.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 #include "timing_sound/sound.h"
@@ -55,18 +56,7 @@ struct TurnScript {
 struct LoggedActivity {
   LoggedActivity() {
     h.clock.SetStep(0);
-    for (const char* f : {"com_stop.wav", "aobj_switch_press_red.wav", "aobj_switch_press_blue.wav",
-                          "aobj_switch_press_any.wav", "aobj_switch_any_key.wav"}) {
-      h.Touch(f);
-    }
-    left.PressSound = "aobj_switch_press_red.wav";
-    right.PressSound = "aobj_switch_press_blue.wav";
-    for (Surface* s : {&h.cx.win.PBSwitchLeft, &h.cx.win.PBSwitchRight}) s->Resize(10, 10, Rgb(255, 0, 0));
-    for (Surface* s : {&h.cx.win.PBSwitchMaskLeft, &h.cx.win.PBSwitchMaskRight}) s->Resize(10, 10, 0);
-    left.Left = 100;
-    right.Left = 600;
-    h.cx.settings.VisualPromptInterval = 5;
-    h.cx.settings.AudioPromptInterval = 10;
+    test::GiveRedAndBlueSwitches(h, left, right);
     h.cx.CurrentStudent = "Ann";
     h.clock.localTime = {2027, 1, 2, 10, 5};
     h.cx.run.PressLog.segment = 8;

@@ -10,6 +10,7 @@
 #include "runtime/keys.h"
 #include "runtime/shared_routines.h"
 #include "runtime/switch_wait.h"
+#include "red_and_blue_switches.h"
 #include "support/harness.h"
 #include "timing_sound/sound.h"
 
@@ -60,20 +61,9 @@ TEST(SwitchKeys, HeldKeysCountOnceAndOtherKeysUseUpTheArmedState) {
 class SwitchWaitTest : public ::testing::Test {
  protected:
   SwitchWaitTest() {
-    for (const char* f : {"com_stop.wav", "aobj_switch_press_red.wav", "aobj_switch_press_blue.wav",
-                          "aobj_switch_press_any.wav", "aobj_switch_any_key.wav", "music_loop.wav"}) {
-      h.Touch(f);
-    }
-    left.PressSound = "aobj_switch_press_red.wav";
-    right.PressSound = "aobj_switch_press_blue.wav";
-    // A 10 x 10 square picture for each switch, drawn through an all-black mask.
-    for (Surface* s : {&h.cx.win.PBSwitchLeft, &h.cx.win.PBSwitchRight}) s->Resize(10, 10, Rgb(255, 0, 0));
-    for (Surface* s : {&h.cx.win.PBSwitchMaskLeft, &h.cx.win.PBSwitchMaskRight}) s->Resize(10, 10, 0);
-    left.Left = 100;
-    right.Left = 600;
+    test::GiveRedAndBlueSwitches(h, left, right);
+    h.Touch("music_loop.wav");
     left.Top = right.Top = 100;
-    h.cx.settings.VisualPromptInterval = 5;
-    h.cx.settings.AudioPromptInterval = 10;
     h.cx.run.LeftSwitchActive = kTrue;
     h.cx.run.RightSwitchActive = kTrue;
   }
