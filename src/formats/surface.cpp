@@ -21,7 +21,12 @@ Surface::Surface(int width, int height, Pixel fill) { Resize(width, height, fill
 void Surface::Resize(int width, int height, Pixel fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, fill);
+  const std::size_t size = static_cast<std::size_t>(width_) * height_;
+  if (fill == 0) {
+    ZeroFill(pixels_, size);
+  } else {
+    pixels_.assign(size, fill);
+  }
 }
 
 Pixel Surface::AtOr(int x, int y, Pixel outside) const {

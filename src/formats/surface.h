@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "formats/zero_pages.h"
+
 namespace pv {
 
 using Pixel = std::uint32_t;
+// A surface's pixels; a surface made black costs no memory until it is drawn on.
+using PixelStore = std::vector<Pixel, ZeroPagesAllocator<Pixel>>;
 
 constexpr Pixel Rgb(int r, int g, int b) {
   return (static_cast<Pixel>(r & 0xFF) << 16) | (static_cast<Pixel>(g & 0xFF) << 8) |
@@ -46,7 +50,7 @@ class Surface {
 
   Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::vector<Pixel>& Pixels() const { return pixels_; }
+  const PixelStore& Pixels() const { return pixels_; }
 
   // Drawing primitives, clipped to the surface. Each returns the rectangle it touched
   // (clipped), so that a caller can present exactly what changed.
@@ -60,7 +64,7 @@ class Surface {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  PixelStore pixels_;
 };
 
 // Copies a w x h block from src (sx, sy) onto dst (dx, dy) with the operation, clipped

@@ -65,6 +65,16 @@ void PlaceBelow(Control& label, const Control& above) {
   label.Visible = false;
 }
 
+// Moved from, so that the pixels are freed, not only cleared.
+void Free(Surface& s) { s = Surface(); }
+
+// The pool's pictures are loaded again by each activity that uses them.
+void FreePictures(ActivityWindow& w) {
+  for (auto* pool : {&w.PBPic, &w.PBMask}) {
+    for (Surface& s : *pool) Free(s);
+  }
+}
+
 }  // namespace
 
 void PrepareActivityScreen(Context& cx) {
@@ -84,6 +94,8 @@ void PrepareActivityScreen(Context& cx) {
   w.PBBltTemp.Resize(700, 550);
   ComputeScreenGrid(cx);
   cx.sprites.SlotInUse.fill(0);
+  // The last activity's pictures would otherwise stay in the slots this one does not use.
+  FreePictures(w);
   cx.sprites.SlotLayout.clear();
   cx.sprites.SlotCount = 0;
   cx.sprites.ScanTargetCount = 0;
@@ -108,11 +120,9 @@ void ReleaseActivityMemory(Context& cx) {
   for (Surface* s : {&w.PBACK, &w.PBSaveBack, &w.PBTemp, &w.PBBltTemp, &w.PBScanPointer, &w.PBScanPointerMask,
                      &w.PBScanPointerBack, &w.PBSwitchLeft, &w.PBSwitchMaskLeft, &w.PBSwitchSaveBackLeft,
                      &w.PBSwitchRight, &w.PBSwitchMaskRight, &w.PBSwitchSaveBackRight}) {
-    *s = Surface();  // moved from: its pixels are freed, not only cleared
+    Free(*s);
   }
-  for (auto* pool : {&w.PBPic, &w.PBMask}) {
-    for (Surface& s : *pool) s = Surface();
-  }
+  FreePictures(w);
   cx.platform.audio->Release();
 }
 

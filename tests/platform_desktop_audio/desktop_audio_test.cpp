@@ -80,6 +80,8 @@ TEST(LoadWavClip, ConvertsAnyRateAndChannelCountToTheDeviceFormat) {
     float peak = 0;
     for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
     EXPECT_NEAR(peak, 0.5, 0.05);
+    // A change of rate converts in room well beyond the sound; the clip keeps no more than it fills.
+    EXPECT_LE(clip->samples.capacity(), clip->samples.size() * 5 / 4) << c.rate << " Hz: room kept beyond the sound";
   }
 }
 

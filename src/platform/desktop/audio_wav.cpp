@@ -16,7 +16,11 @@ namespace {
 struct WavBuffer {
   Uint8* data = nullptr;
   Uint32 length = 0;
-  ~WavBuffer() { SDL_FreeWAV(data); }
+  ~WavBuffer() { Free(); }
+  void Free() {
+    SDL_FreeWAV(data);
+    data = nullptr;
+  }
 };
 
 Uint32 LittleEndian32(const Uint8* bytes) {
@@ -83,10 +87,16 @@ std::optional<WavClip> DecodeFrom(SDL_RWops* source, int sampleRate, int channel
     error = SDL_GetError();
     return std::nullopt;
   }
+  // Converted in the clip's own samples, which SDL needs len_mult times the file's bytes
+  // for: the sound is held once, not once more while it is copied out.
   cvt.len = static_cast<int>(wav.length);
-  std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
-  std::copy(wav.data, wav.data + wav.length, buffer.begin());
-  cvt.buf = buffer.data();
+  const std::size_t workBytes = static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult);
+  WavClip clip;
+  clip.channels = channels;
+  ZeroFill(clip.samples, (workBytes + sizeof(float) - 1) / sizeof(float));
+  cvt.buf = reinterpret_cast<Uint8*>(clip.samples.data());
+  std::memcpy(cvt.buf, wav.data, wav.length);
+  wav.Free();
   if (SDL_ConvertAudio(&cvt) < 0) {
     error = SDL_GetError();
     return std::nullopt;
@@ -96,10 +106,14 @@ std::optional<WavClip> DecodeFrom(SDL_RWops* source, int sampleRate, int channel
     error = "it holds no sound";
     return std::nullopt;
   }
-  WavClip clip;
-  clip.channels = channels;
-  clip.samples.resize(frames * static_cast<std::size_t>(channels));
-  std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(float));
+  const std::size_t kept = frames * static_cast<std::size_t>(channels);
+  if (clip.samples.size() - kept > kept / 4) {
+    // A change of rate needs room well beyond the sound: kept at its own size instead.
+    decltype(clip.samples) exact(clip.samples.begin(), clip.samples.begin() + static_cast<std::ptrdiff_t>(kept));
+    clip.samples.swap(exact);
+  } else {
+    clip.samples.resize(kept);
+  }
   return clip;
 }
 

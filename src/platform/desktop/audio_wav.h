@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "formats/zero_pages.h"
+
 namespace pv {
 
 // Interleaved float samples at the device's rate and channel count.
 struct WavClip {
-  std::vector<float> samples;
+  std::vector<float, ZeroPagesAllocator<float>> samples;
   int channels = 2;
   std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
 };
