@@ -12,6 +12,7 @@
 #include "frontend/form_options.h"
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
+#include "frontend/hidden_window_memory.h"
 #include "frontend/main_form.h"
 #include "platform/desktop/memory_return.h"
 #include "runtime/driver.h"
@@ -33,6 +34,7 @@ FrontEnd::FrontEnd(Context& cx, StagePresenter& presenter) : cx_(cx), presenter_
   navigation.toOptions = [this] { ShowOptions(); };
   navigation.exitProgram = [this] { ExitProgram(); };
   splash_ = std::make_unique<FormSplash>(cx_, navigation);
+  ReleaseBackingStoreWhenHidden(splash_.get());
 }
 
 FrontEnd::~FrontEnd() = default;
@@ -48,6 +50,7 @@ void FrontEnd::ShowSelection() {
     };
     navigation.startActivities = [this] { StartActivities(); };
     selection_ = std::make_unique<FormSegList>(cx_, navigation);
+    ReleaseBackingStoreWhenHidden(selection_.get());
   }
   selection_->ShowAndActivate();
   splash_->hide();
@@ -58,7 +61,10 @@ void FrontEnd::ShowOptions() {
   // One options window for the program's life: "Main Menu" may be clicked while its
   // speed display still runs further down the stack, so it is hidden, never destroyed.
   if (startControllers_) startControllers_();
-  if (!options_) options_ = std::make_unique<FormOptions>(cx_, [this] { ShowMainMenu(); });
+  if (!options_) {
+    options_ = std::make_unique<FormOptions>(cx_, [this] { ShowMainMenu(); });
+    ReleaseBackingStoreWhenHidden(options_.get());
+  }
   options_->ShowAndActivate();
   splash_->hide();
   QCoreApplication::processEvents();
