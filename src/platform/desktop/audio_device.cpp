@@ -189,6 +189,7 @@ void DesktopAudio::MixVoice(float* out, int frames) {
 }
 
 void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous) {
+  ForgetFinishedVoice();
   // Read before the device is opened again, so that little time passes between its opening
   // and its first buffer.
   std::string error;
@@ -200,6 +201,7 @@ void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous)
 }
 
 bool DesktopAudio::PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) {
+  ForgetFinishedVoice();
   std::string error;
   std::optional<WavClip> clip = DecodeWavClip(bytes.data(), bytes.size(), sampleRate_, kChannels, error);
   if (!clip) {
@@ -230,6 +232,14 @@ void DesktopAudio::Start(std::optional<WavClip> clip, bool loop, bool synchronou
   Resume();
   // Key presses made meanwhile wait in the window system's queue: no events are run here.
   if (synchronous && voice_) WaitForVoice(id, seconds);
+}
+
+void DesktopAudio::ForgetFinishedVoice() {
+  std::unique_ptr<Voice> finished;  // freed outside the lock
+  {
+    DeviceLock lock(device_);
+    if (voice_ && voice_->finished) std::swap(voice_, finished);
+  }
 }
 
 void DesktopAudio::WaitForVoice(std::uint64_t id, double seconds) const {
@@ -278,11 +288,7 @@ void DesktopAudio::PrepareMidi() {
 
 void DesktopAudio::Release() {
   if (music_) music_->Release();
-  std::unique_ptr<Voice> played;  // freed outside the lock
-  {
-    DeviceLock lock(device_);
-    if (voice_ && voice_->finished) played = std::move(voice_);
-  }
+  ForgetFinishedVoice();
 }
 
 void DesktopAudio::SetWavVolume(double gain) { wavGain_ = static_cast<float>(std::clamp(gain, 0.0, 1.0)); }

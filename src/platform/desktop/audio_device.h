@@ -82,6 +82,8 @@ class DesktopAudio final : public Audio {
   void WaitForVoice(std::uint64_t id, double seconds) const;
   // Puts the clip in the place of the voice playing (none: silence).
   void Start(std::optional<WavClip> clip, bool loop, bool synchronous);
+  // A sound that has played to its end is freed before the next one is read, not after.
+  void ForgetFinishedVoice();
 
   bool deviceTried_ = false;
   std::uint32_t device_ = 0;
