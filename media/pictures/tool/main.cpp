@@ -3,7 +3,8 @@
 // pv_picture_tool: renders the program's pictures from their SVG sources.
 //
 //   pv_picture_tool render SOURCES_DIR OUT_DIR NAME SOURCE [option=value ...]
-//       one recipe (a line of pictures.txt): NAME.jpg and its mask, or a frame series
+//       one recipe (a line of pictures.txt): NAME.jpg and its mask, or a frame series;
+//       with png=WIDTH also NAME.png and NAME@2x.png
 //   pv_picture_tool sheet RECIPES_FILE PICTURE_DIR OUT.png [NAME_REGEX]
 //       the contact sheet of everything the recipes produce
 //
@@ -43,11 +44,8 @@ QByteArray ReadFile(const std::string& path) {
   return file.readAll();
 }
 
-void WriteFile(const QByteArray& bytes, const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-    throw std::runtime_error("cannot write " + path);
-  }
+void WritePng(const QImage& image, const std::string& path) {
+  if (!image.save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
 }
 
 int RenderRecipe(const std::vector<std::string>& args) {
@@ -61,7 +59,11 @@ int RenderRecipe(const std::vector<std::string>& args) {
     const std::string mask = MaskName(recipe, names[i]);
     if (!mask.empty()) WriteJpeg(result.mask, out + "/" + mask + ".jpg");
   }
-  if (recipe.keep_drawing) WriteFile(PrepareSvg(svg, recipe, 1), out + "/" + recipe.name + ".svg");
+  if (recipe.shown_width) {
+    const QByteArray drawing = PrepareSvg(svg, recipe, 1);
+    WritePng(RenderAtWidth(drawing, recipe, *recipe.shown_width), out + "/" + recipe.name + ".png");
+    WritePng(RenderAtWidth(drawing, recipe, 2 * *recipe.shown_width), out + "/" + recipe.name + "@2x.png");
+  }
   return 0;
 }
 
