@@ -44,8 +44,16 @@ QByteArray ReadFile(const std::string& path) {
   return file.readAll();
 }
 
+// Without an alpha channel when nothing is see-through: such a PNG reads twice as fast.
 void WritePng(const QImage& image, const std::string& path) {
-  if (!image.save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  bool opaque = true;
+  for (int y = 0; y < argb.height() && opaque; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width() && opaque; ++x) opaque = qAlpha(line[x]) == 255;
+  }
+  const QImage written = opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
+  if (!written.save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
 }
 
 int RenderRecipe(const std::vector<std::string>& args) {
