@@ -12,13 +12,14 @@ namespace pv {
 
 namespace {
 
-// Our renderings are some kilobytes; anything far larger is not one of them.
-constexpr std::size_t kLargestRendering = 1 << 20;
+// The largest of our renderings, the banner for density 2, is 1.5 MB; anything far larger
+// is not one of them.
+constexpr std::size_t kLargestRendering = 4 << 20;
 
 // The rendering for screens of density `density` (1 or 2), or a null image when it is
-// missing, too large or not a PNG.
+// missing, too large or not a PPM.
 QImage LoadRendering(Context& cx, const std::string& name, int density) {
-  const std::string file = cx.InMediaFolder(name + (density == 1 ? ".png" : "@2x.png"));
+  const std::string file = cx.InMediaFolder(name + (density == 1 ? ".ppm" : "@2x.ppm"));
   bool exists = false;
   std::string bytes;
   if (!cx.platform.files->ReadBeginning(file, kLargestRendering + 1, exists, bytes).Ok() || !exists ||
@@ -26,7 +27,7 @@ QImage LoadRendering(Context& cx, const std::string& name, int density) {
     return {};
   }
   QImage image;
-  image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG");
+  image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PPM");
   image.setDevicePixelRatio(density);
   return image;
 }

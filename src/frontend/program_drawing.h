@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The front end's own pictures (banner, menu buttons), rendered at build time from their
-// drawings for screens of pixel density 1 and 2 (NAME.png, NAME@2x.png in the program
+// drawings for screens of pixel density 1 and 2 (NAME.ppm, NAME@2x.ppm in the program
 // folder), so that they stay sharp at a display scale of 2 and nothing is drawn at start.
 // Without them, the picture NAME.jpg is shown as it is.
 

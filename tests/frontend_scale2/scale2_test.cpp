@@ -25,10 +25,10 @@ void WriteRenderings(const std::filesystem::path& folder, const std::string& nam
   for (int x = 0; x < stripes.width(); ++x) {
     for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, x % 2 ? 0xFFFFFFFF : 0xFF000000);
   }
-  ASSERT_TRUE(stripes.save(QString::fromStdString((folder / (name + "@2x.png")).string()), "PNG"));
+  ASSERT_TRUE(stripes.save(QString::fromStdString((folder / (name + "@2x.ppm")).string()), "PPM"));
   QImage grey(width, height, QImage::Format_RGB32);
   grey.fill(QColor(128, 128, 128));
-  ASSERT_TRUE(grey.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG"));
+  ASSERT_TRUE(grey.save(QString::fromStdString((folder / (name + ".ppm")).string()), "PPM"));
 }
 
 // Share of the row's pixels that are pure black or pure white, over `span` device pixels.

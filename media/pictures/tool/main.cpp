@@ -4,7 +4,7 @@
 //
 //   pv_picture_tool render SOURCES_DIR OUT_DIR NAME SOURCE [option=value ...]
 //       one recipe (a line of pictures.txt): NAME.jpg and its mask, or a frame series;
-//       with png=WIDTH also NAME.png and NAME@2x.png
+//       with shown=WIDTH also NAME.ppm and NAME@2x.ppm
 //   pv_picture_tool sheet RECIPES_FILE PICTURE_DIR OUT.png [NAME_REGEX]
 //       the contact sheet of everything the recipes produce
 //
@@ -44,16 +44,18 @@ QByteArray ReadFile(const std::string& path) {
   return file.readAll();
 }
 
-// Without an alpha channel when nothing is see-through: such a PNG reads twice as fast.
-void WritePng(const QImage& image, const std::string& path) {
+// A PPM holds no alpha channel: a rendering that is see-through anywhere is refused.
+void WritePpm(const QImage& image, const std::string& path) {
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  bool opaque = true;
-  for (int y = 0; y < argb.height() && opaque; ++y) {
+  for (int y = 0; y < argb.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    for (int x = 0; x < argb.width() && opaque; ++x) opaque = qAlpha(line[x]) == 255;
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(line[x]) != 255) throw std::runtime_error(path + " would be see-through: give the drawing a background");
+    }
   }
-  const QImage written = opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
-  if (!written.save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
+  if (!argb.convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PPM")) {
+    throw std::runtime_error("cannot write " + path);
+  }
 }
 
 int RenderRecipe(const std::vector<std::string>& args) {
@@ -69,8 +71,8 @@ int RenderRecipe(const std::vector<std::string>& args) {
   }
   if (recipe.shown_width) {
     const QByteArray drawing = PrepareSvg(svg, recipe, 1);
-    WritePng(RenderAtWidth(drawing, recipe, *recipe.shown_width), out + "/" + recipe.name + ".png");
-    WritePng(RenderAtWidth(drawing, recipe, 2 * *recipe.shown_width), out + "/" + recipe.name + "@2x.png");
+    WritePpm(RenderAtWidth(drawing, recipe, *recipe.shown_width), out + "/" + recipe.name + ".ppm");
+    WritePpm(RenderAtWidth(drawing, recipe, 2 * *recipe.shown_width), out + "/" + recipe.name + "@2x.ppm");
   }
   return 0;
 }

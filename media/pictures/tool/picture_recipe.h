@@ -34,10 +34,11 @@ struct Recipe {
   // For a picture that is drawn without its mask: the colour of the place where it stands,
   // painted behind the drawing over the whole rectangle (the mask then covers it all).
   std::optional<std::uint32_t> ground;  // 0xRRGGBB
-  // png=WIDTH: NAME.png too, the drawing as prepared, WIDTH pixels wide as the windows show
-  // it, and NAME@2x.png twice as wide, for screens of twice the pixel density; read at start
-  // instead of drawing the SVG then. Only for a single picture that is not flipped, turned,
-  // cropped or scaled, so that the PNGs show what NAME.jpg shows.
+  // shown=WIDTH: NAME.ppm too, the drawing as prepared, WIDTH pixels wide as the windows show
+  // it, and NAME@2x.ppm twice as wide, for screens of twice the pixel density: read at start
+  // (a PPM is read in a tenth of a PNG's time) instead of drawing the SVG then. Only for a
+  // single opaque picture that is not flipped, turned, cropped or scaled, so that they show
+  // what NAME.jpg shows.
   std::optional<int> shown_width;
 };
 

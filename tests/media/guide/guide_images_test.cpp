@@ -120,8 +120,7 @@ TEST(GuideImages, TheScreenshotsAreTheSameWhereverTheyAreTaken) {
   fs::create_directories(run);
   fs::permissions(run, fs::perms::owner_all);
   for (const fs::directory_entry& e : fs::directory_iterator(ProgramFolder())) {
-    const std::string name = e.path().filename().string();
-    if (e.path().extension() == ".jpg" || (name.starts_with("ui_") && e.path().extension() == ".png")) {
+    if (e.path().extension() == ".jpg" || e.path().extension() == ".ppm") {
       fs::create_symlink(fs::absolute(e.path()), program / e.path().filename());
     }
   }
