@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "formats/ppm_decoder.h"
 #include "frontend/window_support.h"
 #include "platform/files.h"
 #include "state/context.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr std::size_t kLargestRendering = 4 << 20;
 
 // The rendering for screens of density `density` (1 or 2), or a null image when it is
-// missing, too large or not a PPM.
+// missing, too large or not a PPM. Read by our own few lines: Qt's image reader would first
+// look through every image plugin, which costs more than the pictures.
 QImage LoadRendering(Context& cx, const std::string& name, int density) {
   const std::string file = cx.InMediaFolder(name + (density == 1 ? ".ppm" : "@2x.ppm"));
   bool exists = false;
@@ -26,8 +28,9 @@ QImage LoadRendering(Context& cx, const std::string& name, int density) {
       bytes.size() > kLargestRendering) {
     return {};
   }
-  QImage image;
-  image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PPM");
+  Surface picture;
+  if (!DecodePpm(bytes, picture).empty()) return {};
+  QImage image = ToImage(picture);
   image.setDevicePixelRatio(density);
   return image;
 }

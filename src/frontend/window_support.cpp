@@ -79,8 +79,6 @@ void OnHighlightChanged(QListWidget* widget, std::function<void(int row)> chosen
   });
 }
 
-namespace {
-
 QImage ToImage(const Surface& surface) {
   QImage image(surface.Width(), surface.Height(), QImage::Format_ARGB32);
   for (int y = 0; y < surface.Height(); ++y) {
@@ -90,8 +88,6 @@ QImage ToImage(const Surface& surface) {
   }
   return image;
 }
-
-}  // namespace
 
 QPixmap ProgramPicture(Context& cx, const std::string& picture, const std::string& mask) {
   const PictureLoad loaded = cx.platform.pictures->Load(cx.InMediaFolder(picture));
