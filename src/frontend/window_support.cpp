@@ -80,7 +80,7 @@ void OnHighlightChanged(QListWidget* widget, std::function<void(int row)> chosen
 }
 
 QImage ToImage(const Surface& surface) {
-  QImage image(surface.Width(), surface.Height(), QImage::Format_ARGB32);
+  QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
   for (int y = 0; y < surface.Height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     const Pixel* row = surface.Row(y);
@@ -96,6 +96,7 @@ QPixmap ProgramPicture(Context& cx, const std::string& picture, const std::strin
   if (!mask.empty()) {
     const PictureLoad masked = cx.platform.pictures->Load(cx.InMediaFolder(mask));
     if (masked.Ok() && masked.surface.Width() == image.width() && masked.surface.Height() == image.height()) {
+      image = image.convertToFormat(QImage::Format_ARGB32);
       for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
