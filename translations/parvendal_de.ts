@@ -3081,5 +3081,9 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
         <source>The recording for every student is taken away.</source>
         <translation>Die Aufnahme für alle Schülerinnen und Schüler ist entfernt.</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: sound files cannot be read on this computer (%2). Nothing was replaced.</source>
+        <translation>%1 kann nicht verwendet werden: Auf diesem Computer können keine Klangdateien gelesen werden (%2). Nichts wurde ersetzt.</translation>
+    </message>
 </context>
 </TS>

@@ -275,7 +275,8 @@ TEST(Package, TheProgramAndItsMediaInTwoPackagesTheSameAtEveryBuildThatLintianFi
       {program, "Architecture", {"amd64"}, {}},
       {media, "Architecture", {"all"}, {}},
       {program, "Depends",
-       {"parvendal-data (= ", "libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libjpeg62-turbo", "qt6-qpa-plugins"},
+       {"parvendal-data (= ", "libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libsndfile1", "libjpeg62-turbo",
+        "qt6-qpa-plugins"},
        {"soundfont"}},
       // The whole General MIDI soundfont only for a piece the installed instruments cannot
       // play; what opens the user guide and the students' reports.
