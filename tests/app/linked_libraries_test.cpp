@@ -31,7 +31,7 @@ TEST(LinkedLibraries, NoneThatOnlyARecordingTheMusicOrTheProgressWindowNeeds) {
   const std::vector<std::string> needed = Needed(PV_PROGRAM);
   ASSERT_FALSE(needed.empty()) << "readelf found no libraries in " << PV_PROGRAM;
   for (const std::string& library : needed) {
-    for (const char* lazy : {"libsndfile", "libfluidsynth"}) {
+    for (const char* lazy : {"libsndfile", "libfluidsynth", "libQt6Charts", "libQt6OpenGL"}) {
       EXPECT_NE(library.rfind(lazy, 0), 0u) << PV_PROGRAM << " is linked with " << library;
     }
   }

@@ -108,6 +108,10 @@ class Installed : public ::testing::Test {
     const std::vector<std::string> lit = Logged("stage lit: ");
     ASSERT_EQ(lit.size(), 1u);
     EXPECT_GT(std::stod(lit[0]), 5.0) << "the activity's pictures are on the stage";
+    EXPECT_EQ(Logged("progress window: "), std::vector<std::string>{"Progress of Robin"});
+    const std::vector<std::string> period = Logged("progress period: ");
+    ASSERT_EQ(period.size(), 1u) << ReadBytes(log());
+    EXPECT_NE(period[0].find("1 session"), std::string::npos) << "the run is in the window: " << period[0];
     EXPECT_EQ(Logged("done"), std::vector<std::string>{""});
 
     EXPECT_TRUE(fs::is_regular_file(data / "Robin.lgn"));
@@ -129,6 +133,7 @@ class Installed : public ::testing::Test {
 
 TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
   EXPECT_TRUE(fs::is_regular_file(prefix() / "bin/parvendal"));
+  EXPECT_TRUE(fs::is_regular_file(prefix() / PV_PROGRESS_MODULE)) << "the progress window";
   const fs::path media = prefix() / "share/parvendal";
   EXPECT_EQ(ReadBytes(media / "teacher.lgn"), ReadBytes(PV_DELIVERED_TEACHER)) << "the delivered teacher, uncalibrated";
   for (const char* file : {"aobj_gong.wav", "aobj_user_guide.htm", "aobj_switch_red.jpg", "aobj_switch_mask.jpg",
@@ -295,7 +300,7 @@ TEST(Package, TheProgramAndItsMediaInTwoPackagesTheSameAtEveryBuildThatLintianFi
     std::vector<std::string> holds, lacks;
   } contents[] = {
       {program,
-       {"./usr/bin/parvendal", "./etc/parvendal/parvendal.conf", "./usr/share/applications/org.parvendal.Parvendal.desktop",
+       {"./usr/bin/parvendal", "./usr/" PV_PROGRESS_MODULE, "./etc/parvendal/parvendal.conf", "./usr/share/applications/org.parvendal.Parvendal.desktop",
         "./usr/share/icons/hicolor/16x16/apps/org.parvendal.Parvendal.png", "./usr/share/man/man1/parvendal.1.gz",
         "./usr/share/doc/parvendal/copyright"},
        {"./usr/share/parvendal/"}},
