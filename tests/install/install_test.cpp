@@ -137,7 +137,8 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
   const fs::path media = prefix() / "share/parvendal";
   EXPECT_EQ(ReadBytes(media / "teacher.lgn"), ReadBytes(PV_DELIVERED_TEACHER)) << "the delivered teacher, uncalibrated";
   for (const char* file : {"aobj_gong.wav", "aobj_user_guide.htm", "aobj_switch_red.jpg", "aobj_switch_mask.jpg",
-                           "music_instruments.sf2", "music_instruments.notes", "music_instruments.sf2.license"}) {
+                           "music_instruments.sf2", "music_instruments.notes", "music_instruments.sf2.license",
+                           "ui_banner.ppm", "ui_banner@2x.ppm", "ui_button_exit.ppm", "ui_button_exit@2x.ppm"}) {
     EXPECT_TRUE(fs::is_regular_file(media / file)) << file;
   }
   // The windows in German (--language de, or a German desktop).
@@ -145,7 +146,7 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
   for (const fs::directory_entry& e : fs::directory_iterator(media)) {
     const std::string extension = e.path().extension().string();
     const std::string name = e.path().filename().string();
-    const bool known = extension == ".jpg" || extension == ".svg" || extension == ".png" || extension == ".wav" ||
+    const bool known = extension == ".jpg" || extension == ".ppm" || extension == ".png" || extension == ".wav" ||
                        extension == ".mid" || extension == ".htm" || name == "teacher.lgn" ||
                        name.starts_with("music_instruments.") || name == "translations";
     EXPECT_TRUE(known) << e.path().filename() << ": only media and the delivered teacher";
