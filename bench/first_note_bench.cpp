@@ -7,7 +7,8 @@
 // menu's start-up sound, the synthesiser when a run with music starts). SDL's dummy driver.
 //
 // And the first sound after a silence long enough for the device to have been closed: from
-// the request to the first buffer holding the sound, against the same with the device open.
+// the request to the first buffer holding the sound, against the same with the device open;
+// and the program's very first sound, which opens SDL on the way (once, first in the run).
 
 #include <benchmark/benchmark.h>
 
@@ -28,14 +29,15 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr double kGoalSeconds = 0.1;  // the music's library opened on the way
 constexpr float kSounding = 0.01f;  // a sample above this is the piece playing
-std::vector<double> gSeconds, gAfterSilence, gDeviceOpen;
+std::vector<double> gSeconds, gAfterSilence, gDeviceOpen, gFirstOfTheProgram;
 
-// Seconds from PlayWav to the first buffer the device is given with the sound in it; the
-// device closed for silence first when `closed`.
-double FirstBufferOfASound(bool closed) {
+enum class Before { NothingPlayed, ASoundThenSilence, ASound };
+
+// Seconds from PlayWav to the first buffer the device is given with the sound in it.
+double FirstBufferOfASound(Before before) {
   const std::string sound = std::string(PV_PROGRAM_DIR) + "/aobj_gong.wav";
   pv::DesktopAudio audio;
-  audio.PlayWav(sound, false, true);
+  if (before != Before::NothingPlayed) audio.PlayWav(sound, false, true);
   std::atomic<bool> armed{false}, sounding{false};
   std::atomic<std::int64_t> heardAt{0};
   audio.SetRenderObserver([&](const float* samples, int frames) {
@@ -48,7 +50,7 @@ double FirstBufferOfASound(bool closed) {
       }
     }
   });
-  if (closed) audio.CloseWhenSilent();
+  if (before == Before::ASoundThenSilence) audio.CloseWhenSilent();
   armed = true;
   const auto start = SteadyClock::now();
   audio.PlayWav(sound, false, false);
@@ -59,9 +61,9 @@ double FirstBufferOfASound(bool closed) {
   return std::chrono::duration<double>(SteadyClock::duration(heardAt.load()) - start.time_since_epoch()).count();
 }
 
-void FirstSound(benchmark::State& state, bool closed, std::vector<double>& samples) {
+void FirstSound(benchmark::State& state, Before before, std::vector<double>& samples) {
   for (auto _ : state) {
-    const double seconds = FirstBufferOfASound(closed);
+    const double seconds = FirstBufferOfASound(before);
     if (seconds < 0) {
       state.SkipWithError("the sound was never heard");
       return;
@@ -70,8 +72,10 @@ void FirstSound(benchmark::State& state, bool closed, std::vector<double>& sampl
     state.SetIterationTime(seconds);
   }
 }
-void FirstSoundAfterSilence(benchmark::State& state) { FirstSound(state, true, gAfterSilence); }
-void FirstSoundDeviceOpen(benchmark::State& state) { FirstSound(state, false, gDeviceOpen); }
+void FirstSoundOfTheProgram(benchmark::State& state) { FirstSound(state, Before::NothingPlayed, gFirstOfTheProgram); }
+void FirstSoundAfterSilence(benchmark::State& state) { FirstSound(state, Before::ASoundThenSilence, gAfterSilence); }
+void FirstSoundDeviceOpen(benchmark::State& state) { FirstSound(state, Before::ASound, gDeviceOpen); }
+BENCHMARK(FirstSoundOfTheProgram)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstSoundAfterSilence)->UseManualTime()->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstSoundDeviceOpen)->UseManualTime()->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
@@ -118,10 +122,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (gSeconds.empty() || gAfterSilence.empty() || gDeviceOpen.empty()) return 1;
+  if (gSeconds.empty() || gAfterSilence.empty() || gDeviceOpen.empty() || gFirstOfTheProgram.empty()) return 1;
   const auto worst = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
   std::printf("\nfirst note, nothing started before: %.3f s at the most, goal <= %.1f s: %s\n", worst(gSeconds),
               kGoalSeconds, worst(gSeconds) <= kGoalSeconds ? "met" : "NOT MET");
+  std::printf("first sound of the program, SDL opened on the way: %.3f s, goal <= %.1f s: %s\n", gFirstOfTheProgram[0],
+              kGoalSeconds, gFirstOfTheProgram[0] <= kGoalSeconds ? "met" : "NOT MET");
   std::printf("first sound after the device closed for silence: %.3f s at the most (%.3f s with the device open), "
               "goal <= %.1f s: %s\n",
               worst(gAfterSilence), worst(gDeviceOpen), kGoalSeconds,

@@ -29,10 +29,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "frontend/form_progress.h"
+#include "frontend/progress/form_progress.h"
 #include "frontend/model/report_author.h"
-#include "frontend/progress_chart.h"
-#include "frontend/progress_pdf.h"
+#include "frontend/progress/progress_chart.h"
+#include "frontend/progress/progress_pdf.h"
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/memory_return.h"
 #include "progress_tables.h"

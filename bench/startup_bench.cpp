@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from exec to the main menu's window mapped on the X server, against the start of
 // an empty Qt window (QApplication and one QWidget) on the same machine. The figure is the
-// ratio of the two medians, so that it holds on a faster or slower computer. Run it under a
+// ratio of the two medians, so that it holds on a faster or slower computer. For comparison,
+// the same window holding one line of text: any window with words pays for the fonts and the
+// accessibility bridge. Run it under a
 // display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/startup_bench
 //
 // The program starts from a copy of its folder whose default student has a calibrated speed
@@ -98,11 +100,11 @@ class MapWatcher {
 
 MapWatcher* gWatcher = nullptr;
 std::string gProgram;
-std::vector<double> gEmptyWindow, gMainMenu;
+std::vector<double> gEmptyWindow, gWindowWithWords, gMainMenu;
 
 // Seconds from exec of `program` to its first window mapped; negative on failure.
-double SecondsToFirstWindow(const std::string& program) {
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+double SecondsToFirstWindow(const std::string& program, const char* argument) {
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument), nullptr};
   const auto start = SteadyClock::now();
   // The programs' own messages (sound is off, and the like) would only clutter the table.
   posix_spawn_file_actions_t quiet;
@@ -120,9 +122,10 @@ double SecondsToFirstWindow(const std::string& program) {
   return mapped ? seconds : -1;
 }
 
-void TimeStarts(benchmark::State& state, const std::string& program, std::vector<double>& samples) {
+void TimeStarts(benchmark::State& state, const std::string& program, std::vector<double>& samples,
+                const char* argument = nullptr) {
   for (auto _ : state) {
-    const double seconds = SecondsToFirstWindow(program);
+    const double seconds = SecondsToFirstWindow(program, argument);
     if (seconds < 0) {
       state.SkipWithError(("no window of " + program + " was mapped").c_str());
       return;
@@ -133,9 +136,11 @@ void TimeStarts(benchmark::State& state, const std::string& program, std::vector
 }
 
 void EmptyQtWindow(benchmark::State& state) { TimeStarts(state, PV_EMPTY_WINDOW, gEmptyWindow); }
+void QtWindowWithWords(benchmark::State& state) { TimeStarts(state, PV_EMPTY_WINDOW, gWindowWithWords, "words"); }
 void MainMenu(benchmark::State& state) { TimeStarts(state, gProgram, gMainMenu); }
 
 BENCHMARK(EmptyQtWindow)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(QtWindowWithWords)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(MainMenu)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 double Median(std::vector<double> v) {
@@ -170,5 +175,10 @@ int main(int argc, char** argv) {
   const double ratio = menu / empty;
   std::printf("\nexec to main menu mapped: %.3f s, empty Qt window: %.3f s (medians)\n", menu, empty);
   std::printf("ratio %.2f, goal <= %.2f: %s\n", ratio, kGoalRatio, ratio <= kGoalRatio ? "met" : "NOT MET");
+  if (!gWindowWithWords.empty()) {
+    const double words = Median(gWindowWithWords);
+    std::printf("for comparison: a Qt window with one line of text %.3f s (%.2f x the empty window); the menu is %.2f x it\n",
+                words, words / empty, menu / words);
+  }
   return 0;
 }

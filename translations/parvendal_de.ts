@@ -2750,6 +2750,13 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
     </message>
 </context>
 <context>
+    <name>pv::FormSplash</name>
+    <message>
+        <source>The progress window cannot be opened on this computer (%1). The students&apos; files are not changed.</source>
+        <translation>Das Fortschrittsfenster kann auf diesem Computer nicht geöffnet werden (%1). Die Dateien der Schülerinnen und Schüler bleiben unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>pv::PresentationPage</name>
     <message>
         <source>1 screen refresh a picture, the lessons&apos; own pace</source>
@@ -3080,6 +3087,10 @@ Das Programm arbeitet weiter, als gäbe es sie nicht.</translation>
     <message>
         <source>The recording for every student is taken away.</source>
         <translation>Die Aufnahme für alle Schülerinnen und Schüler ist entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: sound files cannot be read on this computer (%2). Nothing was replaced.</source>
+        <translation>%1 kann nicht verwendet werden: Auf diesem Computer können keine Klangdateien gelesen werden (%2). Nichts wurde ersetzt.</translation>
     </message>
 </context>
 </TS>

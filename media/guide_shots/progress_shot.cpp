@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "frontend/form_progress.h"
+#include "frontend/progress/form_progress.h"
 #include "sample_folder.h"
 #include "shots.h"
 

@@ -3,6 +3,7 @@
 // Parvendal: wires the desktop platform into the core and opens the first window.
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,10 +122,11 @@ int main(int argc, char** argv) {
   }
   if (language != "en") system = pv::ReadSystemSettings(*cx.platform.files, systemSettingsPath);
   if (!pv::UseFolders(cx, Folders(*cx.platform.files, executableFolder, line, system))) return 1;
-  pv::GiveTheProgramItsIcon(cx.MediaFolder);
   pv::EnterMediaFolder(cx);
 
   auto frontEnd = pv::ShowMainMenu(cx, platform.presenter());
+  // Once the menu is up: reading the icon's pictures of every size would hold the window back.
+  QTimer::singleShot(0, [&cx] { pv::GiveTheProgramItsIcon(cx.MediaFolder); });
   frontEnd->StartControllersWith([&platform] { platform.StartControllers(); });
   return QApplication::exec();
 }

@@ -228,10 +228,14 @@ FileStatus ReadBeginning(const std::string& path, std::size_t count, bool& exist
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return Failed(PV_TEXT("Files", "Cannot read %1: %2"), path, errno);
   if (!S_ISREG(status.st_mode)) return {NotRegularFileText(path), FileFault::NotRegularFile};
-  bytes.resize(count);
+  // Room for what the file holds, not for the whole limit; a file that tells no size (or grows
+  // meanwhile) is read on up to the limit.
+  constexpr std::size_t kFirstRoom = 4096;
+  bytes.resize(std::min(count, std::max(static_cast<std::size_t>(status.st_size), kFirstRoom)));
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = ::pread(fd.get(), bytes.data() + done, count - done, static_cast<off_t>(done));
+    if (done == bytes.size()) bytes.resize(std::min(count, 2 * bytes.size()));
+    const ssize_t n = ::pread(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/sound_decoding.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -40,19 +38,30 @@ sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
 sf_count_t Tell(void* user) { return static_cast<Memory*>(user)->at; }
 
 struct Closer {
-  void operator()(SNDFILE* file) const { sf_close(file); }
+  const SoundFileCalls& sf;
+  void operator()(SNDFILE* file) const { sf.sf_close(file); }
 };
 
 }  // namespace
 
 DecodedSound DecodeSound(const std::string& bytes, double longestSeconds) {
+  return DecodeSound(SoundFiles(), bytes, longestSeconds);
+}
+
+DecodedSound DecodeSound(const SoundFileLibrary& library, const std::string& bytes, double longestSeconds) {
   DecodedSound decoded;
+  if (!library.calls) {
+    decoded.noLibrary = true;
+    decoded.error = library.problem;
+    return decoded;
+  }
+  const SoundFileCalls& sf = *library.calls;
   Memory memory{bytes};
   SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
   SF_INFO info{};
-  std::unique_ptr<SNDFILE, Closer> file(sf_open_virtual(&io, SFM_READ, &info, &memory));
+  std::unique_ptr<SNDFILE, Closer> file(sf.sf_open_virtual(&io, SFM_READ, &info, &memory), Closer{sf});
   if (!file) {
-    decoded.error = sf_strerror(nullptr);
+    decoded.error = sf.sf_strerror(nullptr);
     return decoded;
   }
   if (info.samplerate <= 0 || info.channels <= 0) {
@@ -71,7 +80,7 @@ DecodedSound DecodeSound(const std::string& bytes, double longestSeconds) {
   const int channels = info.channels;
   std::vector<float> block(std::size_t(4096) * std::size_t(channels));
   for (;;) {
-    const sf_count_t frames = sf_readf_float(file.get(), block.data(), 4096);
+    const sf_count_t frames = sf.sf_readf_float(file.get(), block.data(), 4096);
     if (frames <= 0) break;
     for (sf_count_t f = 0; f < frames; ++f) {
       float sum = 0;
@@ -84,8 +93,8 @@ DecodedSound DecodeSound(const std::string& bytes, double longestSeconds) {
       return decoded;
     }
   }
-  if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
-    decoded.error = sf_strerror(file.get());
+  if (sf.sf_error(file.get()) != SF_ERR_NO_ERROR) {
+    decoded.error = sf.sf_strerror(file.get());
     return decoded;
   }
   decoded.seconds = sound.Seconds();

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/form_splash.h"
 
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "base/translation.h"
-#include "frontend/form_progress.h"
 #include "frontend/program_drawing.h"
+#include "frontend/progress_window_module.h"
 #include "frontend/window_support.h"
 #include "state/context.h"
 #include "ui_form_splash.h"
@@ -140,7 +141,16 @@ void FormSplash::ShowWindow() {
 }
 
 void FormSplash::ShowProgress(const std::string& student) {
-  auto* window = new FormProgress(cx_, student, this);
+  const ProgressWindowModule& windows = ProgressWindows();
+  if (!windows.make) {
+    cx_.platform.dialogs->ShowMessage(
+        tr("The progress window cannot be opened on this computer (%1). The students' files are not changed.")
+            .arg(Text(windows.problem))
+            .toStdString(),
+        kProgramTitle);
+    return;
+  }
+  QDialog* window = windows.make(cx_, student, this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::WindowModal);
   window->show();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QTimer>
 
 #include "frontend/form_options.h"
@@ -108,8 +109,12 @@ void GiveTheProgramItsIcon(const std::string& mediaFolder) {
   const QDir theme(QString::fromStdString(mediaFolder) + "/../icons/hicolor");
   QIcon icon;
   for (const QFileInfo& size : theme.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-    const QString file = size.filePath() + "/apps/" + kIconName + ".png";
-    if (QFileInfo::exists(file)) icon.addFile(file);
+    // Read as the PNGs they are: left to guess, Qt's reader would first load every image
+    // plugin there is, and the libraries they bring (Qt Svg among them).
+    QImageReader reader(size.filePath() + "/apps/" + kIconName + ".png", "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
   }
   if (icon.isNull()) icon = QIcon::fromTheme(kIconName);
   if (!icon.isNull()) QApplication::setWindowIcon(icon);

@@ -60,6 +60,9 @@ QString RefusalText(const PreparedRecording& recording, const QString& file) {
     case RecordingRefusal::Unreadable:
       return VoicePage::tr("%1 cannot be used: it is not a sound file that can be read (%2). Nothing was replaced.")
           .arg(file, Text(recording.detail));
+    case RecordingRefusal::NoReader:
+      return VoicePage::tr("%1 cannot be used: sound files cannot be read on this computer (%2). Nothing was replaced.")
+          .arg(file, Text(recording.detail));
     case RecordingRefusal::TooLong:
       return VoicePage::tr("%1 lasts %2 seconds; a sentence may last 15 seconds at most. Nothing was replaced.")
           .arg(file)
@@ -278,7 +281,7 @@ void VoicePage::UseFile(const QString& path) {
     return;
   }
   const QByteArray bytes = file.read(static_cast<qint64>(kLargestChosenSoundFile) + 1);
-  Use(PrepareRecordingFile(bytes.toStdString()), name);
+  Use(PrepareRecordingFile(bytes.toStdString(), reader_ ? *reader_ : SoundFiles()), name);
 }
 
 void VoicePage::Use(const PreparedRecording& recording, const QString& file) {

@@ -44,6 +44,8 @@ class VoicePage : public QObject {
   void ToggleRecording();
   // "Use a file…" once the file is chosen.
   void UseFile(const QString& path);
+  // The library that reads the chosen files: the program's own unless a test gives another.
+  void ReadFilesWith(const SoundFileLibrary* reader) { reader_ = reader; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +81,7 @@ class VoicePage : public QObject {
   QPushButton* done_;
   std::unique_ptr<Microphone> microphone_;
   QTimer meter_;
+  const SoundFileLibrary* reader_ = nullptr;
 };
 
 }  // namespace pv

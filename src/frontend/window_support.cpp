@@ -79,10 +79,8 @@ void OnHighlightChanged(QListWidget* widget, std::function<void(int row)> chosen
   });
 }
 
-namespace {
-
 QImage ToImage(const Surface& surface) {
-  QImage image(surface.Width(), surface.Height(), QImage::Format_ARGB32);
+  QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
   for (int y = 0; y < surface.Height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     const Pixel* row = surface.Row(y);
@@ -91,8 +89,6 @@ QImage ToImage(const Surface& surface) {
   return image;
 }
 
-}  // namespace
-
 QPixmap ProgramPicture(Context& cx, const std::string& picture, const std::string& mask) {
   const PictureLoad loaded = cx.platform.pictures->Load(cx.InMediaFolder(picture));
   if (!loaded.Ok()) return {};
@@ -100,6 +96,7 @@ QPixmap ProgramPicture(Context& cx, const std::string& picture, const std::strin
   if (!mask.empty()) {
     const PictureLoad masked = cx.platform.pictures->Load(cx.InMediaFolder(mask));
     if (masked.Ok() && masked.surface.Width() == image.width() && masked.surface.Height() == image.height()) {
+      image = image.convertToFormat(QImage::Format_ARGB32);
       for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {

@@ -4,6 +4,7 @@
 // What the teacher's windows share: centring, names for screen readers, list boxes that
 // mirror the model, and pictures from the media folder.
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <functional>
@@ -17,6 +18,7 @@ namespace pv {
 
 struct Context;
 struct ListControl;
+class Surface;
 
 QString Text(const std::string& text);
 
@@ -38,6 +40,9 @@ void ShowList(QListWidget* widget, const ListControl& list);
 // highlighted entry changes. Qt's current row is not used: it is only the keyboard cursor,
 // which the list puts on its first entry, not highlighted, when it gets the focus by Tab.
 void OnHighlightChanged(QListWidget* widget, std::function<void(int row)> chosen);
+
+// An opaque picture as Qt holds pictures.
+QImage ToImage(const Surface& surface);
 
 // A picture of the media folder, made see-through where its mask is white. A null
 // pixmap when the picture cannot be loaded.

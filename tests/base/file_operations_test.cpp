@@ -131,5 +131,22 @@ TEST(FileOperations, TheBeginningOfAFileIsReadThroughALinkButNotFromAFifo) {
   EXPECT_FALSE(exists);
 }
 
+// The limit is the most that is read, whatever the file's size says: the whole of a file
+// larger than a first guess, the limit's worth of a larger one, and a file that tells no size.
+TEST(FileOperations, TheBeginningOfAFileIsWhatItHoldsUpToTheLimit) {
+  test::TempFolder folder;
+  std::string large(100'000, 'a');
+  for (std::size_t i = 0; i < large.size(); i += 7) large[i] = static_cast<char>('0' + i % 10);
+  std::ofstream(folder.path / "large", std::ios::binary) << large;
+  bool exists = false;
+  std::string bytes;
+  ASSERT_TRUE(posix::ReadBeginning(folder.In("large"), 1'000'000, exists, bytes).Ok());
+  EXPECT_EQ(bytes, large);
+  ASSERT_TRUE(posix::ReadBeginning(folder.In("large"), 60'000, exists, bytes).Ok());
+  EXPECT_EQ(bytes, large.substr(0, 60'000));
+  ASSERT_TRUE(posix::ReadBeginning("/proc/self/status", 1'000'000, exists, bytes).Ok());
+  EXPECT_NE(bytes.find("VmRSS"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pv

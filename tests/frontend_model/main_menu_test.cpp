@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <unistd.h>
 
 #include "frontend/model/main_menu.h"
@@ -27,7 +29,11 @@ struct TimedMenuView : MainMenuView {
   test::FakeClock* clock = nullptr;
   MainMenu* menu = nullptr;
   int refreshes = 0;
-  void Refresh() override { ++refreshes; }
+  std::function<void()> onRefresh;
+  void Refresh() override {
+    ++refreshes;
+    if (onRefresh) onRefresh();
+  }
   void CalibrationPictureMoved() override {
     clock->Advance((std::stod(menu->TextCalibSpeed) + 1) * 2e-7);
   }
@@ -447,7 +453,8 @@ TEST_F(MenuFixture, AStudentRemovedWhileTheProgramRunsIsNotOffered) {
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Bob.lgn"));
 }
 
-TEST_F(MenuFixture, TheProgramsStartBringsATableLeftBehindUpToItsReport) {
+// Not before the menu shows: on a shared folder far away, taking each student's lock takes time.
+TEST_F(MenuFixture, TheProgramsStartBringsATableLeftBehindUpToItsReportOnceTheMenuShows) {
   Student("teacher", 50);
   Student("Ben", 50);
   h.cx.CurrentStudent = "Ben";
@@ -463,8 +470,15 @@ TEST_F(MenuFixture, TheProgramsStartBringsATableLeftBehindUpToItsReport) {
   std::ofstream(h.folder / "Ben.csv", std::ios::binary) << tableAfterFirst;
   std::ofstream(h.folder / "Ben.csv.new", std::ios::binary) << table.substr(0, 20);
   h.cx.CurrentStudent = "teacher";
+  std::optional<bool> leftBehindWhenShown;
+  view.onRefresh = [&] {
+    if (menu.panel == SplashPanel::FrameMain && !leftBehindWhenShown) {
+      leftBehindWhenShown = std::filesystem::exists(h.folder / "Ben.csv.new");
+    }
+  };
 
   menu.Form_Activate(h.cx);
+  EXPECT_EQ(leftBehindWhenShown, std::optional<bool>(true));
   EXPECT_EQ(h.Read("Ben.csv"), table);
   EXPECT_FALSE(std::filesystem::exists(h.folder / "Ben.csv.new"));
 }

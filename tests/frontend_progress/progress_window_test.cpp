@@ -31,7 +31,7 @@
 #include <QtCharts/QScatterSeries>
 
 #include "base/text_lines.h"
-#include "frontend/form_progress.h"
+#include "frontend/progress/form_progress.h"
 #include "frontend/form_splash.h"
 #include "runtime/press_log_format.h"
 #include "runtime/statistics_records.h"

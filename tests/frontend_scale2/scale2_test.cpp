@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main menu on a screen scaled by 2: the banner and the picture buttons are drawn at
-// the screen's density, so their finest lines stay sharp instead of being blown up from a
-// picture of half the pixels.
+// The main menu on a screen scaled by 2: the banner and the picture buttons show their
+// renderings made for that density, so their finest lines stay sharp instead of being blown
+// up from a picture of half the pixels.
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -17,14 +18,17 @@
 namespace pv {
 namespace {
 
-// Black and white stripes half a unit wide: one screen pixel each at a scale of 2, a flat
-// grey when drawn at a scale of 1 and enlarged.
-void WriteStripes(const std::filesystem::path& file, int width, int height) {
-  std::ofstream svg(file);
-  svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='" << height << "' viewBox='0 0 "
-      << width << " " << height << "'><rect width='" << width << "' height='" << height << "' fill='white'/>";
-  for (double x = 0; x < width; x += 1) svg << "<rect x='" << x << "' width='0.5' height='" << height << "' fill='black'/>";
-  svg << "</svg>";
+// The two renderings of a picture `width` by `height` as the window shows it: for a scale of
+// 2, black and white stripes one screen pixel wide; for a scale of 1 (and enlarged), a flat grey.
+void WriteRenderings(const std::filesystem::path& folder, const std::string& name, int width, int height) {
+  QImage stripes(2 * width, 2 * height, QImage::Format_RGB32);
+  for (int x = 0; x < stripes.width(); ++x) {
+    for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, x % 2 ? 0xFFFFFFFF : 0xFF000000);
+  }
+  ASSERT_TRUE(stripes.save(QString::fromStdString((folder / (name + "@2x.ppm")).string()), "PPM"));
+  QImage grey(width, height, QImage::Format_RGB32);
+  grey.fill(QColor(128, 128, 128));
+  ASSERT_TRUE(grey.save(QString::fromStdString((folder / (name + ".ppm")).string()), "PPM"));
 }
 
 // Share of the row's pixels that are pure black or pure white, over `span` device pixels.
@@ -41,9 +45,9 @@ TEST(ScaleTwo, BannerAndPictureButtonsAreDrawnAtTheScreensDensity) {
   test::Harness h;
   std::ofstream(h.folder / "teacher.lgn", std::ios::binary) << FormatStudentSettings(StudentSettings{5});
   h.Touch("aobj_gong.wav");
-  WriteStripes(h.folder / "ui_banner.svg", 400, 60);
-  WriteStripes(h.folder / "ui_button_start.svg", 64, 50);  // as large as the button shows it
-  // The pictures rendered at a scale of 1, which the windows show without their drawings.
+  WriteRenderings(h.folder, "ui_banner", 400, 60);
+  WriteRenderings(h.folder, "ui_button_start", 64, 50);  // as large as the button shows it
+  // The pictures rendered at a scale of 1, which the windows show without their renderings.
   for (const auto& [name, width, height] : {std::tuple{"ui_banner.jpg", 400, 60}, {"ui_button_start.jpg", 64, 50}}) {
     h.pictures.files[(h.folder / name).string()] = Surface(width, height, Rgb(128, 128, 128));
   }

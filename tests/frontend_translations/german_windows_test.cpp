@@ -39,7 +39,7 @@
 
 #include "base/text_lines.h"
 #include "frontend/form_options.h"
-#include "frontend/form_progress.h"
+#include "frontend/progress/form_progress.h"
 #include "frontend/form_seg_list.h"
 #include "frontend/form_splash.h"
 #include "frontend/main_form.h"

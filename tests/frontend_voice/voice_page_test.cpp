@@ -211,6 +211,33 @@ TEST_F(VoicePageTest, AFileForEveryStudentAndTheFilesThatAreRefused) {
   }
 }
 
+// On a computer where the library that reads sound files cannot be opened, a chosen file is
+// refused with the reason, and neither it nor the recording in use is touched.
+TEST_F(VoicePageTest, WithoutTheLibraryThatReadsSoundFilesAFileIsRefusedAndNothingIsLost) {
+  const test::TempFolder files;
+  const fs::path chosen = files.path / "good job.wav";
+  WriteSoundFile(chosen, SaidIntoAMicrophone());
+  const std::string chosenBytes = ReadBytes(chosen);
+  Choose(kSentence);
+  auto* page = options->findChild<VoicePage*>();
+  ASSERT_NE(page, nullptr);
+  page->UseFile(QString::fromStdString(chosen.string()));
+  const fs::path stored = h.folder / "Ann.voice" / kSentence;
+  ASSERT_TRUE(fs::exists(stored)) << Status().toStdString();
+  const std::string kept = ReadBytes(stored);
+
+  const SoundFileLibrary absent = OpenSoundFileLibrary("libparvendal-absent.so.1");
+  page->ReadFilesWith(&absent);
+  page->UseFile(QString::fromStdString(chosen.string()));
+  EXPECT_TRUE(Status().startsWith("good job.wav cannot be used: sound files cannot be read on this computer "
+                                  "(libparvendal-absent.so.1 cannot be opened: "))
+      << Status().toStdString();
+  EXPECT_TRUE(Status().endsWith("Nothing was replaced.")) << Status().toStdString();
+  EXPECT_EQ(ReadBytes(stored), kept);
+  EXPECT_EQ(ReadBytes(chosen), chosenBytes);
+  EXPECT_TRUE(Heard().contains("recording for this student")) << Heard().toStdString();
+}
+
 // Without a microphone the page says so and offers a file instead.
 // Without a microphone (no audio driver at all, or only the dummy one a computer without a
 // sound device gets) the page says so and offers a file instead.

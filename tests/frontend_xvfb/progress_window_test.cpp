@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "base/text_lines.h"
-#include "frontend/form_progress.h"
+#include "frontend/progress/form_progress.h"
 #include "real_desktop.h"
 #include "runtime/statistics_records.h"
 

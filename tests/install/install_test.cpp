@@ -108,6 +108,10 @@ class Installed : public ::testing::Test {
     const std::vector<std::string> lit = Logged("stage lit: ");
     ASSERT_EQ(lit.size(), 1u);
     EXPECT_GT(std::stod(lit[0]), 5.0) << "the activity's pictures are on the stage";
+    EXPECT_EQ(Logged("progress window: "), std::vector<std::string>{"Progress of Robin"});
+    const std::vector<std::string> period = Logged("progress period: ");
+    ASSERT_EQ(period.size(), 1u) << ReadBytes(log());
+    EXPECT_NE(period[0].find("1 session"), std::string::npos) << "the run is in the window: " << period[0];
     EXPECT_EQ(Logged("done"), std::vector<std::string>{""});
 
     EXPECT_TRUE(fs::is_regular_file(data / "Robin.lgn"));
@@ -129,10 +133,12 @@ class Installed : public ::testing::Test {
 
 TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
   EXPECT_TRUE(fs::is_regular_file(prefix() / "bin/parvendal"));
+  EXPECT_TRUE(fs::is_regular_file(prefix() / PV_PROGRESS_MODULE)) << "the progress window";
   const fs::path media = prefix() / "share/parvendal";
   EXPECT_EQ(ReadBytes(media / "teacher.lgn"), ReadBytes(PV_DELIVERED_TEACHER)) << "the delivered teacher, uncalibrated";
   for (const char* file : {"aobj_gong.wav", "aobj_user_guide.htm", "aobj_switch_red.jpg", "aobj_switch_mask.jpg",
-                           "music_instruments.sf2", "music_instruments.notes", "music_instruments.sf2.license"}) {
+                           "music_instruments.sf2", "music_instruments.notes", "music_instruments.sf2.license",
+                           "ui_banner.ppm", "ui_banner@2x.ppm", "ui_button_exit.ppm", "ui_button_exit@2x.ppm"}) {
     EXPECT_TRUE(fs::is_regular_file(media / file)) << file;
   }
   // The windows in German (--language de, or a German desktop).
@@ -140,7 +146,7 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForItAndPassesItsChecks) {
   for (const fs::directory_entry& e : fs::directory_iterator(media)) {
     const std::string extension = e.path().extension().string();
     const std::string name = e.path().filename().string();
-    const bool known = extension == ".jpg" || extension == ".svg" || extension == ".png" || extension == ".wav" ||
+    const bool known = extension == ".jpg" || extension == ".ppm" || extension == ".png" || extension == ".wav" ||
                        extension == ".mid" || extension == ".htm" || name == "teacher.lgn" ||
                        name.starts_with("music_instruments.") || name == "translations";
     EXPECT_TRUE(known) << e.path().filename() << ": only media and the delivered teacher";
@@ -274,7 +280,8 @@ TEST(Package, TheProgramAndItsMediaInTwoPackagesTheSameAtEveryBuildThatLintianFi
       {program, "Architecture", {"amd64"}, {}},
       {media, "Architecture", {"all"}, {}},
       {program, "Depends",
-       {"parvendal-data (= ", "libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libjpeg62-turbo", "qt6-qpa-plugins"},
+       {"parvendal-data (= ", "libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libsndfile1", "libjpeg62-turbo",
+        "qt6-qpa-plugins"},
        {"soundfont"}},
       // The whole General MIDI soundfont only for a piece the installed instruments cannot
       // play; what opens the user guide and the students' reports.
@@ -293,7 +300,7 @@ TEST(Package, TheProgramAndItsMediaInTwoPackagesTheSameAtEveryBuildThatLintianFi
     std::vector<std::string> holds, lacks;
   } contents[] = {
       {program,
-       {"./usr/bin/parvendal", "./etc/parvendal/parvendal.conf", "./usr/share/applications/org.parvendal.Parvendal.desktop",
+       {"./usr/bin/parvendal", "./usr/" PV_PROGRESS_MODULE, "./etc/parvendal/parvendal.conf", "./usr/share/applications/org.parvendal.Parvendal.desktop",
         "./usr/share/icons/hicolor/16x16/apps/org.parvendal.Parvendal.png", "./usr/share/man/man1/parvendal.1.gz",
         "./usr/share/doc/parvendal/copyright"},
        {"./usr/share/parvendal/"}},

@@ -3,7 +3,8 @@
 // pv_picture_tool: renders the program's pictures from their SVG sources.
 //
 //   pv_picture_tool render SOURCES_DIR OUT_DIR NAME SOURCE [option=value ...]
-//       one recipe (a line of pictures.txt): NAME.jpg and its mask, or a frame series
+//       one recipe (a line of pictures.txt): NAME.jpg and its mask, or a frame series;
+//       with shown=WIDTH also NAME.ppm and NAME@2x.ppm
 //   pv_picture_tool sheet RECIPES_FILE PICTURE_DIR OUT.png [NAME_REGEX]
 //       the contact sheet of everything the recipes produce
 //
@@ -43,9 +44,16 @@ QByteArray ReadFile(const std::string& path) {
   return file.readAll();
 }
 
-void WriteFile(const QByteArray& bytes, const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+// A PPM holds no alpha channel: a rendering that is see-through anywhere is refused.
+void WritePpm(const QImage& image, const std::string& path) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(line[x]) != 255) throw std::runtime_error(path + " would be see-through: give the drawing a background");
+    }
+  }
+  if (!argb.convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PPM")) {
     throw std::runtime_error("cannot write " + path);
   }
 }
@@ -61,7 +69,11 @@ int RenderRecipe(const std::vector<std::string>& args) {
     const std::string mask = MaskName(recipe, names[i]);
     if (!mask.empty()) WriteJpeg(result.mask, out + "/" + mask + ".jpg");
   }
-  if (recipe.keep_drawing) WriteFile(PrepareSvg(svg, recipe, 1), out + "/" + recipe.name + ".svg");
+  if (recipe.shown_width) {
+    const QByteArray drawing = PrepareSvg(svg, recipe, 1);
+    WritePpm(RenderAtWidth(drawing, recipe, *recipe.shown_width), out + "/" + recipe.name + ".ppm");
+    WritePpm(RenderAtWidth(drawing, recipe, 2 * *recipe.shown_width), out + "/" + recipe.name + "@2x.ppm");
+  }
   return 0;
 }
 

@@ -72,9 +72,9 @@ Recipe ParseRecipe(const std::vector<std::string>& words) {
           throw Bad(r, "ground is a colour #rrggbb");
         }
         r.ground = static_cast<std::uint32_t>(std::stoul(value.substr(1), nullptr, 16));
-      } else if (key == "svg") {
-        if (value != "keep") throw Bad(r, "svg takes the value keep");
-        r.keep_drawing = true;
+      } else if (key == "shown") {
+        r.shown_width = std::stoi(value);
+        if (*r.shown_width <= 0) throw Bad(r, "shown is the width in pixels the windows show it at");
       } else {
         throw Bad(r, "unknown option " + key);
       }
@@ -82,9 +82,9 @@ Recipe ParseRecipe(const std::vector<std::string>& words) {
       throw Bad(r, "bad value in " + word);
     }
   }
-  if (r.keep_drawing && (r.frames > 0 || r.flip_horizontal || r.flip_vertical || r.quarter_turns != 0 || r.crop ||
+  if (r.shown_width && (r.frames > 0 || r.flip_horizontal || r.flip_vertical || r.quarter_turns != 0 || r.crop ||
                          r.scale != 1.0 || OutlineWidth(r) > 0 || r.ground)) {
-    throw Bad(r, "svg=keep is for a single picture drawn as it stands");
+    throw Bad(r, "shown= is for a single picture drawn as it stands");
   }
   return r;
 }

@@ -34,10 +34,12 @@ struct Recipe {
   // For a picture that is drawn without its mask: the colour of the place where it stands,
   // painted behind the drawing over the whole rectangle (the mask then covers it all).
   std::optional<std::uint32_t> ground;  // 0xRRGGBB
-  // svg=keep: NAME.svg too, the drawing as prepared (for the windows, which draw it at the
-  // screen's pixel density). Only for a single picture that is not flipped, turned,
-  // cropped or scaled, so that the drawing shows what NAME.jpg shows.
-  bool keep_drawing = false;
+  // shown=WIDTH: NAME.ppm too, the drawing as prepared, WIDTH pixels wide as the windows show
+  // it, and NAME@2x.ppm twice as wide, for screens of twice the pixel density: read at start
+  // (a PPM is read in a tenth of a PNG's time) instead of drawing the SVG then. Only for a
+  // single opaque picture that is not flipped, turned, cropped or scaled, so that they show
+  // what NAME.jpg shows.
+  std::optional<int> shown_width;
 };
 
 inline constexpr int kStageOutline = 3;

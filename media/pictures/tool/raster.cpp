@@ -73,6 +73,19 @@ void DrawLightOutline(QImage& rendered, int width) {
   }
 }
 
+QImage RenderAtWidth(const QByteArray& svg, const Recipe& recipe, int width) {
+  QSvgRenderer renderer(svg);
+  if (!renderer.isValid()) throw std::runtime_error("cannot render " + recipe.source);
+  const QRectF view = renderer.viewBoxF();
+  const QSize size(width, int(std::lround(view.height() * width / view.width())));
+  QImage rendered(size, QImage::Format_ARGB32_Premultiplied);
+  rendered.fill(Qt::transparent);
+  QPainter painter(&rendered);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return rendered;
+}
+
 PictureAndMask Render(const QByteArray& svg, const Recipe& recipe) {
   QSvgRenderer renderer(svg);
   if (!renderer.isValid()) throw std::runtime_error("cannot render " + recipe.source);

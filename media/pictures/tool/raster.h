@@ -19,6 +19,10 @@ struct PictureAndMask {
 // Throws std::runtime_error when the SVG cannot be read.
 PictureAndMask Render(const QByteArray& svg, const Recipe& recipe);
 
+// The drawing as it stands, `width` pixels wide (its height in proportion), transparent
+// where it draws nothing: a front-end picture for the windows.
+QImage RenderAtWidth(const QByteArray& svg, const Recipe& recipe, int width);
+
 // The split of a rendered RGBA image: a pixel belongs to the shape when it is at least half
 // covered, so the mask is hard-edged and the picture is black wherever the mask is white.
 PictureAndMask SplitByCoverage(const QImage& rendered);

@@ -87,9 +87,6 @@ void MainMenu::Show(SplashPanel p) {
 
 Activation MainMenu::Form_Activate(Context& cx) {
   EnterMediaFolder(cx);
-  if (MenuStartedOnce != 1) {
-    for (const std::string& student : ListStudentNames(cx)) BringTableUpToReport(cx, student);
-  }
   FillLogonList(cx);
   ReadStudentSettings(cx, cx.CurrentStudent);
   if (cx.settings.AnimSpeed < 0) RunFirstCalibration(cx);
@@ -100,6 +97,8 @@ Activation MainMenu::Form_Activate(Context& cx) {
   Show(SplashPanel::FrameMain);
   LetEventsRun(cx);
   if (MenuStartedOnce != 1) {
+    // Once the menu shows: each student's lock is taken, on a shared folder perhaps far away.
+    for (const std::string& student : ListStudentNames(cx)) BringTableUpToReport(cx, student);
     PlaySoundSync(cx, cx.InMediaFolder("aobj_gong.wav"), "DONT_LOOP");
     MenuStartedOnce = 1;
   }

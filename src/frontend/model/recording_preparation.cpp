@@ -30,8 +30,8 @@ PreparedRecording PrepareRecording(const Sound& heard) {
   return prepared;
 }
 
-PreparedRecording PrepareRecordingFile(const std::string& bytes) {
-  const DecodedSound decoded = DecodeSound(bytes, kLongestRecordingSeconds + 0.01);
+PreparedRecording PrepareRecordingFile(const std::string& bytes, const SoundFileLibrary& reader) {
+  const DecodedSound decoded = DecodeSound(reader, bytes, kLongestRecordingSeconds + 0.01);
   if (decoded.tooLong) {
     PreparedRecording prepared;
     prepared.refusal = RecordingRefusal::TooLong;
@@ -40,7 +40,7 @@ PreparedRecording PrepareRecordingFile(const std::string& bytes) {
   }
   if (!decoded.sound) {
     PreparedRecording prepared;
-    prepared.refusal = RecordingRefusal::Unreadable;
+    prepared.refusal = decoded.noLibrary ? RecordingRefusal::NoReader : RecordingRefusal::Unreadable;
     prepared.detail = decoded.error;
     return prepared;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "formats/mono_sound.h"
+#include "formats/sound_file_library.h"
 
 namespace pv {
 
@@ -24,6 +25,7 @@ enum class RecordingRefusal {
   TooLong,     // longer than kLongestRecordingSeconds (`seconds` says how long)
   TooShort,    // under a tenth of a second: a click, not a sentence
   Silent,      // nothing was heard in it
+  NoReader,    // the library that reads sound files cannot be opened (`detail` says why)
 };
 
 struct PreparedRecording {
@@ -35,7 +37,7 @@ struct PreparedRecording {
 
 // What the microphone heard.
 PreparedRecording PrepareRecording(const Sound& heard);
-// A sound file's bytes (WAV, FLAC, Ogg Vorbis or Opus, MP3).
-PreparedRecording PrepareRecordingFile(const std::string& bytes);
+// A sound file's bytes (WAV, FLAC, Ogg Vorbis or Opus, MP3), read with the library given.
+PreparedRecording PrepareRecordingFile(const std::string& bytes, const SoundFileLibrary& reader = SoundFiles());
 
 }  // namespace pv

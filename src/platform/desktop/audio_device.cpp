@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -14,6 +12,7 @@
 #include "formats/midi_check.h"
 #include "platform/desktop/audio_music_thread.h"
 #include "platform/desktop/audio_wav.h"
+#include "platform/desktop/sdl_library.h"
 #include "platform/desktop/standard_error_log.h"
 
 namespace pv {
@@ -45,16 +44,17 @@ struct DesktopAudio::Voice {
 // Keeps the audio callback out while the player state changes.
 class DesktopAudio::DeviceLock {
  public:
-  explicit DeviceLock(std::uint32_t device) : device_(device) {
-    if (device_) SDL_LockAudioDevice(device_);
+  explicit DeviceLock(const DesktopAudio& audio) : sdl_(audio.sdl_), device_(audio.device_) {
+    if (device_) sdl_->LockAudioDevice(device_);
   }
   ~DeviceLock() {
-    if (device_) SDL_UnlockAudioDevice(device_);
+    if (device_) sdl_->UnlockAudioDevice(device_);
   }
   DeviceLock(const DeviceLock&) = delete;
   DeviceLock& operator=(const DeviceLock&) = delete;
 
  private:
+  const SdlCalls* sdl_;
   std::uint32_t device_;
 };
 
@@ -69,9 +69,9 @@ DesktopAudio::DesktopAudio(SynthesiserFactory synthesiser) : synthesiser_(std::m
 }
 
 DesktopAudio::~DesktopAudio() {
-  if (device_) SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
+  if (device_) sdl_->CloseAudioDevice(device_);  // the callback has stopped once this returns
   music_.reset();  // after the callback, which mixes its frames
-  if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (sdlAudioStarted_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void DesktopAudio::OpenDeviceOnce() {
@@ -92,7 +92,7 @@ void DesktopAudio::NeedDevice() {
 // fills its buffers from the sound's first frame. (SDL may still hand the device one buffer of
 // silence while it is paused: at most one buffer's time before the sound.)
 void DesktopAudio::Resume() {
-  if (device_) SDL_PauseAudioDevice(device_, 0);
+  if (device_) sdl_->PauseAudioDevice(device_, 0);
 }
 
 bool DesktopAudio::SoundIsOn() {
@@ -106,14 +106,14 @@ void DesktopAudio::CloseWhenSilent() {
   if (!device_) return;
   bool sounding = false;
   {
-    DeviceLock lock(device_);
+    DeviceLock lock(*this);
     sounding = voice_ && !voice_->finished;
   }
   if (sounding || (music_ && music_->AnyOpen())) {
     if (silence_) silence_->start();
     return;
   }
-  SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
+  sdl_->CloseAudioDevice(device_);  // the callback has stopped once this returns
   device_ = 0;
 }
 
@@ -127,23 +127,26 @@ std::uint32_t DesktopAudio::OpenOnCurrentDriver() {
   wanted.userdata = this;
   // SDL converts our format to whatever the hardware wants.
   SDL_AudioSpec obtained{};
-  return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  return sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
 }
 
 void DesktopAudio::OpenDevice() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
+  // Without SDL there is no device at all, and the log has said so.
+  sdl_ = Sdl();
+  if (!sdl_) return;
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
   std::string reason;
-  sdlAudioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  sdlAudioStarted_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (sdlAudioStarted_) device_ = OpenOnCurrentDriver();
   deviceChosen_ = device_ != 0;
   if (!device_) {
-    reason = *SDL_GetError() ? SDL_GetError() : "no sound device";
-    if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    sdlAudioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    reason = *sdl_->GetError() ? sdl_->GetError() : "no sound device";
+    if (sdlAudioStarted_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    sdlAudioStarted_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (sdlAudioStarted_) device_ = OpenOnCurrentDriver();
     if (!device_) reason += "; no audio output at all";
-  } else if (std::string(SDL_GetCurrentAudioDriver()) == "dummy") {
+  } else if (std::string(sdl_->GetCurrentAudioDriver()) == "dummy") {
     reason = "the dummy audio driver was chosen";
   }
   soundOn_ = reason.empty();
@@ -192,15 +195,20 @@ void DesktopAudio::PlayWav(const std::string& path, bool loop, bool synchronous)
   ForgetFinishedVoice();
   // Read before the device is opened again, so that little time passes between its opening
   // and its first buffer.
-  std::string error;
-  std::optional<WavClip> clip = LoadWavClip(path, sampleRate_, kChannels, error);
-  if (!clip) DesktopLog().Write(LogLevel::Warning, "cannot play " + path + ": " + error);
+  std::optional<WavClip> clip;
+  // Without SDL no sound can be read either: the sound is off, as the log has said.
+  if (Sdl()) {
+    std::string error;
+    clip = LoadWavClip(path, sampleRate_, kChannels, error);
+    if (!clip) DesktopLog().Write(LogLevel::Warning, "cannot play " + path + ": " + error);
+  }
   NeedDevice();
   // A new sound replaces the one playing, even one that cannot be played.
   Start(std::move(clip), loop, synchronous);
 }
 
 bool DesktopAudio::PlayWavBytes(const std::string& bytes, const std::string& name, bool loop, bool synchronous) {
+  if (!Sdl()) return false;  // the sound is off: the caller's sound is as silent
   ForgetFinishedVoice();
   std::string error;
   std::optional<WavClip> clip = DecodeWavClip(bytes.data(), bytes.size(), sampleRate_, kChannels, error);
@@ -225,7 +233,7 @@ void DesktopAudio::Start(std::optional<WavClip> clip, bool loop, bool synchronou
     next->clip = std::move(*clip);
   }
   {
-    DeviceLock lock(device_);
+    DeviceLock lock(*this);
     std::swap(voice_, next);
   }
   next.reset();  // the old voice, freed outside the lock
@@ -237,7 +245,7 @@ void DesktopAudio::Start(std::optional<WavClip> clip, bool loop, bool synchronou
 void DesktopAudio::ForgetFinishedVoice() {
   std::unique_ptr<Voice> finished;  // freed outside the lock
   {
-    DeviceLock lock(device_);
+    DeviceLock lock(*this);
     if (voice_ && voice_->finished) std::swap(voice_, finished);
   }
 }
@@ -300,7 +308,7 @@ std::vector<Audio::MusicHoldUp> DesktopAudio::TakeMusicHoldUps() {
 }
 
 void DesktopAudio::SetRenderObserver(RenderObserver observer) {
-  DeviceLock lock(device_);
+  DeviceLock lock(*this);
   observer_ = std::move(observer);
 }
 

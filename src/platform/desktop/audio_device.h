@@ -31,6 +31,7 @@ class QTimer;
 namespace pv {
 
 class MusicThread;
+struct SdlCalls;
 
 class DesktopAudio final : public Audio {
  public:
@@ -86,6 +87,7 @@ class DesktopAudio final : public Audio {
   void ForgetFinishedVoice();
 
   bool deviceTried_ = false;
+  const SdlCalls* sdl_ = nullptr;  // once the device was first tried, if SDL could be opened
   std::uint32_t device_ = 0;
   bool sdlAudioStarted_ = false;
   bool soundOn_ = false;

@@ -2,23 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/audio_wav.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
+
+#include "platform/desktop/sdl_library.h"
 
 namespace pv {
 
 namespace {
 
 struct WavBuffer {
+  explicit WavBuffer(const SdlCalls& sdl) : sdl(sdl) {}
+  ~WavBuffer() { Free(); }
+  WavBuffer(const WavBuffer&) = delete;
+  WavBuffer& operator=(const WavBuffer&) = delete;
+  const SdlCalls& sdl;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  ~WavBuffer() { Free(); }
   void Free() {
-    SDL_FreeWAV(data);
+    sdl.FreeWAV(data);
     data = nullptr;
   }
 };
@@ -32,44 +36,44 @@ Uint32 LittleEndian32(const Uint8* bytes) {
 // chunk of 4 GB would cost seconds and gigabytes. Every chunk up to the sound's data must
 // fit in the file. Leaves the source where it was; none when the chunks fit or the file is
 // no RIFF WAVE file at all (SDL then says so).
-std::optional<std::string> ChunkTooLarge(SDL_RWops* source) {
-  const Sint64 start = SDL_RWtell(source);
-  const Sint64 size = SDL_RWsize(source);
+std::optional<std::string> ChunkTooLarge(const SdlCalls& sdl, SDL_RWops* source) {
+  const Sint64 start = sdl.RWtell(source);
+  const Sint64 size = sdl.RWsize(source);
   if (start < 0 || size < 0) return std::nullopt;
   std::optional<std::string> problem;
   Uint8 header[12];
-  if (SDL_RWread(source, header, 1, sizeof header) == sizeof header && std::memcmp(header, "RIFF", 4) == 0 &&
+  if (sdl.RWread(source, header, 1, sizeof header) == sizeof header && std::memcmp(header, "RIFF", 4) == 0 &&
       std::memcmp(header + 8, "WAVE", 4) == 0) {
     Uint8 chunk[8];
-    while (SDL_RWread(source, chunk, 1, sizeof chunk) == sizeof chunk) {
+    while (sdl.RWread(source, chunk, 1, sizeof chunk) == sizeof chunk) {
       const Uint32 length = LittleEndian32(chunk + 4);
-      const Sint64 at = SDL_RWtell(source);
+      const Sint64 at = sdl.RWtell(source);
       if (at < 0) break;
       if (length > size - at) {
         problem = "its \"" + std::string(reinterpret_cast<const char*>(chunk), 4) + "\" chunk claims " +
                   std::to_string(length) + " bytes, more than the file holds";
         break;
       }
-      if (std::memcmp(chunk, "data", 4) == 0 || SDL_RWseek(source, length + (length & 1), RW_SEEK_CUR) < 0) break;
+      if (std::memcmp(chunk, "data", 4) == 0 || sdl.RWseek(source, length + (length & 1), RW_SEEK_CUR) < 0) break;
     }
   }
-  SDL_RWseek(source, start, RW_SEEK_SET);
+  sdl.RWseek(source, start, RW_SEEK_SET);
   return problem;
 }
 
 // Takes ownership of `source` (may be null, when it could not be opened).
-std::optional<WavClip> DecodeFrom(SDL_RWops* source, int sampleRate, int channels, std::string& error) {
+std::optional<WavClip> DecodeFrom(const SdlCalls& sdl, SDL_RWops* source, int sampleRate, int channels, std::string& error) {
   SDL_AudioSpec fileFormat{};
-  WavBuffer wav;
+  WavBuffer wav(sdl);
   if (source) {
-    if (std::optional<std::string> problem = ChunkTooLarge(source)) {
-      SDL_RWclose(source);
+    if (std::optional<std::string> problem = ChunkTooLarge(sdl, source)) {
+      sdl.RWclose(source);
       error = *problem;
       return std::nullopt;
     }
   }
-  if (!source || !SDL_LoadWAV_RW(source, 1, &fileFormat, &wav.data, &wav.length)) {
-    error = SDL_GetError();
+  if (!source || !sdl.LoadWAV_RW(source, 1, &fileFormat, &wav.data, &wav.length)) {
+    error = sdl.GetError();
     return std::nullopt;
   }
   // A header can claim a rate of a few frames a second, which the conversion to the device's
@@ -82,9 +86,9 @@ std::optional<WavClip> DecodeFrom(SDL_RWops* source, int sampleRate, int channel
   }
   // The whole sound in one conversion: format, channels and rate.
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
+  if (sdl.BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
                         sampleRate) < 0) {
-    error = SDL_GetError();
+    error = sdl.GetError();
     return std::nullopt;
   }
   // Converted in the clip's own samples, which SDL needs len_mult times the file's bytes
@@ -97,8 +101,8 @@ std::optional<WavClip> DecodeFrom(SDL_RWops* source, int sampleRate, int channel
   cvt.buf = reinterpret_cast<Uint8*>(clip.samples.data());
   std::memcpy(cvt.buf, wav.data, wav.length);
   wav.Free();
-  if (SDL_ConvertAudio(&cvt) < 0) {
-    error = SDL_GetError();
+  if (sdl.ConvertAudio(&cvt) < 0) {
+    error = sdl.GetError();
     return std::nullopt;
   }
   const std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) / (sizeof(float) * static_cast<std::size_t>(channels));
@@ -118,10 +122,16 @@ std::optional<WavClip> DecodeFrom(SDL_RWops* source, int sampleRate, int channel
 }
 
 // Only the buffers here allocate, never inside SDL, so running out of memory is one more
-// reason why a sound cannot be played.
-std::optional<WavClip> Decode(SDL_RWops* source, int sampleRate, int channels, std::string& error) {
+// reason why a sound cannot be played. `open` gives the source to read.
+template <typename OpenSource>
+std::optional<WavClip> Decode(OpenSource open, int sampleRate, int channels, std::string& error) {
+  const SdlCalls* sdl = Sdl();
+  if (!sdl) {
+    error = "the sound library cannot be opened";
+    return std::nullopt;
+  }
   try {
-    return DecodeFrom(source, sampleRate, channels, error);
+    return DecodeFrom(*sdl, open(*sdl), sampleRate, channels, error);
   } catch (const std::bad_alloc&) {
     error = "there is not enough memory for it";
     return std::nullopt;
@@ -131,7 +141,7 @@ std::optional<WavClip> Decode(SDL_RWops* source, int sampleRate, int channels, s
 }  // namespace
 
 std::optional<WavClip> LoadWavClip(const std::string& path, int sampleRate, int channels, std::string& error) {
-  return Decode(SDL_RWFromFile(path.c_str(), "rb"), sampleRate, channels, error);
+  return Decode([&](const SdlCalls& sdl) { return sdl.RWFromFile(path.c_str(), "rb"); }, sampleRate, channels, error);
 }
 
 std::optional<WavClip> DecodeWavClip(const void* data, std::size_t size, int sampleRate, int channels, std::string& error) {
@@ -139,7 +149,8 @@ std::optional<WavClip> DecodeWavClip(const void* data, std::size_t size, int sam
     error = "it is too large";
     return std::nullopt;
   }
-  return Decode(SDL_RWFromConstMem(data, static_cast<int>(size)), sampleRate, channels, error);
+  return Decode([&](const SdlCalls& sdl) { return sdl.RWFromConstMem(data, static_cast<int>(size)); }, sampleRate, channels,
+                error);
 }
 
 }  // namespace pv

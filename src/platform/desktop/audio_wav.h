@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// WAV files decoded by SDL and converted to the output format of the audio device.
+// WAV files decoded by SDL and converted to the output format of the audio device. Without
+// SDL (sdl_library.h) no file can be decoded.
 
 #include <cstddef>
 #include <optional>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/controller_input.h"
 
-#include <SDL.h>
+#include "platform/desktop/sdl_library.h"
 
 namespace pv {
 
@@ -40,17 +40,19 @@ constexpr struct {
 
 ControllerInput::~ControllerInput() {
   if (!started_) return;
-  for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
-  for (auto& [id, joystick] : joysticks_) SDL_JoystickClose(joystick);
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  for (auto& [id, controller] : controllers_) sdl_->GameControllerClose(controller);
+  for (auto& [id, joystick] : joysticks_) sdl_->JoystickClose(joystick);
+  sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool ControllerInput::Start() {
   if (started_) return true;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
+  sdl_ = Sdl();  // without it the log has said that the controllers are off
+  if (!sdl_) return false;
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
   // The switches work whichever of our windows has the focus; SDL has no window to ask.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+  sdl_->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
   started_ = true;
   // The devices already plugged in are announced as added; Poll opens them.
   Poll();
@@ -60,9 +62,9 @@ bool ControllerInput::Start() {
 void ControllerInput::Poll() {
   if (!started_) return;
   SDL_Event events[32];
-  SDL_PumpEvents();
+  sdl_->PumpEvents();
   for (;;) {
-    const int n = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1);
+    const int n = sdl_->PeepEvents(events, 32, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1);
     if (n <= 0) break;
     for (int i = 0; i < n; ++i) Handle(events[i]);
   }
@@ -71,14 +73,14 @@ void ControllerInput::Poll() {
 std::vector<std::string> ControllerInput::DeviceFiles(bool& someWithout) const {
   std::vector<std::string> files;
   const auto add = [&](SDL_Joystick* joystick) {
-    const char* path = joystick ? SDL_JoystickPath(joystick) : nullptr;
+    const char* path = joystick ? sdl_->JoystickPath(joystick) : nullptr;
     if (path && *path) {
       files.emplace_back(path);
     } else {
       someWithout = true;
     }
   };
-  for (const auto& [id, controller] : controllers_) add(SDL_GameControllerGetJoystick(controller));
+  for (const auto& [id, controller] : controllers_) add(sdl_->GameControllerGetJoystick(controller));
   for (const auto& [id, joystick] : joysticks_) add(joystick);
   return files;
 }
@@ -106,24 +108,24 @@ void ControllerInput::Handle(const SDL_Event& event) {
 }
 
 void ControllerInput::Open(int deviceIndex) {
-  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  const SDL_JoystickID id = sdl_->JoystickGetDeviceInstanceID(deviceIndex);
   if (id < 0 || controllers_.contains(id) || joysticks_.contains(id)) return;
   ++changes_;
-  if (SDL_IsGameController(deviceIndex)) {
-    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) controllers_[id] = controller;
+  if (sdl_->IsGameController(deviceIndex)) {
+    if (SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex)) controllers_[id] = controller;
     return;
   }
-  if (SDL_Joystick* joystick = SDL_JoystickOpen(deviceIndex)) joysticks_[id] = joystick;
+  if (SDL_Joystick* joystick = sdl_->JoystickOpen(deviceIndex)) joysticks_[id] = joystick;
 }
 
 void ControllerInput::Close(int instanceId) {
   ++changes_;
   if (auto it = controllers_.find(instanceId); it != controllers_.end()) {
-    SDL_GameControllerClose(it->second);
+    sdl_->GameControllerClose(it->second);
     controllers_.erase(it);
   }
   if (auto it = joysticks_.find(instanceId); it != joysticks_.end()) {
-    SDL_JoystickClose(it->second);
+    sdl_->JoystickClose(it->second);
     joysticks_.erase(it);
   }
 }

@@ -20,6 +20,8 @@ struct _SDL_Joystick;
 
 namespace pv {
 
+struct SdlCalls;
+
 class ControllerInput {
  public:
   using Sink = std::function<void(const SwitchInput& input, bool down)>;
@@ -29,8 +31,9 @@ class ControllerInput {
   ControllerInput(const ControllerInput&) = delete;
   ControllerInput& operator=(const ControllerInput&) = delete;
 
-  // Starts SDL's controller input and opens the devices plugged in; once. False when SDL
-  // could not start it: the program goes on without controllers.
+  // Opens SDL, starts its controller input and opens the devices plugged in; once. False
+  // when SDL could not be opened or could not start it: the program goes on without
+  // controllers.
   bool Start();
   bool Started() const { return started_; }
 
@@ -51,6 +54,7 @@ class ControllerInput {
   void Close(int instanceId);
 
   Sink sink_;
+  const SdlCalls* sdl_ = nullptr;
   bool started_ = false;
   std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
   std::map<int, _SDL_Joystick*> joysticks_;

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/microphone.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "platform/desktop/sdl_library.h"
 
 namespace pv {
 
@@ -23,16 +23,21 @@ Microphone::~Microphone() { Stop(); }
 
 bool Microphone::Start(std::string& error) {
   if (device_) return true;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
+  sdl_ = Sdl();
+  if (!sdl_) {
+    error = "the sound library cannot be opened";
+    return false;
+  }
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt handles the signals
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = sdl_->GetError();
     return false;
   }
   sdlStarted_ = true;
   // The dummy driver (chosen when the computer has no sound device) hears only silence.
-  if (const char* driver = SDL_GetCurrentAudioDriver(); !driver || std::string(driver) == "dummy") {
+  if (const char* driver = sdl_->GetCurrentAudioDriver(); !driver || std::string(driver) == "dummy") {
     error = "the computer has no sound device";
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     sdlStarted_ = false;
     return false;
   }
@@ -46,12 +51,12 @@ bool Microphone::Start(std::string& error) {
   SDL_AudioSpec obtained{};
   // SDL converts whatever the microphone gives to one channel of floats; the rate is the
   // device's own, so that nothing is resampled twice.
-  device_ = SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  device_ = sdl_->OpenAudioDevice(nullptr, 1, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (!device_ || obtained.freq <= 0) {
-    error = *SDL_GetError() ? SDL_GetError() : "no microphone";
-    if (device_) SDL_CloseAudioDevice(device_);
+    error = *sdl_->GetError() ? sdl_->GetError() : "no microphone";
+    if (device_) sdl_->CloseAudioDevice(device_);
     device_ = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     sdlStarted_ = false;
     return false;
   }
@@ -62,18 +67,18 @@ bool Microphone::Start(std::string& error) {
     heard_.reserve(std::size_t(longestSeconds_ * rate_) + 1);
   }
   level_ = 0;
-  SDL_PauseAudioDevice(device_, 0);
+  sdl_->PauseAudioDevice(device_, 0);
   return true;
 }
 
 Sound Microphone::Stop() {
   Sound sound;
   if (device_) {
-    SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
+    sdl_->CloseAudioDevice(device_);  // the callback has stopped once this returns
     device_ = 0;
   }
   if (sdlStarted_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     sdlStarted_ = false;
   }
   std::lock_guard lock(mutex_);

@@ -14,6 +14,8 @@
 
 namespace pv {
 
+struct SdlCalls;
+
 class Microphone {
  public:
   explicit Microphone(double longestSeconds);
@@ -38,6 +40,7 @@ class Microphone {
   static void Callback(void* self, std::uint8_t* stream, int bytes);
 
   double longestSeconds_;
+  const SdlCalls* sdl_ = nullptr;
   std::uint32_t device_ = 0;
   bool sdlStarted_ = false;
   int rate_ = 0;

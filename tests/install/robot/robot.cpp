@@ -3,10 +3,11 @@
 // A Qt "generic" plugin that plays the teacher and the student in the real, installed
 // program, which knows nothing of it: loaded with QT_PLUGIN_PATH and
 // QT_QPA_GENERIC_PLUGINS=pvrobot, it adds the student Robin, runs one activity with a press
-// of each switch, goes back and ends the program from its menu. Every message box
-// is noted and answered with OK. What it sees is written, a line at a time, to $PV_ROBOT_LOG;
-// the stage as it saw it to $PV_ROBOT_SHOT, when set, for a look. The activity is the third
-// (no music), or the one numbered $PV_ROBOT_SEGMENT.
+// of each switch, goes back, opens Robin's progress window and ends the program from its
+// menu. Every message box is noted and answered with OK. What it sees is written, a line at a
+// time, to $PV_ROBOT_LOG; the stage as it saw it to $PV_ROBOT_SHOT and the progress window to
+// $PV_ROBOT_PROGRESS_SHOT, when set, for a look. The activity is the third (no music), or the
+// one numbered $PV_ROBOT_SEGMENT.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -139,6 +140,32 @@ class Robot : public QObject {
     steps_.push_back({"quit", After(1), [] { Click("MainForm", "CmdQuit"); }});
     steps_.push_back({"run ended", [] { return !Window("MainForm") && Shown("FormSegList", "CmdMainMenu"); },
                       [] { Click("FormSegList", "CmdMainMenu"); }});
+    // The progress window of the run just recorded, from the module the program opens for it.
+    steps_.push_back({"student data", [] { return Shown("FormSplash", "ImgSplashData"); },
+                      [] { Click("FormSplash", "ImgSplashData"); }});
+    steps_.push_back({"progress", [] { return Shown("FormSplash", "ListLogon2"); }, [this] {
+                        auto* list = Child<QListWidget>("FormSplash", "ListLogon2");
+                        const auto found = list->findItems("Robin", Qt::MatchExactly);
+                        if (found.isEmpty()) {
+                          Note("Robin is not in the student list");
+                          return;
+                        }
+                        list->setCurrentItem(found.front());
+                        Click("FormSplash", "CmdProgress");
+                      }});
+    steps_.push_back({"progress window", [] {
+                        const auto* period = Child<QLabel>("FormProgress", "LabProgressPeriod");
+                        return period && !period->text().startsWith("Reading");
+                      }, [this] {
+                        Note("progress window: " + Window("FormProgress")->windowTitle());
+                        Note("progress period: " + Child<QLabel>("FormProgress", "LabProgressPeriod")->text());
+                        if (qEnvironmentVariableIsSet("PV_ROBOT_PROGRESS_SHOT")) {
+                          Window("FormProgress")->grab().save(qEnvironmentVariable("PV_ROBOT_PROGRESS_SHOT"));
+                        }
+                        Window("FormProgress")->close();
+                      }});
+    steps_.push_back({"student page back", [] { return !Window("FormProgress") && Shown("FormSplash", "CmdStudentBack"); },
+                      [] { Click("FormSplash", "CmdStudentBack"); }});
     steps_.push_back({"exit", [] { return Shown("FormSplash", "ImgButSplashExit"); }, [this] {
                         Note("done");
                         Click("FormSplash", "ImgButSplashExit");

@@ -120,7 +120,7 @@ TEST(GuideImages, TheScreenshotsAreTheSameWhereverTheyAreTaken) {
   fs::create_directories(run);
   fs::permissions(run, fs::perms::owner_all);
   for (const fs::directory_entry& e : fs::directory_iterator(ProgramFolder())) {
-    if (e.path().extension() == ".jpg" || e.path().extension() == ".svg") {
+    if (e.path().extension() == ".jpg" || e.path().extension() == ".ppm") {
       fs::create_symlink(fs::absolute(e.path()), program / e.path().filename());
     }
   }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frontend/progress_pdf.h"
+#include "frontend/progress/progress_pdf.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,7 +20,7 @@
 #include "base/translation.h"
 #include "frontend/model/progress_report.h"
 #include "frontend/model/report_author.h"
-#include "frontend/progress_chart.h"
+#include "frontend/progress/progress_chart.h"
 #include "frontend/window_support.h"
 #include "platform/platform.h"
 

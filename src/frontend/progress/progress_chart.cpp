@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frontend/progress_chart.h"
+#include "frontend/progress/progress_chart.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

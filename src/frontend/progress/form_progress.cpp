@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frontend/form_progress.h"
+#include "frontend/progress/form_progress.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,8 +17,9 @@
 #include <algorithm>
 
 #include "base/translation.h"
-#include "frontend/progress_chart.h"
-#include "frontend/progress_pdf.h"
+#include "frontend/progress/progress_chart.h"
+#include "frontend/progress/progress_pdf.h"
+#include "frontend/progress_window_module.h"
 #include "frontend/window_support.h"
 #include "platform/desktop/memory_return.h"
 #include "state/context.h"
@@ -414,3 +415,7 @@ void FormProgress::FillTables() {
 }
 
 }  // namespace pv
+
+QDialog* pv_make_progress_window(pv::Context& cx, const std::string& student, QWidget* parent) {
+  return new pv::FormProgress(cx, student, parent);
+}
