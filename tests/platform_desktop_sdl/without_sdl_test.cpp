@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Parvendal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A computer whose SDL cannot be opened (here: a library of its name that lacks its calls,
-// found first): sound, the microphone and the controllers are off, the log says so once, and
-// everything else goes on as with sound off.
+// found first through LD_LIBRARY_PATH, which CTest sets): sound, the microphone and the
+// controllers are off, the log says so once, and everything else goes on as with sound off.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -3,10 +3,11 @@
 // A Qt "generic" plugin that plays the teacher and the student in the real, installed
 // program, which knows nothing of it: loaded with QT_PLUGIN_PATH and
 // QT_QPA_GENERIC_PLUGINS=pvrobot, it adds the student Robin, runs one activity with a press
-// of each switch, goes back, opens Robin's progress window and ends the program from its menu. Every message box
-// is noted and answered with OK. What it sees is written, a line at a time, to $PV_ROBOT_LOG;
-// the stage as it saw it to $PV_ROBOT_SHOT, when set, for a look. The activity is the third
-// (no music), or the one numbered $PV_ROBOT_SEGMENT.
+// of each switch, goes back, opens Robin's progress window and ends the program from its
+// menu. Every message box is noted and answered with OK. What it sees is written, a line at a
+// time, to $PV_ROBOT_LOG; the stage as it saw it to $PV_ROBOT_SHOT and the progress window to
+// $PV_ROBOT_PROGRESS_SHOT, when set, for a look. The activity is the third (no music), or the
+// one numbered $PV_ROBOT_SEGMENT.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -158,6 +159,9 @@ class Robot : public QObject {
                       }, [this] {
                         Note("progress window: " + Window("FormProgress")->windowTitle());
                         Note("progress period: " + Child<QLabel>("FormProgress", "LabProgressPeriod")->text());
+                        if (qEnvironmentVariableIsSet("PV_ROBOT_PROGRESS_SHOT")) {
+                          Window("FormProgress")->grab().save(qEnvironmentVariable("PV_ROBOT_PROGRESS_SHOT"));
+                        }
                         Window("FormProgress")->close();
                       }});
     steps_.push_back({"student page back", [] { return !Window("FormProgress") && Shown("FormSplash", "CmdStudentBack"); },
