@@ -30,6 +30,7 @@ bool ImagePluginLoaded() {
 }
 
 TEST(ProgramIcon, EverySizeBesideTheMediaFolderIsReadWithNoImagePlugin) {
+  if (!fs::is_directory(PV_BUILT_ICONS)) GTEST_SKIP() << "built without its media";
   const test::TempFolder folder;
   fs::create_directories(folder.path / "parvendal");
   fs::copy(PV_BUILT_ICONS, folder.path / "icons", fs::copy_options::recursive);

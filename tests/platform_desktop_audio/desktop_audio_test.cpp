@@ -6,6 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -396,6 +399,29 @@ TEST(SilentDevice, ClosedAfterASoundTheNextSoundOpensItAgainAndIsGivenWhole) {
     EXPECT_LT(first / 2, 2 * 1024u) << "the sound starts in the first or second buffer after the device opened";
     EXPECT_NEAR(static_cast<double>(last - first) / 2, kSeconds * 44100, 8) << "the sound is whole";
   }
+}
+
+// What the program holds in the heap and in blocks of their own.
+std::size_t BytesInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+TEST(SilentDevice, ClosedAfterASoundItLetsTheSoundsSamplesGo) {
+  TempFolder folder;
+  const fs::path wav = folder.path / "gong.wav";
+  constexpr double kSeconds = 3;
+  test::WriteToneWav(wav, 44100, 1, 16, kSeconds);
+  // However the samples are held, they take at least the file's 16 bits each.
+  constexpr std::size_t kLeast = static_cast<std::size_t>(kSeconds * 44100) * 2;
+  DesktopAudio audio;
+  audio.PlayWav(wav.string(), false, true);
+  const std::size_t played = BytesInUse();
+  audio.CloseWhenSilent();
+  ASSERT_FALSE(audio.DeviceIsOpen());
+  EXPECT_GE(played - std::min(played, BytesInUse()), kLeast);
+  audio.PlayWav(wav.string(), false, true);
+  EXPECT_TRUE(audio.DeviceIsOpen()) << "and the next sound opens it again";
 }
 
 TEST(SilentDevice, ClosesOnlyWhenNothingHasSoundedForAWhile) {

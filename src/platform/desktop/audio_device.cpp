@@ -115,6 +115,7 @@ void DesktopAudio::CloseWhenSilent() {
   }
   sdl_->CloseAudioDevice(device_);  // the callback has stopped once this returns
   device_ = 0;
+  voice_.reset();  // the finished sound's samples (the menu's gong alone holds a megabyte)
 }
 
 std::uint32_t DesktopAudio::OpenOnCurrentDriver() {
