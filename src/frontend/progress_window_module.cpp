@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/progress_window_module.h"
 
-#include <dlfcn.h>
+#include "base/opened_library.h"
 
 #include <QCoreApplication>
 #include <filesystem>
@@ -24,16 +24,16 @@ ProgressWindowModule OpenProgressWindowModule(const std::vector<std::string>& pl
   for (const std::string& place : places) {
     std::error_code failed;
     if (!std::filesystem::is_regular_file(place, failed)) continue;
-    // Every call bound now: a module that does not fit the program fails here, not in the
-    // middle of the window.
-    void* library = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      module.problem = why ? why : place + " cannot be opened";
-      return module;
+    // A module that does not fit the program fails here, not in the middle of the window.
+    const char* const maker[] = {kProgressWindowMakerName};
+    const OpenedLibrary library = OpenLibrary(place, maker);
+    if (!library.opened) {
+      module.problem = library.whyNot;
+    } else if (!library.Complete()) {
+      module.problem = place + " has no " + kProgressWindowMakerName;
+    } else {
+      module.make = reinterpret_cast<ProgressWindowMaker>(library.calls.front());
     }
-    module.make = reinterpret_cast<ProgressWindowMaker>(dlsym(library, kProgressWindowMakerName));
-    if (!module.make) module.problem = place + " has no " + kProgressWindowMakerName;
     return module;
   }
   module.problem = std::string(kProgressWindowModuleName) + " is not in";

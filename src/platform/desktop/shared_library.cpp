@@ -2,29 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/shared_library.h"
 
-#include <dlfcn.h>
-
+#include "base/opened_library.h"
 #include "platform/desktop/standard_error_log.h"
 
 namespace pv {
 
 std::vector<void*> OpenLibraryCalls(const char* soname, std::span<const char* const> calls, const std::string& off) {
-  void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    DesktopLog().Write(LogLevel::Warning, std::string(soname) + " cannot be opened (" + dlerror() + "); " + off + ".");
+  const OpenedLibrary library = OpenLibrary(soname, calls);
+  if (!library.opened) {
+    DesktopLog().Write(LogLevel::Warning, std::string(soname) + " cannot be opened (" + library.whyNot + "); " + off + ".");
     return {};
   }
-  std::vector<void*> found;
-  std::string missing;
-  for (const char* name : calls) {
-    found.push_back(dlsym(library, name));
-    if (!found.back()) missing += (missing.empty() ? "" : ", ") + std::string(name);
-  }
-  if (!missing.empty()) {
-    DesktopLog().Write(LogLevel::Warning, std::string(soname) + " has no " + missing + "; " + off + ".");
+  if (!library.Complete()) {
+    DesktopLog().Write(LogLevel::Warning, std::string(soname) + " has no " + library.MissingNames() + "; " + off + ".");
     return {};
   }
-  return found;
+  return library.calls;
 }
 
 }  // namespace pv
