@@ -281,11 +281,15 @@ std::string ReadCheckedMidi(const std::string& path, std::vector<std::uint8_t>& 
   piece.clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) return "the file cannot be opened";
-  // One byte more than a piece may have tells a file that is too large.
-  std::vector<std::uint8_t> bytes(kMaxMidiFileBytes + 1);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  // Read in pieces, so that a piece of a few kilobytes holds no more; one byte more than a
+  // piece may have tells a file that is too large.
+  std::vector<std::uint8_t> bytes;
+  char chunk[1 << 14];
+  while (in && bytes.size() <= kMaxMidiFileBytes) {
+    in.read(chunk, sizeof chunk);
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+  }
   if (in.bad()) return "the file cannot be read";
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (bytes.size() > kMaxMidiFileBytes) return "the file is larger than " + std::to_string(kMaxMidiFileBytes) + " bytes";
   if (std::string problem = CheckMidi(bytes.data(), bytes.size(), facts); !problem.empty()) return problem;
   bytes.resize(facts.bytes);

@@ -35,7 +35,11 @@ Pixel Surface::AtOr(int x, int y, Pixel outside) const {
 }
 
 Rect Surface::Fill(Pixel colour) {
-  std::fill(pixels_.begin(), pixels_.end(), colour);
+  if (colour == 0) {
+    ZeroFill(pixels_, pixels_.size());  // black as when new: what is not drawn on again takes no memory
+  } else {
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+  }
   return {0, 0, width_, height_};
 }
 

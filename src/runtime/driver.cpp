@@ -86,9 +86,9 @@ void PrepareActivityScreen(Context& cx) {
   StopSound(cx);
   const int width = cx.platform.view->WindowWidth();
   const int height = cx.platform.view->WindowHeight();
+  // Both made black by their new size: what is never drawn on takes no memory.
   w.PBACK.Resize(width, height);
-  const Rect whole = w.PBACK.FillRect(0, 0, width, height, 0);
-  cx.platform.presenter->Present(whole);
+  cx.platform.presenter->Present({0, 0, w.PBACK.Width(), w.PBACK.Height()});
   w.PBSaveBack.Resize(width, height);
   w.PBTemp.Resize(700, 550);
   w.PBBltTemp.Resize(700, 550);
@@ -99,7 +99,6 @@ void PrepareActivityScreen(Context& cx) {
   cx.sprites.SlotLayout.clear();
   cx.sprites.SlotCount = 0;
   cx.sprites.ScanTargetCount = 0;
-  Blit(w.PBSaveBack, 0, 0, width, height, w.PBACK, 0, 0, RasterOp::Copy);
 
   w.CmdQuit.Left = cx.sprites.Grid.ScreenWidthPx - w.CmdQuit.Width;
   w.CmdQuit.Top = 0;

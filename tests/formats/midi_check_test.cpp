@@ -186,6 +186,7 @@ TEST(ReadCheckedMidi, HandsOverTheFileUpToItsLastTrack) {
   MidiFacts facts;
   EXPECT_EQ(ReadCheckedMidi(padded.path.string(), read, facts), "");
   EXPECT_EQ(read, piece);
+  EXPECT_LT(read.capacity(), 64u * 1024) << "a piece of a few bytes holds room for the largest";
   EXPECT_EQ(facts.lengthTicks, 192);
 
   const FileOnDisk tooLarge(Header(0, 1, 96) + Track(kNotes + Repeat(Bytes{0x00, 0xFF, 0x01, 0x00}, 300000) + kEnd));
