@@ -5,22 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "formats/surface.h"
+#include "support/resident_memory.h"
 
 namespace pv {
 namespace {
 
-// Bytes of this process in memory now.
-double ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  double sizePages = 0, residentPages = 0;
-  statm >> sizePages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
+using test::ResidentBytes;
 
 TEST(SurfaceMemory, ABlackSurfaceTakesMemoryOnlyWhereItIsDrawnOn) {
   constexpr int kSide = 4096;  // 64 MB of pixels
@@ -37,6 +28,9 @@ TEST(SurfaceMemory, ABlackSurfaceTakesMemoryOnlyWhereItIsDrawnOn) {
 
   work.Resize(kSide, kSide);
   EXPECT_LT(ResidentBytes() - before, kWhole / 8) << "made black again, the surface took its whole size";
+  EXPECT_EQ(work.Fill(0), (Rect{0, 0, kSide, kSide}));
+  EXPECT_LT(ResidentBytes() - before, kWhole / 8) << "filled black, the surface took its whole size";
+  EXPECT_EQ(work.At(kSide / 2, kSide / 2), 0u);
 }
 
 TEST(SurfaceMemory, AResizedSurfaceIsWhollyBlackOrItsFillWhateverItHeld) {
@@ -53,13 +47,17 @@ TEST(SurfaceMemory, AResizedSurfaceIsWhollyBlackOrItsFillWhateverItHeld) {
     for (const Pixel p : s.Pixels()) other += p != c.fill;
     EXPECT_EQ(other, 0u) << c.width << "x" << c.height << ": pixels of what the surface held before";
   }
-  // Grown in steps from a smaller size whose pixels were drawn on.
-  Surface s(640, 480, Rgb(255, 255, 255));
-  s.Resize(100, 50, Rgb(255, 255, 255));
-  s.Resize(640, 480);
-  std::size_t other = 0;
-  for (const Pixel p : s.Pixels()) other += p != 0;
-  EXPECT_EQ(other, 0u) << "grown again, the surface shows what it held before";
+  // Grown in steps from a smaller size whose pixels were drawn on; filled black.
+  Surface grown(640, 480, Rgb(255, 255, 255));
+  grown.Resize(100, 50, Rgb(255, 255, 255));
+  grown.Resize(640, 480);
+  Surface filled(640, 480, Rgb(255, 255, 255));
+  filled.Fill(0);
+  for (const Surface* s : {&grown, &filled}) {
+    std::size_t other = 0;
+    for (const Pixel p : s->Pixels()) other += p != 0;
+    EXPECT_EQ(other, 0u) << (s == &grown ? "grown again" : "filled black") << ", the surface shows what it held before";
+  }
 }
 
 }  // namespace

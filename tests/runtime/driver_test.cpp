@@ -9,6 +9,7 @@
 #include "runtime/switch_wait.h"
 #include "sprites/picture_pool.h"
 #include "support/harness.h"
+#include "support/resident_memory.h"
 #include "timing_sound/sound.h"
 
 namespace pv {
@@ -210,6 +211,27 @@ TEST_F(DriverTest, PrepareActivityScreenResetsTheStageAndPlacesTheControls) {
   EXPECT_EQ(h.audio.WavsPlayed(), std::vector<std::string>{"com_stop.wav"});
   ASSERT_FALSE(h.presenter.presented.empty());
   EXPECT_EQ(h.presenter.presented.back(), (Rect{0, 0, 1280, 800}));
+}
+
+TEST_F(DriverTest, AnActivityStartsOnBlackThatTakesNoMemoryAndWithoutTheLastOnesPictures) {
+  constexpr int kSide = 4096;  // a stage and a clean background of 64 MB each
+  h.SetWindowSize(kSide, kSide);
+  const double before = test::ResidentBytes();
+  PrepareActivityScreen(h.cx);
+  ActivityWindow& w = h.cx.win;
+  EXPECT_LT(test::ResidentBytes() - before, 2.0 * 4 * kSide * kSide / 8) << "the black stage was written whole";
+  for (const Surface* s : {&w.PBACK, &w.PBSaveBack}) {
+    EXPECT_EQ(s->Width(), kSide);
+    EXPECT_EQ(s->At(0, 0), 0u);
+    EXPECT_EQ(s->At(kSide - 1, kSide - 1), 0u);
+  }
+
+  // The last activity's pictures are not kept in slots the next one may not use.
+  w.PBPic[3].Resize(50, 40, 0x445566);
+  w.PBMask[3].Resize(50, 40, 0xFFFFFF);
+  PrepareActivityScreen(h.cx);
+  EXPECT_EQ(w.PBPic[3].Pixels().capacity(), 0u);
+  EXPECT_EQ(w.PBMask[3].Pixels().capacity(), 0u);
 }
 
 TEST_F(DriverTest, AfterTheRunEverySurfaceOfTheActivitiesIsFreedAndTheAudioLetsGo) {
