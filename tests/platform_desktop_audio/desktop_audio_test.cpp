@@ -40,11 +40,18 @@ constexpr float kSilence = 1e-4f;
 struct RenderLog {
   void Attach(DesktopAudio& audio) {
     audio.SetRenderObserver([this](const float* samples, int frames) {
-      float peak = 0;
+      float peak = 0, apart = 0;
       for (int i = 0; i < 2 * frames; ++i) peak = std::max(peak, std::fabs(samples[i]));
+      for (int i = 0; i < frames; ++i) apart = std::max(apart, std::fabs(samples[2 * i] - samples[2 * i + 1]));
       std::lock_guard lock(mutex);
       peaks.push_back(peak);
+      channelsApart = std::max(channelsApart, apart);
     });
+  }
+  // The most the left and right channels of one frame differed by.
+  float ChannelsApart() {
+    std::lock_guard lock(mutex);
+    return channelsApart;
   }
   std::size_t Buffers() {
     std::lock_guard lock(mutex);
@@ -64,6 +71,7 @@ struct RenderLog {
   }
   std::mutex mutex;
   std::vector<float> peaks;
+  float channelsApart = 0;
 };
 
 TEST(LoadWavClip, ConvertsAnyRateAndChannelCountToTheDeviceFormat) {
@@ -77,7 +85,7 @@ TEST(LoadWavClip, ConvertsAnyRateAndChannelCountToTheDeviceFormat) {
     std::string error;
     const auto clip = LoadWavClip(file.string(), 44100, 2, error);
     ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->channels, 2);
+    EXPECT_EQ(clip->channels, c.channels == 1 ? 1 : 2) << "a mono sound is kept mono, anything else as the device";
     EXPECT_NEAR(static_cast<double>(clip->Frames()), 0.25 * 44100, 0.25 * 44100 * 0.02)
         << c.rate << " Hz, " << c.channels << " channels, " << c.bits << " bits";
     float peak = 0;
@@ -85,6 +93,29 @@ TEST(LoadWavClip, ConvertsAnyRateAndChannelCountToTheDeviceFormat) {
     EXPECT_NEAR(peak, 0.5, 0.05);
     // A change of rate converts in room well beyond the sound; the clip keeps no more than it fills.
     EXPECT_LE(clip->samples.capacity(), clip->samples.size() * 5 / 4) << c.rate << " Hz: room kept beyond the sound";
+  }
+}
+
+// A mono sound kept as one channel holds what each channel of the same sound in stereo holds,
+// whatever the rate it is converted from.
+TEST(LoadWavClip, AMonoSoundHoldsWhatEachChannelOfItInStereoHolds) {
+  TempFolder folder;
+  for (const int rate : {44100, 22050, 48000}) {
+    std::optional<WavClip> clips[2];
+    for (const int channels : {1, 2}) {
+      const fs::path file = folder.path / ("tone" + std::to_string(channels) + ".wav");
+      test::WriteToneWav(file, rate, channels, 16, 0.25);
+      std::string error;
+      clips[channels - 1] = LoadWavClip(file.string(), 44100, 2, error);
+      ASSERT_TRUE(clips[channels - 1]) << error;
+    }
+    const WavClip &mono = *clips[0], &stereo = *clips[1];
+    ASSERT_EQ(mono.Frames(), stereo.Frames()) << rate;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < mono.Frames(); ++i) {
+      differ += mono.samples[i] != stereo.samples[2 * i] || mono.samples[i] != stereo.samples[2 * i + 1];
+    }
+    EXPECT_EQ(differ, 0u) << rate << " Hz: frames of the mono sound unlike the stereo one's";
   }
 }
 
@@ -145,6 +176,7 @@ TEST_F(DesktopAudioTest, SynchronousWavIsRenderedAndTakesItsDuration) {
   audio.PlayWav(wav, false, true);
   EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
   EXPECT_NEAR(rendered.PeakSince(before), 0.5, 0.05);
+  EXPECT_EQ(rendered.ChannelsApart(), 0.0f) << "a mono sound plays alike on both channels";
   // Played once: what follows is silence.
   const std::size_t after = rendered.Buffers() + 1;  // skip a buffer that may hold the tail
   rendered.WaitForBuffers(4);

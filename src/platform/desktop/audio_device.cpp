@@ -186,8 +186,9 @@ void DesktopAudio::MixVoice(float* out, int frames) {
       }
       v.frame = 0;
     }
-    const float* in = &v.clip.samples[v.frame * kChannels];
-    for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] += in[c] * v.gain;
+    const int channels = v.clip.channels;
+    const float* in = &v.clip.samples[v.frame * static_cast<std::size_t>(channels)];
+    for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] += in[channels == 1 ? 0 : c] * v.gain;
     ++v.frame;
   }
 }

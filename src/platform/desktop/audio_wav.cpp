@@ -84,7 +84,9 @@ std::optional<WavClip> DecodeFrom(const SdlCalls& sdl, SDL_RWops* source, int sa
     error = "it claims to last more than " + std::to_string(kMaxWavSeconds / 60) + " minutes";
     return std::nullopt;
   }
-  // The whole sound in one conversion: format, channels and rate.
+  // The whole sound in one conversion: format, channels and rate. A mono sound stays mono,
+  // half the memory: the mixer gives its one channel to each of the device's.
+  if (fileFormat.channels == 1) channels = 1;
   SDL_AudioCVT cvt{};
   if (sdl.BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
                         sampleRate) < 0) {

@@ -13,7 +13,8 @@
 
 namespace pv {
 
-// Interleaved float samples at the device's rate and channel count.
+// Interleaved float samples at the device's rate and channel count, or one channel for a
+// mono sound (each of the device's channels plays it).
 struct WavClip {
   std::vector<float, ZeroPagesAllocator<float>> samples;
   int channels = 2;
