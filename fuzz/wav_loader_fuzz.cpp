@@ -14,7 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   const auto clip = pv::DecodeWavClip(data, size, kRate, 2, error);
   const std::size_t longest = static_cast<std::size_t>(pv::kMaxWavSeconds + 1) * kRate;
-  if (clip && (clip->Frames() == 0 || clip->samples.size() % 2 != 0 || clip->Frames() > longest)) std::abort();
+  // One channel for a mono sound, the device's two for any other.
+  if (clip && (clip->channels < 1 || clip->channels > 2 || clip->Frames() == 0 ||
+               clip->samples.size() % static_cast<std::size_t>(clip->channels) != 0 || clip->Frames() > longest)) {
+    std::abort();
+  }
   if (!clip && error.empty()) std::abort();
   return 0;
 }
