@@ -440,6 +440,9 @@ std::size_t BytesInUse() {
 }
 
 TEST(SilentDevice, ClosedAfterASoundItLetsTheSoundsSamplesGo) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, out of the C library's count";
+#endif
   TempFolder folder;
   const fs::path wav = folder.path / "gong.wav";
   constexpr double kSeconds = 3;
