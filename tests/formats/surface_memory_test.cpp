@@ -14,6 +14,9 @@ namespace {
 using test::ResidentBytes;
 
 TEST(SurfaceMemory, ABlackSurfaceTakesMemoryOnlyWhereItIsDrawnOn) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer writes an eighth of every allocation's size in its shadow";
+#endif
   constexpr int kSide = 4096;  // 64 MB of pixels
   constexpr double kWhole = 4.0 * kSide * kSide;
   const double before = ResidentBytes();

@@ -101,7 +101,7 @@ std::optional<WavClip> DecodeFrom(const SdlCalls& sdl, SDL_RWops* source, int sa
   clip.channels = channels;
   ZeroFill(clip.samples, (workBytes + sizeof(float) - 1) / sizeof(float));
   cvt.buf = reinterpret_cast<Uint8*>(clip.samples.data());
-  std::memcpy(cvt.buf, wav.data, wav.length);
+  if (wav.length > 0) std::memcpy(cvt.buf, wav.data, wav.length);  // no samples: no buffer either
   wav.Free();
   if (sdl.ConvertAudio(&cvt) < 0) {
     error = sdl.GetError();
