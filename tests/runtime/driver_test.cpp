@@ -214,6 +214,9 @@ TEST_F(DriverTest, PrepareActivityScreenResetsTheStageAndPlacesTheControls) {
 }
 
 TEST_F(DriverTest, AnActivityStartsOnBlackThatTakesNoMemoryAndWithoutTheLastOnesPictures) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer writes an eighth of every allocation's size in its shadow";
+#endif
   constexpr int kSide = 4096;  // a stage and a clean background of 64 MB each
   h.SetWindowSize(kSide, kSide);
   const double before = test::ResidentBytes();
