@@ -174,11 +174,12 @@ int main(int argc, char** argv) {
   const double empty = Median(gEmptyWindow), menu = Median(gMainMenu);
   const double ratio = menu / empty;
   std::printf("\nexec to main menu mapped: %.3f s, empty Qt window: %.3f s (medians)\n", menu, empty);
-  std::printf("ratio %.2f, goal <= %.2f: %s\n", ratio, kGoalRatio, ratio <= kGoalRatio ? "met" : "NOT MET");
+  std::printf("ratio %.2f, goal <= %.2f: %s", ratio, kGoalRatio, ratio <= kGoalRatio ? "met" : "NOT MET");
   if (!gWindowWithWords.empty()) {
     const double words = Median(gWindowWithWords);
-    std::printf("for comparison: a Qt window with one line of text %.3f s (%.2f x the empty window); the menu is %.2f x it\n",
-                words, words / empty, menu / words);
+    std::printf(" (for comparison: a Qt window with one line of text, %.3f s, is %.2f x the empty one; the menu is"
+                " %.2f x it)", words, words / empty, menu / words);
   }
+  std::printf("\n");
   return 0;
 }
