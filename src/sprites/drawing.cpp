@@ -32,13 +32,13 @@ void DrawOnStage(Context& cx, Sprite& s, DrawMode mode) {
   ShowChange(cx, DrawSpriteOn(cx, cx.win.PBACK, s, s.Left, s.Top, mode));
 }
 
-// Composes the sprites in order over the clean background of `area` in PBBltTemp and
-// puts the result on the stage in one transfer.
+// Puts the clean background back over `area` and draws the sprites over it in order,
+// straight on the stage (no larger than PBBltTemp, where this was once composed).
 void RedrawGroup(Context& cx, const Rect& area, std::initializer_list<const Sprite*> sprites) {
-  ActivityWindow& w = cx.win;
-  Blit(w.PBBltTemp, 0, 0, area.w, area.h, w.PBSaveBack, area.x, area.y, RasterOp::Copy);
-  for (const Sprite* s : sprites) DrawSpriteOn(cx, w.PBBltTemp, *s, s->Left - area.x, s->Top - area.y, DrawMode::Masked);
-  ShowChange(cx, Blit(w.PBACK, area.x, area.y, area.w, area.h, w.PBBltTemp, 0, 0, RasterOp::Copy));
+  const Rect within = ComposingArea(cx.win.PBBltTemp, area.x, area.y, area.w, area.h);
+  const Rect changed = RestoreFromClean(cx, within);
+  for (const Sprite* s : sprites) DrawSpriteWithin(cx, *s, within, DrawMode::Masked);
+  ShowChange(cx, changed);
 }
 
 // The rectangle covering both sprites, from one pixel left of and above them to

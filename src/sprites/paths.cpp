@@ -101,12 +101,15 @@ Part ShiftedPart(const Sprite& s, const std::string& direction, int k) {
   return {0, k, 0, 0, w, h - k};  // "down"
 }
 
-// Shows `part` of the picture over the clean background of the sprite's rectangle.
+// Shows `part` of the picture over the clean background of the sprite's rectangle, straight
+// on the stage.
 void ComposeInPlace(Context& cx, const Sprite& s, const Part& part, DrawMode mode, double delay) {
-  ActivityWindow& win = cx.win;
-  Blit(win.PBTemp, 0, 0, s.Width, s.Height, win.PBSaveBack, s.Left, s.Top, RasterOp::Copy);
-  if (part.w > 0 && part.h > 0) DrawSpritePart(cx, win.PBTemp, s, part.dx, part.dy, part.sx, part.sy, part.w, part.h, mode);
-  ShowChange(cx, Blit(win.PBACK, s.Left, s.Top, s.Width, s.Height, win.PBTemp, 0, 0, RasterOp::Copy));
+  const Rect within = ComposingArea(cx.win.PBTemp, s.Left, s.Top, s.Width, s.Height);
+  const Rect changed = RestoreFromClean(cx, within);
+  if (part.w > 0 && part.h > 0) {
+    DrawPartWithin(cx, s, s.Left + part.dx, s.Top + part.dy, part.sx, part.sy, part.w, part.h, within, mode);
+  }
+  ShowChange(cx, changed);
   PaceStep(cx, delay);
 }
 

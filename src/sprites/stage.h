@@ -42,6 +42,18 @@ Rect DrawSpritePart(Context& cx, Surface& dst, const Sprite& s, int x, int y, in
                     DrawMode mode);
 // The whole sprite (Width x Height) at (x, y).
 Rect DrawSpriteOn(Context& cx, Surface& dst, const Sprite& s, int x, int y, DrawMode mode);
+// Drawing composed straight on the stage: the clean background is put back over an area
+// and the sprites drawn over it, clipped to that area. The area is no larger than the
+// working surface `composer`, as when such drawings were composed there and copied over.
+Rect ComposingArea(const Surface& composer, int x, int y, int w, int h);
+// PBSaveBack copied over `area` of PBACK; returns the rectangle of PBACK that changed.
+Rect RestoreFromClean(Context& cx, const Rect& area);
+// The picture part (sx, sy, w, h) of sprite s drawn on PBACK at (x, y), cut to `area`.
+void DrawPartWithin(Context& cx, const Sprite& s, int x, int y, int sx, int sy, int w, int h, const Rect& area,
+                    DrawMode mode);
+// The whole sprite at its place, cut to `area`.
+void DrawSpriteWithin(Context& cx, const Sprite& s, const Rect& area, DrawMode mode);
+
 // Mask then picture, each at its own size: the two-step masked draw of the pointer and
 // the switch pictures.
 Rect DrawThroughMask(Surface& dst, int x, int y, const Surface& mask, const Surface& picture);

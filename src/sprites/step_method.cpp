@@ -18,33 +18,16 @@ Rect TrailingStrip(int x, int y, int w, int h, int dx, int dy) {
   return {x + w - 1, y, 1, h};
 }
 
-Rect RestoreFromClean(Context& cx, const Rect& r) {
-  return Blit(cx.win.PBACK, r.x, r.y, r.w, r.h, cx.win.PBSaveBack, r.x, r.y, RasterOp::Copy);
-}
-
 void Move(Sprite& s, int dx, int dy) {
   s.Left = static_cast<std::int16_t>(s.Left + dx);
   s.Top = static_cast<std::int16_t>(s.Top + dy);
 }
 
-// A step is made straight on the stage: the clean background is put back where the
-// sprite was and where it goes, and the sprite is drawn over it, clipped to that area.
-// The area is no larger than the composing surface PBTemp, as when steps were composed
-// there and copied over.
-Rect ComposingArea(const ActivityWindow& win, int x, int y, int w, int h) {
-  return {x, y, std::min(w, win.PBTemp.Width()), std::min(h, win.PBTemp.Height())};
-}
-
-void DrawSpriteWithin(Context& cx, const Sprite& s, const Rect& area, DrawMode mode) {
-  const int x0 = std::max<int>(s.Left, area.x), y0 = std::max<int>(s.Top, area.y);
-  const int x1 = std::min(s.Left + s.Width, area.x + area.w), y1 = std::min(s.Top + s.Height, area.y + area.h);
-  if (x1 <= x0 || y1 <= y0) return;
-  DrawSpritePart(cx, cx.win.PBACK, s, x0, y0, x0 - s.Left, y0 - s.Top, x1 - x0, y1 - y0, mode);
-}
-
+// A step is made straight on the stage (ComposingArea): the clean background is put back
+// where the sprite was and where it goes, and the sprite is drawn over it.
 Rect StripStep(Context& cx, Sprite& s, const StepMethod& m) {
   const Rect strip = TrailingStrip(s.Left, s.Top, s.Width, s.Height, m.dx, m.dy);
-  const Rect spot = ComposingArea(cx.win, s.Left + m.dx, s.Top + m.dy, s.Width, s.Height);
+  const Rect spot = ComposingArea(cx.win.PBTemp, s.Left + m.dx, s.Top + m.dy, s.Width, s.Height);
   Rect changed;
   if (m.restore == Restore::Strip) changed = RestoreFromClean(cx, strip);
   Move(s, m.dx, m.dy);
@@ -56,7 +39,7 @@ Rect StripStep(Context& cx, Sprite& s, const StepMethod& m) {
 
 Rect PatchStep(Context& cx, Sprite& s, const StepMethod& m) {
   const Margins& g = m.patch;
-  const Rect patch = ComposingArea(cx.win, s.Left - g.left, s.Top - g.top, s.Width + g.left + g.right,
+  const Rect patch = ComposingArea(cx.win.PBTemp, s.Left - g.left, s.Top - g.top, s.Width + g.left + g.right,
                                    s.Height + g.top + g.bottom);
   const Rect changed = RestoreFromClean(cx, patch);
   Move(s, m.dx, m.dy);
