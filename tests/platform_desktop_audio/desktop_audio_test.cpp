@@ -439,22 +439,32 @@ std::size_t BytesInUse() {
   return heap.uordblks + heap.hblkhd;
 }
 
-TEST(SilentDevice, ClosedAfterASoundItLetsTheSoundsSamplesGo) {
+// A sound that has played needs its samples no more: a synchronous one lets them go as it
+// ends, any other when the device closes after the silence.
+TEST(SilentDevice, ASoundThatHasPlayedLetsItsSamplesGo) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, out of the C library's count";
 #endif
   TempFolder folder;
   const fs::path wav = folder.path / "gong.wav";
-  constexpr double kSeconds = 3;
+  constexpr double kSeconds = 1.5;
   test::WriteToneWav(wav, 44100, 1, 16, kSeconds);
   // However the samples are held, they take at least the file's 16 bits each.
   constexpr std::size_t kLeast = static_cast<std::size_t>(kSeconds * 44100) * 2;
+  const fs::path click = folder.path / "click.wav";
+  test::WriteToneWav(click, 44100, 1, 16, 0.05);
   DesktopAudio audio;
+  audio.PlayWav(click.string(), false, true);  // the device and what it holds, opened
+  const std::size_t before = BytesInUse();
   audio.PlayWav(wav.string(), false, true);
+  EXPECT_LT(BytesInUse() - std::min(before, BytesInUse()), kLeast / 2) << "held after a synchronous sound ended";
+
+  audio.PlayWav(wav.string(), false, false);
+  std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds + 0.5));
   const std::size_t played = BytesInUse();
   audio.CloseWhenSilent();
   ASSERT_FALSE(audio.DeviceIsOpen());
-  EXPECT_GE(played - std::min(played, BytesInUse()), kLeast);
+  EXPECT_GE(played - std::min(played, BytesInUse()), kLeast) << "not let go when the device closed";
   audio.PlayWav(wav.string(), false, true);
   EXPECT_TRUE(audio.DeviceIsOpen()) << "and the next sound opens it again";
 }

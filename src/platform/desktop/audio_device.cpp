@@ -115,7 +115,7 @@ void DesktopAudio::CloseWhenSilent() {
   }
   sdl_->CloseAudioDevice(device_);  // the callback has stopped once this returns
   device_ = 0;
-  voice_.reset();  // the finished sound's samples (the menu's gong alone holds a megabyte)
+  ForgetFinishedVoice();
 }
 
 std::uint32_t DesktopAudio::OpenOnCurrentDriver() {
@@ -241,7 +241,10 @@ void DesktopAudio::Start(std::optional<WavClip> clip, bool loop, bool synchronou
   next.reset();  // the old voice, freed outside the lock
   Resume();
   // Key presses made meanwhile wait in the window system's queue: no events are run here.
-  if (synchronous && voice_) WaitForVoice(id, seconds);
+  if (synchronous && voice_) {
+    WaitForVoice(id, seconds);
+    ForgetFinishedVoice();  // played: its samples serve no more (the menu's gong holds a megabyte)
+  }
 }
 
 void DesktopAudio::ForgetFinishedVoice() {
