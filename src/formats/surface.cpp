@@ -51,6 +51,7 @@ Rect Surface::FillRect(int x1, int y1, int x2, int y2, Pixel colour) {
   x2 = std::min(x2, width_);
   y2 = std::min(y2, height_);
   if (x1 >= x2 || y1 >= y2) return {};
+  if (x1 == 0 && y1 == 0 && x2 == width_ && y2 == height_) return Fill(colour);
   for (int y = y1; y < y2; ++y) std::fill(Row(y) + x1, Row(y) + x2, colour);
   return {x1, y1, x2 - x1, y2 - y1};
 }

@@ -33,6 +33,8 @@ TEST(SurfaceMemory, ABlackSurfaceTakesMemoryOnlyWhereItIsDrawnOn) {
   EXPECT_LT(ResidentBytes() - before, kWhole / 8) << "made black again, the surface took its whole size";
   EXPECT_EQ(work.Fill(0), (Rect{0, 0, kSide, kSide}));
   EXPECT_LT(ResidentBytes() - before, kWhole / 8) << "filled black, the surface took its whole size";
+  EXPECT_EQ(work.FillRect(-5, -5, kSide + 5, kSide + 5, 0), (Rect{0, 0, kSide, kSide}));
+  EXPECT_LT(ResidentBytes() - before, kWhole / 8) << "a black rectangle over it all made the whole surface resident";
   EXPECT_EQ(work.At(kSide / 2, kSide / 2), 0u);
 }
 
