@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sprites/movement.h"
 #include "sprites/picture_pool.h"
 #include "stage_fixture.h"
@@ -204,6 +206,44 @@ TEST(CompositeRedraw, PairRestoresTheLineTheLowerSpriteLeftAndDrawsUpperOnTop) {
   EXPECT_EQ(Differences(st.cx.win.PBACK, expected), 0);
   // From one pixel left of and above both to two beyond their right and bottom edges.
   EXPECT_EQ(st.mirror.rects.back(), (Rect{9, 10, 19 - 9 + 2, 17 - 10 + 2}));
+}
+
+// Where the pair's rectangle runs off the stage, the part on the stage is drawn as anywhere
+// else: the clean background with the sprites over it; nothing outside the rectangle changes.
+TEST(CompositeRedraw, APairRunningOffTheStageIsDrawnAsFarAsTheStageGoes) {
+  const struct {
+    int lowerX, lowerY, upperX, upperY;
+    const char* where;
+  } cases[] = {
+      {-4, 10, -2, 12, "off the left edge"},
+      {10, -3, 12, -1, "off the top"},
+      {36, 26, 38, 27, "off the right and the bottom"},
+      {-7, -6, -5, -4, "off the top left corner"},
+  };
+  constexpr Pixel kBefore = Rgb(200, 0, 0);
+  for (const auto& c : cases) {
+    SpriteStage st;  // 40 x 30
+    st.PaintScenery();
+    Sprite lower = st.LoadHoled("lower", 6, 5, 1);
+    Sprite upper = st.LoadHoled("upper", 6, 5, 2);
+    st.cx.win.PBACK.Fill(kBefore);
+    lower.Left = static_cast<std::int16_t>(c.lowerX), lower.Top = static_cast<std::int16_t>(c.lowerY);
+    upper.Left = static_cast<std::int16_t>(c.upperX), upper.Top = static_cast<std::int16_t>(c.upperY);
+
+    DrawSpritePair(st.cx, lower, upper);
+
+    Surface withSprites = st.cx.win.PBSaveBack;
+    ComposeOnto(withSprites, st.cx.win.PBPic[lower.Slot], st.cx.win.PBMask[lower.Slot], c.lowerX, c.lowerY, DrawMode::Masked);
+    ComposeOnto(withSprites, st.cx.win.PBPic[upper.Slot], st.cx.win.PBMask[upper.Slot], c.upperX, c.upperY, DrawMode::Masked);
+    // From one pixel left of and above both to two beyond their right and bottom edges.
+    const int x0 = std::min(c.lowerX, c.upperX) - 1, y0 = std::min(c.lowerY, c.upperY) - 1;
+    const int x1 = std::max(c.lowerX, c.upperX) + 6 + 2, y1 = std::max(c.lowerY, c.upperY) + 5 + 2;
+    Surface expected(withSprites.Width(), withSprites.Height(), kBefore);
+    for (int y = std::max(y0, 0); y < std::min(y1, expected.Height()); ++y) {
+      for (int x = std::max(x0, 0); x < std::min(x1, expected.Width()); ++x) expected.Set(x, y, withSprites.At(x, y));
+    }
+    EXPECT_EQ(Differences(st.cx.win.PBACK, expected), 0) << c.where;
+  }
 }
 
 TEST(CompositeRedraw, TrioDrawsInArgumentOrder) {
